@@ -1,0 +1,13 @@
+# Everything comes from the Debian packages listed in scripts/packages.txt.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Multimedia Network WebSockets Test)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Boost 1.81 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_library(SQLITECPP SQLiteCpp REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(SOX sox REQUIRED)
