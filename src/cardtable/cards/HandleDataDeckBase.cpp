@@ -1,0 +1,64 @@
+#include "cardtable/cards/HandleDataDeckBase.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr char kSeparator = '|';
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+HandleDataDeckBase::HandleDataDeckBase(int seed) : r(seed) {}
+
+std::string HandleDataDeckBase::DeckToString(const CardNames& deck) {
+    return fmt::format("{}", fmt::join(deck, "|"));
+}
+
+CardNames HandleDataDeckBase::StringToDeck(std::string_view deck) {
+    CardNames names;
+    while (!deck.empty()) {
+        const size_t length = std::min(deck.find(kSeparator), deck.size());
+        if (length > 0)
+            names.emplace_back(deck.substr(0, length));
+        deck.remove_prefix(std::min(length + 1, deck.size()));
+    }
+    return names;
+}
+
+std::string HandleDataDeckBase::DeckToStringCompact(const CardNames& deck) {
+    CardNames compact(deck.size());
+    std::transform(deck.begin(), deck.end(), compact.begin(), CompactName);
+    return DeckToString(compact);
+}
+
+CardNames HandleDataDeckBase::StringCompactToDeck(std::string_view deck) {
+    CardNames names = StringToDeck(deck);
+    std::transform(names.begin(), names.end(), names.begin(), ExplodeName);
+    return names;
+}
+
+std::string HandleDataDeckBase::CompactName(std::string_view name) {
+    std::string compact;
+    if (!name.empty() && IsLetter(name.front()))
+        compact += name.front();
+    std::copy_if(name.begin(), name.end(), std::back_inserter(compact), IsDigit);
+    return compact;
+}
+
+std::string HandleDataDeckBase::ExplodeName(std::string_view name) {
+    for (Suit suit : kSuits) {
+        if (name.starts_with(SuitWord(suit).front()))
+            return std::string(SuitWord(suit)).append(name.substr(1));
+    }
+    return std::string(name);
+}
