@@ -34,6 +34,7 @@ endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Decks.cmake OPTIONAL)
 include(${CMAKE_CURRENT_LIST_DIR}/Sounds.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/Voices.cmake)
 
 # Texts, layouts, catalogues and pages are used as they are.
 file(GLOB_RECURSE plain CONFIGURE_DEPENDS RELATIVE ${ASSET_DIR} ${ASSET_DIR}/*)
