@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// Carries texts to the backend and back, without reading them. Handlers run on the main thread, possibly before
+/// the function that was given them returns.
+class CloudTransport {
+public:
+    /// Receives the answer, or nothing when the server could not be reached.
+    using AnswerHandler = std::function<void(std::optional<std::string>)>;
+
+    struct EventHandlers {
+        std::function<void(std::string)> onEvent;
+        std::function<void()> onClosed; ///< Also when the stream could not be opened.
+    };
+
+    /// An event stream. Destroying it closes it, and no handler runs afterwards.
+    class Stream {
+    public:
+        virtual ~Stream() = default;
+    };
+
+    virtual ~CloudTransport() = default;
+
+    /// Sends one call. The token is empty before the login.
+    virtual void Post(const std::string& accessToken, const std::string& call, AnswerHandler onAnswer) = 0;
+    virtual std::unique_ptr<Stream> OpenEvents(const std::string& accessToken, EventHandlers handlers) = 0;
+    /// Fetches a path of the form "/files/<name>".
+    virtual void Download(const std::string& path, AnswerHandler onAnswer) = 0;
+};
+
+/// The transport to a `fenwaldo-server` at an http:// or https:// address.
+std::unique_ptr<CloudTransport> MakeHttpTransport(std::string serverUrl);
+
+} // namespace platform
