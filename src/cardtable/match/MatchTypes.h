@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+/// The states of a match. Each controller binds its own actions to them.
+enum class STATES {
+    NONE = 0,
+    WAIT_PLAYER = 1,
+    GAME = 2,
+    THROWS_CARD = 3,
+    HANDWIN = 4,
+    WAIT_HANDWIN = 5,
+    GIVE_CARD = 6,
+    WAIT_GIVE_CARD = 7,
+    END_GAME = 8,
+    AI_TURN = 9,
+    WAIT_DECK = 10,
+    WAIT_FOR_FULL_ROOM = 11,
+    NEXT_HAND = 12,
+    WAIT_NEXT_HAND = 13,
+    SELECTED_CARDS = 14,
+    AI_TURN_ANSWER = 15,
+    UNDO = 255,
+};
+
+/// What a thrown card can capture.
+enum CombinationCase : int {
+    EXIST_SINGLE_SAME_CARD_VALUE = 0,
+    EXIST_MULTIPLE_SAME_CARD_VALUE = 1,
+    EXIST_SINGLE_COMBINATION_CARDS = 2,
+    EXIST_MULTIPLE_COMBINATION_CARDS = 3,
+    NONE_COMBINATION = 4,
+    AI_COMBINATION = 5,
+    ASSO_NONE_CARDS = 6,
+};
+
+/// How a match or its next hand starts. The match view fills the first three fields and the bridge the rest.
+struct GameManagerStartGameParameters {
+    bool NuovaPartita = true; ///< A new match rather than the next hand of a running one.
+    int PreviousScorePlayer = 0;
+    int PreviousScoreFoe = 0;
+    int TotalGamePlayed = 0;
+    int NumRoundsPlayed = 0;
+    int ConsecutiveGame = 0;
+};
+
+/// The base of each game's record of one throw.
+struct MovementGameBase {
+    enum class MOV_TYPE { THROWED_PLAYER, THROWED_COMPUTER };
+
+    virtual ~MovementGameBase() = default;
+
+    MOV_TYPE movType = MOV_TYPE::THROWED_PLAYER;
+    int owner = 0;            ///< The thrower's network id.
+    std::string namePosition; ///< The slot that the card left.
+};
+
+struct OnEndUndoEventArgs {
+    float delay = 0; ///< Seconds to wait before the next undo step.
+};
