@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/io/Picture.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+
+class QQuickWindow;
+
+namespace engine {
+
+struct RuntimeOptions {
+    std::string title = "Fenwaldo";
+    std::filesystem::path dataFolder;
+    int width = 450;
+    int height = 900;
+    std::string launchAddress;
+    bool developer = false;
+    /// Print every console line, not only warnings and worse.
+    bool verbose = false;
+    /// Ask the system whether there is a network; otherwise the device counts as reachable.
+    bool watchNetwork = false;
+
+    /// No display and no sound; time passes only in `Runtime::Step`, starting at `date`.
+    bool headless = false;
+    std::chrono::system_clock::time_point date{std::chrono::seconds(1'773'489'600)};
+    std::optional<std::uint64_t> seed;
+    /// Stands in for the system's language.
+    std::string language;
+};
+
+/// The runtime cannot start; the message is for the player.
+class StartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The engine itself: the window, the frame loop and the state behind the engine's free functions. One exists at a
+/// time.
+class Runtime {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    /// Throws `StartError`.
+    explicit Runtime(RuntimeOptions options);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    /// Tells the components that the app quits, destroys the scenes and saves the preferences.
+    ~Runtime();
+
+    /// The platform's data folder for an app of that name.
+    static std::filesystem::path DefaultDataFolder(std::string_view name);
+
+    /// Runs frames on the real clock until the app quits.
+    int Run();
+
+    /// Runs one frame of that length.
+    void Step(double seconds = kFrameSeconds);
+    /// Serves sockets and other pending events, waiting for one at most that long. The clock stands still.
+    void ServeEvents(std::chrono::milliseconds wait = {});
+    /// Acts as if the window had been minimised or restored.
+    void SetInBackground(bool inBackground);
+    /// Draws the window as it is now.
+    Picture Screenshot();
+
+    QQuickWindow& Window();
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct PictureData;
+
+/// An immutable picture, cheap to copy; the default one is empty. Built-in art is decoded only when it is drawn.
+class Picture {
+public:
+    /// The longest side that `Decode` accepts.
+    static constexpr int kMaxSide = 4096;
+
+    Picture() = default;
+    explicit Picture(std::shared_ptr<const PictureData> data) : data_(std::move(data)) {}
+
+    /// Built-in art by name, such as "icons/coin". A missing one is a fault, and empty.
+    static Picture Load(std::string_view name);
+    static bool Exists(std::string_view name);
+    /// Reads PNG or JPEG bytes; empty when they are damaged or the picture is too large.
+    static Picture Decode(std::string_view bytes);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    bool operator==(const Picture& other) const { return Name() == other.Name(); }
+
+    int Width() const;
+    int Height() const;
+    /// The name by which QML's `Picture` shows it. A decoded picture answers to it for as long as someone holds it.
+    std::string Name() const;
+
+    /// A part, in pixels from the top left corner, that shares this picture's memory. Empty when it lies outside.
+    Picture Cut(Rect pixels) const;
+
+    std::string EncodePng() const;
+    std::string EncodeJpg(int quality = 85) const;
+
+    const std::shared_ptr<const PictureData>& Data() const { return data_; }
+
+private:
+    std::shared_ptr<const PictureData> data_;
+};
+
+} // namespace engine

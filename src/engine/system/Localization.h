@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+
+#include <optional>
+
+/// The language tables, read from assets/texts/.
+namespace engine::Localization {
+
+/// "English", "Italian", "Spanish".
+const std::vector<std::string>& Languages();
+/// At first the device's language if it is one of ours, else English.
+const std::string& Current();
+/// "en", "it" or "es".
+std::string CurrentCode();
+/// False, and no change, for a language that we do not have.
+bool SetCurrent(std::string_view language);
+Signal<>& Changed();
+
+bool Has(std::string_view key);
+/// The text in the current language. Asking for a missing key that is not empty is a fault; use `Has` for a key that
+/// comes from outside.
+std::optional<std::string> Find(std::string_view key);
+
+} // namespace engine::Localization
+
+/// The markup of our own texts: <b>, <i>, <u>, <color=#RRGGBB>, <size=120%> and <sprite=coin>, which shows the picture
+/// "icons/coin" in the line.
+namespace engine::Markup {
+
+/// Makes outside text show literally when it is put into markup.
+std::string Escape(std::string_view text);
+/// What a reader sees: no tags, and escapes undone.
+std::string ToPlain(std::string_view markup);
+
+} // namespace engine::Markup
