@@ -1,0 +1,163 @@
+#pragma once
+
+#include "cardtable/cards/CCard.h"
+#include "cardtable/layout/CLayoutLoader.h"
+#include "cardtable/layout/Orientation.h"
+#include "cardtable/widgets/TableWidgets.h"
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+/// The base of both games' table views. It chooses and reads the layout file, shows the background, keeps the deck's
+/// pictures up to date, and makes and moves what both tables have: deck, hands, piles, counters and turn banner.
+class CSetLayoutBase : public engine::Component {
+public:
+    using ObjectRef = engine::Weak<engine::SceneObject>;
+    using ORIENTATION = ::ORIENTATION;
+    enum class ETableType { SinglePlayer, MultiPlayer };
+
+    /// The unit, in seconds, of Briscola's moves and of every card's flip. Scopa's layout has a speed of its own.
+    static constexpr float GLOBAL_ANIMATION_SPEED = 0.39F;
+    static constexpr int POINT_USER = 0;
+    static constexpr int POINT_FOE = 1;
+    static constexpr int POINT_COUNTER = 2;
+    static constexpr int kHandSize = 3;
+    /// A child of the container with this name is emptied, not destroyed, when the table is cleared.
+    static constexpr const char* kDeskName = "cardsOnDesk";
+
+    /// Asks every table to take up the deck in `Shared::CGlobals` in its next frame.
+    static inline bool REFRESH_CARD_TEXTURE = false;
+    static inline engine::Signal<ORIENTATION> OnStartDeviceRotation;
+    static inline engine::Signal<ORIENTATION> OnEndDeviceRotation;
+
+    /// `layoutFolder` holds the game's layout files: "Ostravelkin/Scopa/Layout".
+    explicit CSetLayoutBase(std::string layoutFolder);
+
+    /// The screen is wide enough for the "Ipad" layouts.
+    static bool IsTablet();
+
+    // Building.
+
+    /// Takes up the current deck, loads the layout and runs `BuildTable`.
+    void CreateTable(ORIENTATION orientation, ETableType tableType);
+    /// Loads the layout file for this kind of table and this screen.
+    void InitTable(ORIENTATION orientation, ETableType tableType);
+    /// Destroys all that the table holds and empties the card lists.
+    virtual void ClearTable();
+    CLayoutLoader& GetLoader() { return loader; }
+    /// The parent of every placed object, at the world's origin.
+    engine::SceneObject& LayoutContainer() const { return *container_; }
+    /// Shows the background of the current table.
+    void SetSfondoOrientation(bool isPortrait);
+    /// Seats the opponent's character behind the table's far edge.
+    static void PlaceOpponent(engine::SceneObject& container);
+
+    /// The design's height over its width, less the screen's, plus 1.
+    static float ShapeRatio(const CLayoutLoader& layout);
+    /// Corrects a `ShapeRatio` for a portrait screen. Screens narrower than `narrowBelow` get larger objects.
+    static float CorrectionRatio(float ratio, float narrowBelow = 0.5F);
+    /// 0.95 for a desk card on a small portrait screen, else 1.
+    float ResizeRatio(std::string_view objectName) const;
+
+    /// Each makes a child of the container, named and placed as `data` says and scaled by `ratio`.
+    engine::SceneObject& CreatePlaceHolder(const TLayoutObject& data, float ratio);
+    /// A place that ignores the layout's rotation.
+    engine::SceneObject& CreateUprightPlaceHolder(const TLayoutObject& data, float ratio);
+    CPoints& CreatePoints(const TLayoutObject& data, bool visible, float ratio, std::optional<engine::Color> color,
+                          CPoints::CPointsType type);
+    CTurnIndicator& CreateTurnIndicator(const TLayoutObject& data, bool visible, float ratio);
+    CPortrait& CreatePortrait(const TLayoutObject& data, bool visible, float ratio);
+    CName& CreateName(const TLayoutObject& data, bool visible, float ratio);
+    /// Makes the object when it is one that both games make alike: a hand place, a counter, "turn_text" or one of the
+    /// banner's two places. False for any other name.
+    bool CreateCommonObject(const TLayoutObject& data, float ratio);
+    /// Works out the hands' spacing from their places.
+    void MeasureHands();
+    /// Puts every child of the container where the layout has an object of its name.
+    void SetLayout(const CLayoutLoader& layout);
+    static void Place(engine::SceneObject& object, const TLayoutObject& data, float ratio);
+
+    // Cards.
+
+    /// A card that cannot be touched, at the holder's origin and scale, turned by `localDegrees`.
+    CCard& CreateCardIn(engine::SceneObject& holder, const std::string& name, engine::Vec3 localDegrees, int depth);
+    /// Deals a card, face down, into a hand place.
+    static void AnimCardFromDeckToHand(CCard& card, engine::SceneObject& place, float duration, float delay,
+                                       CardCallback callWhenFinished, AUDIOEFFECTS sound);
+    /// After a throw: centres the one or two cards left in a hand.
+    void CloseUpHand(bool isUser);
+    /// Before a draw: sends the two cards of a hand back to their places.
+    void SpreadHand(bool isUser);
+    /// The last card of the opening deal has landed on the table.
+    virtual void OnOpeningDealLanded() {}
+    /// Gives this table's cards the deck in `Shared::CGlobals`, if there is one.
+    void ChangeDeck();
+
+    // Orientation. A match is played upright; these lay the table out again for a caller that turns it.
+
+    ORIENTATION getCurrentOrientation() const { return currentLayoutOrientation; }
+    /// Follows the device, waiting until the screen has taken its new shape.
+    void CheckOrientation(DeviceOrientation device);
+    /// At once and without events, unless a rotation is in progress.
+    void ChangeOrientation(ORIENTATION orientation);
+    void ForceOrientation(ORIENTATION orientation);
+    bool IsRotating() const { return rotationInProgress_; }
+
+    CardList cardsDeck; ///< Top card first.
+    CardList cardsUser;
+    CardList cardsFoe;
+    ObjectRef placeHolderDeck;
+    ObjectRef placeHolderDeckUser;
+    ObjectRef placeHolderDeckFoe;
+    std::array<ObjectRef, kHandSize> placeholderCardsUser;
+    std::array<ObjectRef, kHandSize> placeholderCardsFoe;
+    ObjectRef placeHolderTurnPlayer;
+    ObjectRef placeHolderTurnFoe;
+    std::array<engine::Weak<CPoints>, 3> points;
+    std::array<engine::Weak<CPortrait>, 2> portraits;
+    std::array<engine::Weak<CName>, 2> names;
+    engine::Weak<CTurnIndicator> turnIndicator;
+    engine::Weak<CTurnIndicator> textSelectCards;
+    float card_min_distance_user = 0;
+    float card_central_x_user = 0;
+    float card_min_distance_foe = 0;
+    float card_central_x_foe = 0;
+    engine::Picture atlas; ///< The deck that new cards are cut from.
+
+protected:
+    /// Overrides call these first.
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    /// Makes the layout's objects.
+    virtual void BuildTable(CLayoutLoader& /*layout*/) {}
+    /// Places them again after a change of orientation, and ends with `EndTableOrientation`.
+    virtual void AdjustLayout(CLayoutLoader& layout);
+    void EndTableOrientation();
+    /// The name, within the layout folder, of the file for a turned table.
+    virtual std::string OrientationLayoutName(bool isPortrait) const;
+
+    CLayoutLoader loader;
+    ORIENTATION currentLayoutOrientation = ORIENTATION::PORTRAIT;
+
+private:
+    template <class Widget>
+    Widget& CreateWidget(const TLayoutObject& data, bool visible, float ratio);
+    void ShiftHand(bool isUser, float inwards);
+    void CheckChangeOrientation();
+    void CheckAspectRatio();
+    void ChangeTableOrientation(ORIENTATION orientation);
+
+    std::string layoutFolder_;
+    ObjectRef container_;
+    engine::Weak<engine::Sprite> background_;
+    ORIENTATION precLayoutOrientation_ = ORIENTATION::PORTRAIT;
+    float precAspectRatio_ = 0;
+    bool rotationInProgress_ = false;
+    bool isFromLandscapeToLandscape_ = false;
+    std::optional<bool> inputBeforeRotation_;
+};
