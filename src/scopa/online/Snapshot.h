@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scopa/rules/HandState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace scopa {
+
+/// A running online match between two throws, as the device that holds this value sees it. The text is always written
+/// from the receiver's side, so that what one device writes as its foe the other reads as its player.
+struct Snapshot {
+    int seed = 0;
+    Side turn = Side::Player;
+    int consecutiveGame = 0;
+    HandState hand;
+    PerSide<int> totals; ///< Before this hand; above 0 only in a play-off.
+    int numRoundPlayed = 1;
+
+    bool operator==(const Snapshot&) const = default;
+
+    /// `writerId` is this device's network id.
+    std::string Write(int writerId) const;
+    /// Nothing unless every field is there and together they describe a hand that can be played on.
+    static std::optional<Snapshot> Read(std::string_view text, int readerId);
+};
+
+} // namespace scopa
