@@ -4,7 +4,9 @@
 Every letter of the text takes the same time, as it does for the puppet's mouth. Each syllable is a hummed note coloured
 like its vowel; spaces and punctuation are silent.
 """
+import array
 import json
+import math
 import re
 import subprocess
 import sys
@@ -13,7 +15,8 @@ import unicodedata
 RATE = 22050
 FORMANTS = {"a": (780, 1250), "e": (480, 1900), "i": (300, 2250), "o": (500, 880), "u": (330, 720)}
 SEMITONES = {"a": 0, "e": 1, "i": 3, "o": -1, "u": -2}
-PEAK_DB = "-9"
+RAW = ["-t", "f32", "-r", str(RATE), "-c", "1", "-"]
+LEVEL_DB = -23  # RMS over the loudest 50 ms, like every other sound of the game
 
 
 def pieces(text):
@@ -37,32 +40,39 @@ def syllable(vowel, seconds, start, end, timbre):
     low, high = (round(timbre["formants"] * hertz) for hertz in FORMANTS[vowel])
     first, last = (timbre["pitch"] * 2 ** ((step + SEMITONES[vowel]) / 12) for step in (start, end))
     tremolo = f"tremolo {timbre['vibrato']} 30" if timbre["vibrato"] else ""
-    return (f"synth {seconds:.4f} sawtooth {first:.1f}/{last:.1f} gain -26 lowpass -1 700 "
+    # The sweep is linear because a sawtooth that falls exponentially comes out of sox silent.
+    return (f"synth {seconds:.4f} sawtooth {first:.1f}:{last:.1f} gain -26 lowpass -1 700 "
             f"equalizer {low} 2.5q 13 equalizer {high} 4q 13 lowpass 3000 highpass 90 {tremolo} "
             f"fade h {seconds * 0.3:.4f} {seconds:.4f} {seconds * 0.45:.4f}")
 
 
-def effects(line, timbre):
+def recipes(line, timbre):
+    """The sox effects for each syllable and pause of a line, in order."""
     text = line["text"]
-    chains, spoken = [], 0
+    spoken = 0
     for piece in pieces(text):
         seconds = line["seconds"] * len(piece) / len(text)
         start, end = (melody(letters / len(text), text[-1]) for letters in (spoken, spoken + len(piece)))
         vowel = re.search("[aeiou]", piece)
-        chains.append(syllable(vowel[0], seconds, start + 0.7, end, timbre) if vowel
-                      else f"synth {seconds:.4f} sine 0")
+        yield syllable(vowel[0], seconds, start + 0.7, end, timbre) if vowel else f"synth {seconds:.4f} sine 0"
         spoken += len(piece)
-    return " : ".join(chains).split()
 
 
-def main(sox, recipe, clip, output):
-    with open(recipe, encoding="utf-8") as file:
+def loudness(sound):
+    """The RMS level in dB of the loudest 50 ms."""
+    squares = [sample * sample for sample in array.array("f", sound)]
+    window = RATE // 20
+    return 10 * math.log10(max(sum(squares[at:at + window]) for at in range(0, len(squares), window // 4)) / window)
+
+
+def main(sox, character_file, clip, output):
+    with open(character_file, encoding="utf-8") as file:
         character = json.load(file)
     line = {**character["sentences"], **character["sounds"]}[clip]
-    raw = ["-t", "f32", "-r", str(RATE), "-c", "1", "-"]
-    samples = subprocess.run([sox, "-R", "-n", *raw, *effects(line, character["timbre"])],
-                             check=True, stdout=subprocess.PIPE).stdout
-    subprocess.run([sox, "-R", "-D", *raw, "-b", "16", output, "norm", PEAK_DB], check=True, input=samples)
+    effects = " : ".join(recipes(line, character["timbre"])).split()
+    sound = subprocess.check_output([sox, "-R", "-n", *RAW, *effects])
+    gain = f"{LEVEL_DB - loudness(sound):.2f}"
+    subprocess.run([sox, "-R", "-D", *RAW, "-b", "16", output, "gain", gain], check=True, input=sound)
 
 
 if __name__ == "__main__":

@@ -20,26 +20,32 @@ const faces = {
     sad: {brows: "worried", eyes: "teary", mouth: "frown"}
 }
 
-// An arm is [hand, degrees towards the chest from upright, lift of the elbow, degrees of swing].
-const resting = ["fist", 82, 0, 0]
+// An arm: which hand it shows, how far its elbow is from the middle and from the top of the stage, its degrees from
+// upright towards the chest, and the degrees it swings on each beat.
+function arm(hand, out, down, angle, swing) {
+    return {hand: hand, out: out, down: down, angle: angle, swing: swing}
+}
 
-// tilt and drop place the head; nod, shake and hop are how far the figure moves on each beat of `beat` ms.
+const resting = arm("fist", 166, 552, 86, 0)
+
+// `tilt` and `drop` place the head; `nod`, `shake` and `hop` are how far the figure moves on each beat of `beat` ms.
 const gestures = {
     rest: {left: resting, right: resting, beat: 1600, shake: 1},
-    ponder: {left: resting, right: ["fist", 38, 30, 2], tilt: 5, drop: 6, beat: 1200, shake: 1},
-    drum: {left: ["open", 76, 0, 5], right: resting, tilt: -4, beat: 260},
-    doze: {left: ["open", 24, 34, 0], right: resting, tilt: -10, drop: 14, beat: 1500, nod: 5},
-    wave: {left: resting, right: ["open", 2, 24, 13], beat: 480, shake: 4},
+    ponder: {left: resting, right: arm("fist", 128, 540, 38, 2), tilt: 5, drop: 6, beat: 1200, shake: 1},
+    drum: {left: arm("open", 180, 552, 76, 5), right: resting, tilt: -4, beat: 260},
+    doze: {left: arm("fist", 160, 510, 22, 0), right: resting, tilt: -10, drop: 14, beat: 1500, nod: 5},
+    wave: {left: resting, right: arm("open", 200, 510, -2, 11), beat: 480, shake: 4},
     nod: {left: resting, right: resting, beat: 240, nod: 9},
-    point: {left: resting, right: ["point", 2, 26, 9], tilt: -5, drop: -4, beat: 220},
-    rub: {left: ["open", 60, 4, 6], right: ["open", 60, 4, -6], drop: 8, beat: 150},
-    punch: {left: resting, right: ["fist", -4, 44, 8], tilt: -6, drop: -6, beat: 190, hop: 8},
-    cheer: {left: ["open", -10, 46, 9], right: ["open", -10, 46, 9], drop: -8, beat: 230, hop: 14, shake: 3},
+    point: {left: resting, right: arm("point", 200, 510, -2, 8), tilt: -5, drop: -4, beat: 220},
+    rub: {left: arm("open", 150, 552, 56, 6), right: arm("open", 150, 552, 56, -6), drop: 8, beat: 150},
+    punch: {left: resting, right: arm("fist", 216, 440, -4, 8), tilt: -6, drop: -6, beat: 190, hop: 8},
+    cheer: {left: arm("open", 210, 456, -3, 8), right: arm("open", 210, 456, -3, 8), drop: -6, beat: 230, hop: 12,
+            shake: 3},
     shake: {left: resting, right: resting, drop: 6, beat: 200, shake: 5},
-    shrug: {left: ["open", -20, 14, 4], right: ["open", -20, 14, 4], tilt: 7, drop: 16, beat: 500},
-    clutch: {left: ["open", 17, 50, 2], right: ["open", 17, 50, 2], drop: 4, beat: 130, shake: 2},
-    fume: {left: ["fist", 14, 12, 7], right: ["fist", 14, 12, -7], drop: 12, beat: 110, hop: 3},
-    slump: {left: ["fist", 27, 22, 0], right: resting, tilt: -9, drop: 22, beat: 900, nod: 5}
+    shrug: {left: arm("open", 160, 546, -22, 4), right: arm("open", 160, 546, -22, 4), tilt: 7, drop: 16, beat: 500},
+    clutch: {left: arm("open", 184, 474, 17, 2), right: arm("open", 184, 474, 17, 2), drop: 4, beat: 130, shake: 2},
+    fume: {left: arm("fist", 176, 544, 12, 7), right: arm("fist", 176, 544, 12, -7), drop: 12, beat: 110, hop: 3},
+    slump: {left: arm("fist", 164, 520, 22, 0), right: resting, tilt: -9, drop: 22, beat: 900, nod: 5}
 }
 
 // The variants of each reaction, as [face, gesture]. Idles 5 and 6 follow a victory and a defeat.

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import "Acting.js" as Acting
 
 // An opponent from the waist up, leaning on the item's bottom edge. The figure is the largest square that fits.
@@ -28,6 +29,70 @@ Item {
     // False holds the figure still.
     property bool playing: true
 
+    // The edge of the table, for a scene that has none of its own.
+    property bool ledge: true
+
+    readonly property var act: speaking ? Acting.speaking(expression)
+                                        : Acting.reacting(reaction, reaction === "Idle" ? idleVariant : variant)
+
     implicitWidth: 200
     implicitHeight: 200
+
+    // The drawings share one stage of 600 x 600.
+    Loader {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 600
+        height: 600
+        scale: Math.min(puppet.width, puppet.height) / 600
+        transformOrigin: Item.Bottom
+        active: puppet.visible && puppet.character !== ""
+        sourceComponent: puppet.silhouette ? outline : scene
+    }
+
+    SpeechBubble {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 0.12 * Math.min(parent.width, parent.height)
+        widest: Math.max(160, parent.width)
+        text: puppet.caption
+    }
+
+    Component {
+        id: outline
+
+        Picture { name: `characters/${puppet.character}/silhouette` }
+    }
+
+    Component {
+        id: scene
+
+        Item {
+            Cutout {
+                name: "characters/halo"
+                area: Qt.rect(0, 0, 600, 600)
+                visible: puppet.backgroundGroup === 1
+            }
+            Cutout {
+                name: `characters/${puppet.character}/seat`
+                area: Qt.rect(40, 140, 520, 460)
+                visible: puppet.backgroundGroup === 0
+            }
+            Figure {
+                character: puppet.character
+                face: puppet.act.face
+                gesture: puppet.act.gesture
+                mouth: puppet.speaking ? puppet.mouth || "m" : face.mouth
+                ledge: puppet.ledge
+                alive: puppet.playing
+            }
+            Cutout {
+                name: "characters/glass"
+                area: Qt.rect(0, (opacity - 1) * 160, 600, 600)
+                opacity: puppet.underGlass ? 1 : 0
+                visible: opacity > 0
+
+                Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.InQuad } }
+            }
+        }
+    }
 }
