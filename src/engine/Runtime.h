@@ -62,6 +62,8 @@ public:
     void ServeEvents(std::chrono::milliseconds wait = {});
     /// Acts as if the window had been minimised or restored.
     void SetInBackground(bool inBackground);
+    /// Brings every item to where the next drawing would put it.
+    void Settle();
     /// Draws the window as it is now.
     Picture Screenshot();
 

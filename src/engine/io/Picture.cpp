@@ -1,0 +1,149 @@
+#include "engine/io/Picture.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Service.h"
+#include "engine/io/Resources.h"
+#include "engine/qt/PictureData.h"
+#include "engine/qt/Strings.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <fmt/core.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kMemoryPrefix = "memory:";
+constexpr char kPartMark = '@';
+
+struct Library {
+    std::map<std::string, Picture, std::less<>> art;
+    std::map<std::string, std::weak_ptr<const PictureData>> inMemory;
+    /// The picture cut from last, since its other parts will be asked for next.
+    std::string atlasName;
+    QImage atlas;
+    int made = 0;
+};
+
+QString ArtPath(std::string_view name) {
+    return ToQt((Resources::Folder() / "art" / name).string() + ".png");
+}
+
+QImage ReadyToDraw(QImage image) {
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+Picture FindArt(std::string_view name) {
+    auto& art = Service<Library>().art;
+    if (const auto known = art.find(name); known != art.end())
+        return known->second;
+    const QSize size = QImageReader(ArtPath(name), "png").size();
+    if (!size.isValid())
+        return {};
+    return art[std::string(name)] = Picture(std::make_shared<PictureData>(PictureData{std::string(name), size}));
+}
+
+std::string Encode(const Picture& picture, const char* format, int quality) {
+    QBuffer buffer;
+    if (picture)
+        picture.Data()->Pixels().save(&buffer, format, quality);
+    return buffer.data().toStdString();
+}
+
+} // namespace
+
+Picture PictureData::Named(const std::string& name) {
+    if (const auto mark = name.rfind(kPartMark); mark != std::string::npos) {
+        const auto numbers = ToQt(name.substr(mark + 1)).split(',');
+        if (numbers.size() != 4)
+            return {};
+        return Named(name.substr(0, mark))
+            .Cut({numbers[0].toFloat(), numbers[1].toFloat(), numbers[2].toFloat(), numbers[3].toFloat()});
+    }
+    if (!name.starts_with(kMemoryPrefix))
+        return name.empty() ? Picture() : Picture::Load(name);
+    const auto& inMemory = Service<Library>().inMemory;
+    const auto found = inMemory.find(name);
+    return found == inMemory.end() ? Picture() : Picture(found->second.lock());
+}
+
+Picture PictureData::FromImage(QImage image) {
+    if (image.isNull())
+        return {};
+    auto& library = Service<Library>();
+    std::erase_if(library.inMemory, [](const auto& entry) { return entry.second.expired(); });
+    const auto data = std::make_shared<PictureData>(
+        PictureData{fmt::format("{}{}", kMemoryPrefix, ++library.made), image.size(), ReadyToDraw(std::move(image))});
+    library.inMemory[data->name] = data;
+    return Picture(data);
+}
+
+QImage PictureData::Pixels() const {
+    if (!whole)
+        return decoded.isNull() ? ReadyToDraw(QImage(ArtPath(name), "png")) : decoded;
+
+    auto& library = Service<Library>();
+    if (library.atlasName != whole->name) {
+        library.atlas = whole->Pixels();
+        library.atlasName = whole->name;
+    }
+    return library.atlas.copy({offset, size});
+}
+
+Picture Picture::Load(std::string_view name) {
+    Picture picture = FindArt(name);
+    if (!picture)
+        Console::Fault(fmt::format("There is no picture \"{}\"", name));
+    return picture;
+}
+
+bool Picture::Exists(std::string_view name) {
+    return static_cast<bool>(FindArt(name));
+}
+
+Picture Picture::Decode(std::string_view bytes) {
+    QBuffer buffer;
+    buffer.setData(ToBytes(bytes));
+    QImageReader reader(&buffer, bytes.starts_with("\x89PNG") ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
+        return {};
+    return PictureData::FromImage(reader.read());
+}
+
+int Picture::Width() const {
+    return data_ ? data_->size.width() : 0;
+}
+
+int Picture::Height() const {
+    return data_ ? data_->size.height() : 0;
+}
+
+std::string Picture::Name() const {
+    return data_ ? data_->name : "";
+}
+
+Picture Picture::Cut(Rect pixels) const {
+    const QRectF wanted(pixels.x, pixels.y, pixels.width, pixels.height);
+    if (!data_ || wanted.isEmpty() || !QRectF(0, 0, Width(), Height()).contains(wanted))
+        return {};
+    const QRect part = wanted.toRect();
+    const auto name =
+        fmt::format("{}{}{},{},{},{}", Name(), kPartMark, part.x(), part.y(), part.width(), part.height());
+    return Picture(std::make_shared<PictureData>(PictureData{name, part.size(), {}, data_, part.topLeft()}));
+}
+
+std::string Picture::EncodePng() const {
+    return Encode(*this, "png", -1);
+}
+
+std::string Picture::EncodeJpg(int quality) const {
+    return Encode(*this, "jpeg", quality);
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/qt/Host.h"
+
+#include "engine/qt/Strings.h"
+#include "engine/qt/StyledText.h"
+#include "engine/system/Localization.h"
+#include "engine/views/Flow.h"
+
+namespace engine {
+
+Host::Host() {
+    Localization::Changed().Connect(listener_, [this] { emit languageChanged(); });
+}
+
+QString Host::Language() {
+    return ToQt(Localization::Current());
+}
+
+QString Host::text(const QString& key, const QString&) const {
+    return ToQt(Localization::Find(key.toStdString()).value_or(key.toStdString())).replace("\\n", "\n");
+}
+
+QString Host::styled(const QString& markup, int pixelSize) const {
+    return ToQt(ToStyledText(markup.toStdString(), pixelSize));
+}
+
+QString Host::plain(const QString& markup) const {
+    return ToQt(Markup::ToPlain(markup.toStdString()));
+}
+
+void Host::send(const QString& route) const {
+    Shielded([&] { Flow::Send(route.section('/', 0, 0).toStdString(), route.section('/', 1).toStdString()); });
+}
+
+} // namespace engine

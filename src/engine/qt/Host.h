@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+
+#include <QObject>
+
+namespace engine {
+
+/// The little that the QML kit may ask of C++: texts, markup and navigation.
+class Host : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString language READ Language NOTIFY languageChanged)
+
+public:
+    Host();
+
+    static QString Language();
+
+    /// The language is passed only so that a binding depends on it.
+    Q_INVOKABLE QString text(const QString& key, const QString& language) const;
+    Q_INVOKABLE QString styled(const QString& markup, int pixelSize) const;
+    Q_INVOKABLE QString plain(const QString& markup) const;
+    Q_INVOKABLE void send(const QString& route) const;
+
+signals:
+    void languageChanged();
+
+private:
+    Owner listener_;
+};
+
+} // namespace engine

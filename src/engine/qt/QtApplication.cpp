@@ -1,0 +1,71 @@
+#include "engine/qt/QtApplication.h"
+
+#include "engine/Runtime.h"
+#include "engine/core/Console.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QThread>
+
+#include <clocale>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+constexpr const char* kNoDisplay = "there is no display to open a window on";
+
+/// Qt aborts, after several lines of its own, when it cannot reach the display.
+void ExitIfFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "fenwaldo: %s\n", kNoDisplay);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+void ForwardToConsole(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool fromQml = (context.file && QByteArray(context.file).endsWith(".qml")) || message.contains(".qml:");
+    if (type == QtFatalMsg || !qApp || QThread::currentThread() != qApp->thread())
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    else if (fromQml && type != QtDebugMsg)
+        Console::Fault(message.toStdString());
+    else
+        Console::Info(message.toStdString());
+}
+
+bool HasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+void StartQt(bool headless) {
+    if (qApp)
+        return;
+    if (headless)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (!HasDisplay())
+        throw StartError(kNoDisplay);
+    // Everything, drawing included, stays on the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+
+    static int argumentCount = 1;
+    static char name[] = "fenwaldo";
+    static char* arguments[] = {name, nullptr};
+    qInstallMessageHandler(ExitIfFatal);
+    new QGuiApplication(argumentCount, arguments);
+    qInstallMessageHandler(ForwardToConsole);
+    std::setlocale(LC_NUMERIC, "C");
+
+    const bool chosen = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND");
+    if (headless || (!chosen && !QOpenGLContext().create()))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+void StopQt() {
+    delete qApp;
+}
+
+} // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/qt/Stage.h"
+
+#include "engine/core/Service.h"
+#include "engine/io/Resources.h"
+#include "engine/qt/Host.h"
+#include "engine/qt/PictureItem.h"
+#include "engine/qt/Strings.h"
+#include "engine/system/InputQueue.h"
+#include "engine/system/Program.h"
+#include "engine/system/Screen.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldWidget.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr qreal kWidestShape = 3.0 / 4;
+constexpr qreal kNarrowestShape = 9.0 / 22;
+const QColor kMarginColor(0x1B, 0x0F, 0x07);
+
+/// Lies beneath everything and receives the touches that no view took.
+class TableSurface : public QQuickItem {
+public:
+    explicit TableSurface(QQuickItem* parent) : QQuickItem(parent) { setAcceptedMouseButtons(Qt::LeftButton); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { Report(Touch::Phase::Began, event->position()); }
+    void mouseMoveEvent(QMouseEvent* event) override { Report(Touch::Phase::Moved, event->position()); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Report(Touch::Phase::Ended, event->position()); }
+
+private:
+    static void Report(Touch::Phase phase, QPointF point) {
+        const Vec2 onCanvas{static_cast<float>(point.x()), static_cast<float>(point.y())};
+        Service<InputQueue>().Add({phase, Camera::CanvasToWorld(onCanvas)});
+    }
+};
+
+void RegisterOnce() {
+    static const bool registered = [] {
+        qmlRegisterType<PictureItem>("Engine", 1, 0, "PictureItem");
+        qmlRegisterSingletonType<Host>("Engine", 1, 0, "Host", [](QQmlEngine*, QJSEngine*) { return new Host; });
+        for (const auto& font : Resources::List("fonts"))
+            QFontDatabase::addApplicationFont(ToQt((Resources::Folder() / font).string()));
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+} // namespace
+
+Stage::Stage() : window_(std::make_unique<QQuickWindow>()), canvas_(new QQuickItem(window_->contentItem())) {
+    RegisterOnce();
+    qml_.addImportPath(ToQt((Resources::Folder() / "qml" / "engine").string()));
+    qml_.setOutputWarningsToStandardError(false);
+    connect(&qml_, &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
+        for (const auto& warning : warnings)
+            Console::Fault(warning.toString().toStdString());
+    });
+
+    canvas_->setTransformOrigin(QQuickItem::TopLeft);
+    canvas_->setClip(true);
+    for (auto& layer : layers_)
+        layer = &layer == layers_.data() ? new TableSurface(canvas_) : new QQuickItem(canvas_);
+
+    const auto& options = Service<Program>().options;
+    window_->setTitle(ToQt(options.title));
+    window_->setColor(kMarginColor);
+    window_->resize(options.width, options.height);
+    window_->installEventFilter(this);
+    Fit();
+}
+
+Stage::~Stage() = default;
+
+QQuickItem* Stage::Create(std::string_view qmlFile, QQuickItem& parent, const QVariantMap& properties) {
+    auto& component = components_[std::string(qmlFile)];
+    if (!component) {
+        const auto url = QUrl::fromLocalFile(ToQt((Resources::Folder() / "qml" / qmlFile).string()));
+        component = std::make_unique<QQmlComponent>(&qml_, url);
+    }
+
+    QVariantMap initial = properties;
+    initial["parent"] = QVariant::fromValue(&parent);
+    std::unique_ptr<QObject> object(component->isReady() ? component->createWithInitialProperties(initial) : nullptr);
+    if (!qobject_cast<QQuickItem*>(object.get()) || component->isError()) {
+        Console::Fault("Cannot make " + std::string(qmlFile) + ": " + component->errorString().toStdString());
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(object.get(), QQmlEngine::CppOwnership);
+    object->setParent(&parent);
+    return static_cast<QQuickItem*>(object.release());
+}
+
+void Stage::Fit() {
+    const QSizeF window = QSizeF(window_->size()).expandedTo({1, 1});
+    QSizeF size = canvas_->size();
+    fitPending_ = WorldWidget::AnyExists() && !size.isEmpty();
+    if (!fitPending_) {
+        const qreal shape = std::clamp(window.width() / window.height(), kNarrowestShape, kWidestShape);
+        const qreal width = std::max<qreal>(Screen::kMinCanvas.x, Screen::kMinCanvas.y * shape);
+        size = {width, width / shape};
+    }
+
+    const qreal scale = std::min(window.width() / size.width(), window.height() / size.height());
+    canvas_->setSize(size);
+    canvas_->setScale(scale);
+    canvas_->setPosition({std::round((window.width() - size.width() * scale) / 2),
+                          std::round((window.height() - size.height() * scale) / 2)});
+    for (QQuickItem* layer : layers_)
+        layer->setSize(size);
+    for (auto* picture : canvas_->findChildren<PictureItem*>())
+        picture->update();
+    resized.Emit();
+}
+
+void Stage::FitIfPending() {
+    if (fitPending_ && !WorldWidget::AnyExists())
+        Fit();
+}
+
+void Stage::SettleAround(QQuickItem& item) {
+    if (QQuickItem* parent = item.parentItem())
+        SettleAround(*parent);
+    item.ensurePolished();
+}
+
+void Stage::SettleBelow(QQuickItem& item) {
+    // A layout needs its children's sizes, and then gives them their own.
+    const auto children = item.childItems();
+    item.ensurePolished();
+    for (QQuickItem* child : children)
+        if (child->isVisible())
+            SettleBelow(*child);
+    item.ensurePolished();
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize: Fit(); return false;
+    case QEvent::UpdateRequest: return !drawsFrames;
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back)
+            return false;
+        if (!key.isAutoRepeat())
+            Input::PressBackKey();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+int Screen::Width() {
+    return qRound(CanvasSize().x * Service<Stage>().PixelScale());
+}
+
+int Screen::Height() {
+    return qRound(CanvasSize().y * Service<Stage>().PixelScale());
+}
+
+Vec2 Screen::CanvasSize() {
+    const QQuickItem& canvas = Service<Stage>().Canvas();
+    return {static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
+}
+
+Rect Screen::SafeArea() {
+    return {0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+}
+
+Signal<>& Screen::Resized() {
+    return Service<Stage>().resized;
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/views/Layer.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <array>
+#include <map>
+
+namespace engine {
+
+/// The window, the canvas scaled into it with its layers, and the QML engine that fills them.
+class Stage : public QObject {
+public:
+    Stage();
+    ~Stage() override;
+
+    QQuickWindow& Window() { return *window_; }
+    QQuickItem& Canvas() const { return *canvas_; }
+    QQuickItem& LayerItem(Layer layer) const { return *layers_[static_cast<std::size_t>(layer)]; }
+    /// Device pixels to a canvas unit.
+    qreal PixelScale() const { return canvas_->scale() * window_->devicePixelRatio(); }
+
+    /// Null, after a fault, when the file cannot be made.
+    QQuickItem* Create(std::string_view qmlFile, QQuickItem& parent, const QVariantMap& properties);
+    /// Gives the canvas the shape that suits the window, unless a table holds it.
+    void Fit();
+    /// Fits the canvas if a table kept it from that earlier.
+    void FitIfPending();
+
+    /// Runs the layouts in and around an item now, instead of before the next drawing.
+    static void SettleAround(QQuickItem& item);
+    static void SettleBelow(QQuickItem& item);
+
+    Signal<> resized;
+    /// When false, only a screenshot draws.
+    bool drawsFrames = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QQmlEngine qml_;
+    std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components_;
+    std::unique_ptr<QQuickWindow> window_;
+    QQuickItem* canvas_;
+    std::array<QQuickItem*, static_cast<std::size_t>(Layer::System) + 1> layers_{};
+    bool fitPending_ = false;
+};
+
+} // namespace engine

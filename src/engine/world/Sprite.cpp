@@ -1,0 +1,67 @@
+#include "engine/world/Sprite.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/system/Screen.h"
+#include "engine/world/Camera.h"
+
+#include <QQuickItem>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kItemUnits = 100;
+
+/// Rounds up to a half power of two, so that a sprite which grows is scaled afresh only now and then.
+double DetailFor(float scale) {
+    constexpr float kSmallest = 0.05F;
+    return std::exp2(std::ceil(std::log2(std::max(scale, kSmallest)) * 2) / 2);
+}
+
+} // namespace
+
+Sprite::Sprite(Vec2 size, int order) : WorldWidget("engine/world/Sprite.qml", order, kItemUnits) {
+    SetSize(size);
+}
+
+Sprite* Sprite::Pick(Vec2 worldPoint) {
+    Sprite* top = nullptr;
+    for (Sprite* sprite : Scene::FindAll<Sprite>())
+        if (sprite->pickable_ && sprite->Root().IsVisible() && sprite->Covers(worldPoint) &&
+            (!top || sprite->Order() >= top->Order()))
+            top = sprite;
+    return top;
+}
+
+void Sprite::SetSize(Vec2 size) {
+    size_ = size;
+    Root().SetSize(size * kItemUnits);
+}
+
+void Sprite::SetShadow(float strength) {
+    Root().Set("shadow", strength);
+}
+
+void Sprite::SetTint(Color tint) {
+    Root().Set("tint", tint);
+}
+
+void Sprite::SetCropped(bool cropped) {
+    Root().Set("cropped", cropped);
+}
+
+void Sprite::Place() {
+    WorldWidget::Place();
+    if (!Root())
+        return;
+    const bool faceUp = IsFaceUp();
+    const Picture face = (faceUp ? frontVisible_ : backVisible_) ? (faceUp ? front_ : back_) : Picture();
+    if (std::exchange(drawn_, face).Data() != face.Data())
+        Root().Set("face", face);
+
+    const float scale = std::abs(Object().WorldScale().y) * Screen::CanvasSize().y / Camera::Height() / kItemUnits;
+    Root().Native()->setProperty("detail", DetailFor(scale));
+}
+
+} // namespace engine
