@@ -1,0 +1,74 @@
+#include "backend/braincloud/data/BraincloudDataManipulator.h"
+
+#include "backend/braincloud/BackendDates.h"
+#include "backend/braincloud/ScriptCalls.h"
+#include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/GameManager.h"
+#include "foundation/player/GlobalsManager.h"
+
+namespace {
+
+constexpr int kScoreVersion = 2;
+
+OpponentData OnlineOpponent() {
+    return {.id = CGlobalsScopa::FOEID,
+            .username = CGlobalsScopa::FOENAME,
+            .avatar = CGlobalsScopa::AVATAR_FOE_NAME,
+            .frame = CGlobalsScopa::FRAME_FOE_NAME,
+            .level = CGlobalsScopa::FOE_LEVEL,
+            .facebookId = CGlobalsScopa::FOEFBID};
+}
+
+void AdaptDifficulty(int won) {
+    CGlobalsScopa::UpdateLast_3_Match_Result(std::to_string(won));
+    const int difficulty = CGlobalsScopa::RecoveryDiffucltIA_Local(CGlobalsScopa::LOCAL_LAST_3_MATCH_RESULT);
+    CGlobalsScopa::SELECTED_DIFFICULTY = CGlobalsScopa::DifficultyToAILevels(difficulty);
+    GameManager::AI_LEVEL = CGlobalsScopa::SELECTED_DIFFICULTY;
+}
+
+LogEventRequest ScoreScript(const MatchReport& match, const OpponentData& opponent, const std::string& tableType) {
+    return EventScript("SCORE")
+        .SetEventAttribute("LEV", match.difficultyLevel)
+        .SetEventAttribute("PLY_SCORE", match.playerScore)
+        .SetEventAttribute("OPP_SCORE", match.foeScore)
+        .SetEventAttribute("WON", match.won)
+        .SetEventAttribute("SEGMENT", GameSegment())
+        .SetEventAttribute("SCORE", match.score)
+        .SetEventAttribute("STATUS", GlobalsManager::Settings().UserLevel)
+        .SetEventAttribute("SCORE_EXPERIENCE", match.experience)
+        .SetEventAttribute("OPP_ID", opponent.id)
+        .SetEventAttribute("OPP_USERNAME", opponent.username)
+        .SetEventAttribute("OPP_AVATAR", opponent.avatar)
+        .SetEventAttribute("OPP_FRAME", opponent.frame)
+        .SetEventAttribute("OPP_LEVEL", opponent.level)
+        .SetEventAttribute("OPP_FACEBOOKID", opponent.facebookId)
+        .SetEventAttribute("MULTI_ABORTED", match.multiAborted)
+        .SetEventAttribute("DATETIME", SortableUtcNow())
+        .SetEventAttribute("VERSION", kScoreVersion)
+        .SetEventAttribute("TABLE_TYPE", tableType)
+        .SetEventAttribute("SCOPATAKEN", match.scopaTaken)
+        .SetEventAttribute("SCOPARECEIVED", match.scopaReceived)
+        .SetEventAttribute("SETTEBELLO", match.settebello)
+        .SetEventAttribute("FRIENDLYMATCH", match.friendlyMatch);
+}
+
+} // namespace
+
+void BraincloudDataManipulator::SaveGame(RecordCallback<LevelupData> onResponse, const MatchReport& match) {
+    const bool online = match.difficultyLevel == CGlobalsScopa::kOnlineLevel;
+    if (!online)
+        AdaptDifficulty(match.won);
+    else if (match.multiAborted == "false")
+        ++StatisticsPlayer::GAME_COMPLETED_MULTIPLAYER;
+
+    ScoreScript(match, online ? OnlineOpponent() : OpponentData(), online ? "old" : match.tableType)
+        .Send(AnswerWithRecord(Service(), onResponse));
+}
+
+void BraincloudDataManipulator::MultipliedReward(RecordCallback<LevelupData> onResponse, int experience, int coins) {
+    EventScript("MULTIPLIER")
+        .SetEventAttribute("SEGMENT", GameSegment())
+        .SetEventAttribute("EXPERIENCE", experience)
+        .SetEventAttribute("COINS", coins)
+        .Send(AnswerWithRecord(Service(), onResponse));
+}

@@ -1,0 +1,132 @@
+#include "backend/braincloud/realtime/BraincloudManager.h"
+
+#include "backend/braincloud/ScriptCalls.h"
+#include "backend/contract/links/PopupLinks.h"
+#include "backend/requests/BCGSInstance.h"
+#include "cardtable/tables/Constants.h"
+#include "foundation/events/ConnectionEvents.h"
+#include "foundation/events/EventSystem.h"
+#include "foundation/log/CLog.h"
+#include "foundation/text/Lang.h"
+#include "platform/cloud/CloudClient.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float kRetrySeconds = 2;
+
+void Log(const std::string& message) {
+    CLog::Log("Braincloud", message);
+}
+
+} // namespace
+
+void BraincloudManager::Init() {
+    backend_ = std::make_shared<BraincloudService>();
+    EndSession();
+
+    BCGSInstance& client = BCGSInstance::Instance();
+    client.BrainCloudAvailable.Connect(*this, [this](bool available) {
+        Log("BCGSUI: BrainCloud Client Connected: " + FlagText(available));
+        Done(0, "");
+    });
+    client.BrainCloudAuthenticated.Connect(*this, [this](const std::string& playerId) { OnAuthenticated(playerId); });
+    if (client.Available())
+        Done(0, "Restart");
+}
+
+void BraincloudManager::Update() {
+    WatchSession();
+    WatchChannel();
+}
+
+void BraincloudManager::OnDestroy() {
+    hideWaitPoup();
+}
+
+void BraincloudManager::EndSession() {
+    isBCStarted = false;
+    isRTTStarted = false;
+    if (BraincloudManager* manager = Current()) {
+        manager->opening_.reset();
+        manager->hideWaitPoup();
+    }
+}
+
+void BraincloudManager::RestartConnection() {
+    if (!platform::HasCloud())
+        return;
+    platform::Cloud().RealTime().Disable();
+    setupRTT();
+}
+
+void BraincloudManager::OnAuthenticated(const std::string& playerId) {
+    Log("BCGSUI: BrainCloud Client Authenticated for Player: " + playerId);
+    isBCStarted = true;
+    setupRTT();
+}
+
+void BraincloudManager::WatchSession() {
+    if (!isBCStarted)
+        return;
+    const BCGSInstance& client = BCGSInstance::Instance();
+    if (client.Authenticated())
+        return;
+    Log("Connessione con BC persa. Auth: False Avail: " + FlagText(client.Available()));
+    EndSession();
+    EventSystem::Raise(&IConnectionStatus::ConnectionStatusBackend, false);
+    EventSystem::Raise(&IConnectionStatus::ConnectionStatusInternet, true);
+}
+
+void BraincloudManager::WatchChannel() {
+    if (!isRTTStarted || !platform::HasCloud() || platform::Cloud().RealTime().IsEnabled())
+        return;
+    Log("RTT Disabled, trying to re-enstablish connection...");
+    showWaitPopup();
+    setupRTT();
+}
+
+void BraincloudManager::setupRTT() {
+    isRTTStarted = false;
+    opening_ = std::make_unique<engine::Owner>();
+    setupRTTCallback();
+    platform::Cloud().RealTime().Enable(opening_->Guard([this](const platform::CloudReply& reply) {
+        hideWaitPoup();
+        if (reply.Ok())
+            OnChannelOpened(reply.text);
+        else
+            OnChannelRefused(reply);
+    }));
+}
+
+void BraincloudManager::OnChannelOpened(const std::string& replyText) {
+    const BCGSData channel = BCGSData(replyText).GetObject("data").value_or(BCGSData());
+    userContextId = channel.GetString("cxId");
+    isRTTStarted = true;
+    Log(fmt::format("[EnableRTT Success] heartbeat seconds {}", channel.GetInt("heartbeatSeconds").value_or(0)));
+}
+
+void BraincloudManager::OnChannelRefused(const platform::CloudReply& reply) {
+    Log(fmt::format("[EnableRTT Failed] {}  {}  {}", reply.status, reply.reasonCode, reply.text));
+    if (reply.reasonCode != platform::reason::kLoginLost)
+        opening_->InvokeUnscaled("RetryEnableRTT", kRetrySeconds, [] { isRTTStarted = true; });
+}
+
+void BraincloudManager::showWaitPopup() {
+    hideWaitPoup();
+    const IConnectionWatch* watch = IConnectionWatch::Current();
+    IBackendPopups* popups = IBackendPopups::Current();
+    if (!popups || (watch && watch->IsPopupVisible()))
+        return;
+    popups->ShowWaiter(Lang::_L("Network_Error_Backend_Disconnected_Title"),
+                       Lang::_L("Network_Error_Backend_Disconnected_Body"),
+                       static_cast<int>(Constants::TIMEOUT_RTT_POPUP));
+    isWaiterShown_ = true;
+}
+
+void BraincloudManager::hideWaitPoup() {
+    IBackendPopups* popups = IBackendPopups::Current();
+    if (std::exchange(isWaiterShown_, false) && popups)
+        popups->HideWaiter();
+}
