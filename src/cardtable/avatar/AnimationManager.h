@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardtable/avatar/Character.h"
+#include "cardtable/avatar/RandomGenerator.h"
 #include "cardtable/match/Reactions.h"
 #include "engine/io/Sound.h"
 #include "engine/scene/Component.h"
@@ -9,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 class LipSyncAdapter;
 
@@ -20,7 +20,7 @@ enum class EAMBackgrounds { Default, Endgame };
 class AnimationManager : public engine::Component {
 public:
     /// The size of the figure's square on the table, in world units at scale 1.
-    static constexpr float kSizeOnTable = 2.6F;
+    static constexpr float kSizeOnTable = 2;
     static constexpr float VOLUME = 0.3F;
 
     /// Seats the character of a table ("premium1") at `container`. Null when that table has none.
@@ -60,7 +60,7 @@ protected:
     void Awake() override;
 
 private:
-    void Gesture(Animations reaction, int variant);
+    void Gesture(std::string_view name, int variant);
     int DrawVariant(Animations reaction);
     void IdleAfter(float seconds);
     void SetMuted(bool muted);
@@ -72,5 +72,5 @@ private:
     engine::SoundChannel channel_;
     float correctionVolume_ = 1;
     /// By reaction, the variants not yet played in the current cycle.
-    std::map<Animations, std::vector<int>> validNumbers_;
+    std::map<Animations, Characters::RandomGenerator> variants_;
 };

@@ -1,12 +1,19 @@
 #include "cardtable/cards/HandleDataDeckBase.h"
 
-#include <algorithm>
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "foundation/log/CLog.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr char kSeparator = '|';
+constexpr int kLowestDraw = 100;
+constexpr int kDrawLimit = 15'000;
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -18,7 +25,19 @@ bool IsDigit(char c) {
 
 } // namespace
 
-HandleDataDeckBase::HandleDataDeckBase(int seed) : r(seed) {}
+HandleDataDeckBase::HandleDataDeckBase(int seed)
+    : r(seed != 0 ? seed : engine::Random::Range(1, std::numeric_limits<int>::max())) {
+    CLog::Log("Game", " NEW SEED: " + std::to_string(seed));
+}
+
+int HandleDataDeckBase::GenerateSeed() {
+    using namespace std::chrono;
+    const auto now = engine::Time::UtcNow() + engine::Time::UtcOffset();
+    const sys_days today = floor<days>(now);
+    const auto dayOfYear = (today - sys_days(year_month_day(today).year() / January / 1)).count() + 1;
+    const auto millisecond = duration_cast<milliseconds>(now - floor<seconds>(now)).count();
+    return engine::Random::Range(kLowestDraw, kDrawLimit) + static_cast<int>(millisecond + dayOfYear);
+}
 
 std::string HandleDataDeckBase::DeckToString(const CardNames& deck) {
     return fmt::format("{}", fmt::join(deck, "|"));

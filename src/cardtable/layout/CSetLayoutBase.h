@@ -41,7 +41,8 @@ public:
 
     // Building.
 
-    /// Takes up the current deck, loads the layout and runs `BuildTable`.
+    /// Takes up the current deck, loads the layout, seats the opponent's character at its "opponent" and runs
+    /// `BuildTable`.
     void CreateTable(ORIENTATION orientation, ETableType tableType);
     /// Loads the layout file for this kind of table and this screen.
     void InitTable(ORIENTATION orientation, ETableType tableType);
@@ -52,8 +53,6 @@ public:
     engine::SceneObject& LayoutContainer() const { return *container_; }
     /// Shows the background of the current table.
     void SetSfondoOrientation(bool isPortrait);
-    /// Seats the opponent's character behind the table's far edge.
-    static void PlaceOpponent(engine::SceneObject& container);
 
     /// The design's height over its width, less the screen's, plus 1.
     static float ShapeRatio(const CLayoutLoader& layout);
@@ -147,7 +146,9 @@ protected:
 private:
     template <class Widget>
     Widget& CreateWidget(const TLayoutObject& data, bool visible, float ratio);
-    void ShiftHand(bool isUser, float inwards);
+    void SeatOpponent() const;
+    void ForgetObjects();
+    void ShiftHand(bool isUser, bool centred);
     void CheckChangeOrientation();
     void CheckAspectRatio();
     void ChangeTableOrientation(ORIENTATION orientation);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 /// Only texts and textures are downloaded.
@@ -55,6 +56,7 @@ public:
     void LoadExternalFile(std::string url, std::string fileName, RESOURCETYPE type, OnLoadedDelegate onLoaded);
     /// Installs and caches one half of a deck; the built-in deck stands in for a half that has not come yet.
     static void OnDeckLoaded(const CResourceLoaderItem& item);
+    /// Whether that atlas is in the cache.
     static bool ExistLocalDeck(const std::string& shortCode);
 
     /// Loads the green table when asked for "Verde" after the start of a match.
@@ -74,7 +76,8 @@ protected:
 
 private:
     void DownloadSelectedDeck();
-    void Fetch(const std::string& address, FetchCallback done);
+    void ReadLocalDeck(const std::filesystem::path& atlasPath, const std::filesystem::path& cellMapPath);
+    void FetchPicture(const std::string& address, std::function<void(std::string bytes, engine::Picture)> done);
 
     AddressLookup findAddress_;
     ContentFetcher fetch_;

@@ -5,15 +5,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// Receives what was asked for, or nothing when it could not be had.
 using FetchCallback = std::function<void(std::optional<std::string>)>;
+/// Told the share received so far, from 0 to 1. It may be empty.
+using ProgressCallback = std::function<void(float)>;
 
 /// Gets the bytes at an address and calls back on a later frame, unless the owner is gone by then.
-using ContentFetcher = std::function<void(const engine::Owner& owner, const std::string& address, FetchCallback done)>;
+using ContentFetcher = std::function<void(engine::Owner& owner, const std::string& address, ProgressCallback progress,
+                                          FetchCallback done)>;
 
-/// Whether the backend may send us to this address: http, https or one of its own "/files/".
-bool IsDownloadAddress(std::string_view address);
-
-/// The app's `ContentFetcher`. Any address that is no download address fails.
-void FetchContent(const engine::Owner& owner, const std::string& address, FetchCallback done);
+/// The app's `ContentFetcher`. It takes http, https and the backend's own "/files/"; any other address fails.
+void FetchContent(engine::Owner& owner, const std::string& address, ProgressCallback progress, FetchCallback done);

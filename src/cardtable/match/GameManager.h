@@ -75,6 +75,7 @@ public:
     void UndoFromTableToPlayerFoe(MovementPtr) override {}
     void ExecLocalCommand(COMMANDS, int, int, const std::string&, const std::string&) override {}
     std::string CollectGameData() override { return {}; }
+    void HandSeatBack() override {}
     bool WaitOpponent() const override { return waitOpponent; }
     void SetWaitOpponent(bool waiting) override { waitOpponent = waiting; }
     bool RecoveryInProgress() const override { return RECOVERY_IN_PROGRESS; }

@@ -97,8 +97,10 @@ public:
     /// Runs the user's own online throw or a command from the other device.
     virtual void ExecLocalCommand(COMMANDS command, int param1, int param2, const std::string& param3,
                                   const std::string& param4) = 0;
-    /// The snapshot for an opponent who rejoins.
+    /// The snapshot for an opponent who rejoins; "" while a throw is being played, and in a game that has none.
     virtual std::string CollectGameData() = 0;
+    /// To be called right after taking a snapshot: the computer stops playing for the opponent, who is back.
+    virtual void HandSeatBack() = 0;
     /// Null before the first deal.
     virtual CPlayer* OtherPlayer() const = 0;
     virtual bool WaitOpponent() const = 0;

@@ -16,7 +16,12 @@ struct TableGame {
     std::function<std::unique_ptr<GameManagerBridge>(engine::Component& owner)> makeBridge;
     /// Fills an empty, active object with the whole table, its match controller included.
     std::function<void(engine::SceneObject& root)> buildTable;
+    /// Checks the snapshot of a match to rejoin and keeps it for the next start. Empty for a game that has none.
+    std::function<bool(const std::string& snapshot)> acceptSnapshot;
 };
+
+/// Builds the game's table into `root` and gives its match controller; empty when it has none.
+engine::Weak<IGameManager> BuildTableOf(const TableGame& game, engine::SceneObject& root);
 
 /// Runs one card table for the match view: it keeps the game's bridge, builds a table for each match or hand and
 /// forwards the view's commands to that table's controller. Without a controller, the commands do nothing.

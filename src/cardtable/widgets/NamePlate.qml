@@ -1,0 +1,38 @@
+import QtQuick
+import Kit
+
+// A player's name on a small dark plate.
+Item {
+    width: Math.min(150, measure.advanceWidth + 26)
+    height: 28
+
+    TextMetrics {
+        id: measure
+
+        font: name.font
+        text: name.text
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: Theme.shade
+        border.color: "#40F2B632"
+        visible: name.text !== ""
+
+        Label {
+            id: name
+
+            objectName: "name"
+            anchors.fill: parent
+            anchors.leftMargin: Theme.gap
+            anchors.rightMargin: Theme.gap
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            color: Theme.parchment
+            font.pixelSize: 15
+            font.bold: true
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Kit
+
+// Says whose turn it is: gold and breathing while the user is awaited, dark while the opponent thinks.
+Item {
+    id: banner
+
+    property bool urgent: false
+
+    width: Math.min(300, caption.implicitWidth + 36)
+    height: 36
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: height / 2
+        color: Theme.goldLight
+        visible: banner.urgent
+
+        SequentialAnimation on opacity {
+            running: banner.urgent && banner.visible
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 0.05; to: 0.4; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 0.4; to: 0.05; duration: 700; easing.type: Easing.InOutSine }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        border.color: banner.urgent ? Theme.goldLip : "#40F6EBD2"
+        border.width: 1.5
+        gradient: Gradient {
+            GradientStop { position: 0; color: banner.urgent ? Theme.goldLight : Theme.shade }
+            GradientStop { position: 1; color: banner.urgent ? Theme.gold : Theme.shade }
+        }
+    }
+
+    Label {
+        id: caption
+
+        objectName: "caption"
+        anchors.centerIn: parent
+        color: banner.urgent ? Theme.ink : Theme.parchment
+        font.bold: true
+    }
+}
