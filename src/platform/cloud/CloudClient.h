@@ -67,10 +67,12 @@ private:
     friend class RealTimeChannel;
     struct State;
 
-    void Update(float seconds);
+    void Wake();
+    void Update();
     void Defer(std::function<void()> callback);
     void ForgetLogin();
     CloudReply AdoptLogin(const CloudReply& reply);
+    void NoteOutcome(const std::string& accessToken, const CloudReply& reply, bool timedOut);
 
     CloudLink link_;
     RealTimeChannel realTime_{*this};
@@ -79,7 +81,7 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// The client that exists now. Throws when there is none.
+/// The youngest client that exists. Throws when there is none.
 CloudClient& Cloud();
 bool HasCloud();
 

@@ -30,6 +30,7 @@ struct CloudReply {
 
     /// A failure that the client reports by itself, in the form of the server's own.
     static CloudReply Failure(int status, int reasonCode, const std::string& message);
+    static CloudReply NetworkFailure(const std::string& message);
 };
 
 /// Called exactly once, on a later frame than the call. It may be empty. The client outlives scene objects, so a

@@ -13,6 +13,9 @@ class CloudClient;
 
 enum class IdentityType { Universal, Facebook, Apple };
 
+/// "universal", "facebook" or "apple".
+const char* NameOf(IdentityType type);
+
 class IdentityService {
 public:
     explicit IdentityService(CloudClient& client) : client_(client) {}

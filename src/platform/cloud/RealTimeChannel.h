@@ -37,9 +37,11 @@ public:
 private:
     friend class CloudClient;
 
-    void Update(float seconds);
+    bool HasWork() const { return opening_ || closed_ || !received_.empty(); }
+    void Update();
     void Open();
-    void Drop();
+    void Shut();
+    void MarkClosed();
     void FinishOpening(CloudReply reply);
     void Dispatch(const std::string& text);
 
@@ -49,7 +51,7 @@ private:
     std::unique_ptr<CloudTransport::Stream> stream_;
     std::deque<std::string> received_;
     std::optional<CloudCallback> opening_;
-    float openingSeconds_ = 0;
+    double openingDeadline_ = 0;
     unsigned generation_ = 0;
     bool enabled_ = false;
     bool closed_ = false;

@@ -8,7 +8,7 @@ namespace platform {
 
 /// The token that proves a Facebook or Apple test identity.
 inline std::string TestSignInToken(IdentityType provider, const std::string& userId) {
-    return std::string("test-signin:") + (provider == IdentityType::Apple ? "apple:" : "facebook:") + userId;
+    return std::string("test-signin:") + NameOf(provider) + ":" + userId;
 }
 
 /// The receipt of one test purchase, for the script "events/VERIFY_PURCHASE".

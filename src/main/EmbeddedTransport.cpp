@@ -1,0 +1,105 @@
+#include "main/EmbeddedTransport.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "server/Server.h"
+
+namespace {
+
+using platform::CloudTransport;
+
+class HandlerSink : public server::EventSink {
+public:
+    explicit HandlerSink(CloudTransport::EventHandlers handlers) : handlers_(std::move(handlers)) {}
+
+    void Send(std::shared_ptr<const std::string> event) override {
+        if (handlers_)
+            handlers_->onEvent(*event);
+    }
+
+    void Close() override {
+        if (handlers_)
+            handlers_->onClosed();
+    }
+
+    void Detach() { handlers_.reset(); }
+
+private:
+    std::optional<CloudTransport::EventHandlers> handlers_;
+};
+
+class EmbeddedStream : public CloudTransport::Stream {
+public:
+    EmbeddedStream(server::Server* server, const std::string& accessToken, CloudTransport::EventHandlers handlers)
+        : server_(server), sink_(std::make_shared<HandlerSink>(std::move(handlers))) {
+        if (server_) {
+            channel_ = server_->OpenChannel(accessToken, sink_);
+            server_->Flush();
+        }
+        if (!channel_)
+            sink_->Close();
+    }
+
+    ~EmbeddedStream() override {
+        sink_->Detach();
+        if (!channel_)
+            return;
+        server_->CloseChannel(*channel_, *sink_);
+        server_->Flush();
+    }
+
+private:
+    server::Server* server_;
+    std::shared_ptr<HandlerSink> sink_;
+    std::optional<server::Server::ChannelId> channel_;
+};
+
+class EmbeddedTransport : public CloudTransport {
+public:
+    explicit EmbeddedTransport(std::unique_ptr<server::Server> server) : server_(std::move(server)) {}
+
+    void Post(const std::string& accessToken, const std::string& call, AnswerHandler onAnswer) override {
+        if (!server_)
+            return onAnswer(std::nullopt);
+        // With one player, nothing that grows old matters until that player's next call.
+        server_->Sweep();
+        server_->Call(accessToken, call, std::move(onAnswer));
+        server_->Flush();
+    }
+
+    std::unique_ptr<Stream> OpenEvents(const std::string& accessToken, EventHandlers handlers) override {
+        return std::make_unique<EmbeddedStream>(server_.get(), accessToken, std::move(handlers));
+    }
+
+    void Download(const std::string& path, AnswerHandler onAnswer) override {
+        const auto file = server_ ? server_->FindFile(path) : std::nullopt;
+        onAnswer(file ? engine::Files::Read(*file) : std::nullopt);
+    }
+
+private:
+    std::unique_ptr<server::Server> server_;
+};
+
+std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFolder,
+                                            const std::string& configJson) try {
+    return std::make_unique<server::Server>(
+        server::Options{.dataFolder = dataFolder,
+                        .shareFolder = engine::Resources::Folder(),
+                        .configJson = configJson,
+                        .sandbox = true,
+                        .clock = engine::Time::UtcNow,
+                        .random = [](int bound) { return engine::Random::Range(0, bound); }});
+} catch (const std::exception& problem) {
+    engine::Console::Error(problem.what());
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<CloudTransport> MakeEmbeddedTransport(const std::filesystem::path& dataFolder,
+                                                      const std::string& configJson) {
+    return std::make_unique<EmbeddedTransport>(StartServer(dataFolder, configJson));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+struct Options {
+    std::filesystem::path dataFolder;  ///< Holds the database and the mail outbox.
+    std::filesystem::path shareFolder; ///< The installed files, some of which are served.
+    std::string configJson;            ///< Changes to the built-in configuration, as a JSON merge patch.
+    bool sandbox = false;              ///< Accept test sign-ins and test receipts.
+    std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+    /// Draws prizes: a number from 0 to `bound - 1`. Ids and tokens never come from it. Empty means true randomness.
+    std::function<int(int bound)> random;
+};
+
+/// The far end of a player's event channel.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void Send(std::shared_ptr<const std::string> event) = 0;
+    virtual void Close() = 0;
+};
+
+/// The backend, whatever carries its texts. It runs on one thread.
+///
+/// Calls are carried out at once, but their answers and events are held until `Flush` has made their changes durable,
+/// so a transport that gathers many calls pays for one disk write.
+class Server {
+public:
+    static constexpr std::size_t kMaxCallBytes = 256 * 1024;
+    static constexpr std::chrono::seconds kHeartbeat{30};
+
+    using AnswerHandler = std::function<void(std::string)>;
+    using ChannelId = std::int64_t;
+
+    /// Throws, with a message for the operator, when the configuration is wrong or the database is damaged or in use.
+    explicit Server(Options options);
+    ~Server();
+
+    void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer);
+    void Flush();
+
+    bool IsLoggedIn(std::string_view accessToken);
+    /// Opens the login's event channel in place of an earlier one. Gives nothing when the login is unknown.
+    std::optional<ChannelId> OpenChannel(std::string_view accessToken, std::shared_ptr<EventSink> sink);
+    void CloseChannel(ChannelId channel, const EventSink& sink);
+
+    /// Where the file of an address such as "/files/cells.txt?ts=1" lies, when it is one of those served.
+    std::optional<std::filesystem::path> FindFile(std::string_view address) const;
+
+    /// Ends what has waited too long. To be called every few seconds, and followed by `Flush`.
+    void Sweep();
+
+private:
+    class Core;
+    std::unique_ptr<Core> core_;
+};
+
+/// The answer to a call whose bearer token is unknown.
+std::string LoginLostAnswer();
+
+} // namespace server

@@ -1,0 +1,167 @@
+#include "server/accounts/Account.h"
+
+#include "server/accounts/Login.h"
+#include "server/core/Text.h"
+#include "server/economy/Levels.h"
+#include "server/economy/LightWheel.h"
+#include "server/economy/Tables.h"
+#include "server/social/Leaderboards.h"
+
+#include <nlohmann/json.hpp>
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxChoiceBytes = 64;
+constexpr std::size_t kShortestName = 3;
+constexpr std::size_t kLongestName = 24;
+constexpr int kFreeNameChanges = 2;
+constexpr const char* kChoices[] = {"deck",  "gameStyle",       "gameLength", "ratedAndroid",
+                                    "table", "bundleNameTable", "ratedIos"};
+
+int Percent(int part, int whole) {
+    return whole == 0 ? 0 : static_cast<int>((part * 100LL + whole / 2) / whole);
+}
+
+void NoteVersion(Request& request) {
+    Progress& progress = request.MyProgress();
+    const int version = request.data.Object("scriptData").CountOr("version", progress.version);
+    if (version == progress.version)
+        return;
+    request.session.versionChanged = progress.version != 0;
+    progress.previousVersion = progress.version;
+    progress.version = version;
+}
+
+Json GameData(Request& request) {
+    const Progress& progress = request.MyProgress();
+    Json game = {{"status", progress.level},
+                 {"newStatus", progress.levelBonus > 0},
+                 {"deck", "napoletane"},
+                 {"gameStyle", "classica"},
+                 {"gameLength", "SHORT"},
+                 {"userChatEnabled", progress.chatEnabled},
+                 {"block", request.config.maxBlocked},
+                 {"pref", request.config.maxFriends},
+                 {"forceRemoveAds", 0},
+                 {"total", progress.statistics.played},
+                 {"won_perc", Percent(progress.statistics.won, progress.statistics.played)}};
+    for (const auto& choice : progress.choices)
+        game[choice.first] = choice.second;
+    if (const std::optional<int> rank = PreviousOnlineRank(request))
+        game["prevRanks"] = {{"MLDRBRD-4", *rank}};
+    return game;
+}
+
+Json PlayerData(Request& request) {
+    const Profile& profile = request.MyProfile();
+    return {{"authType", AuthTypes(request)},
+            {"avatar", profile.avatar},
+            {"frame", profile.frame},
+            {"email", profile.email},
+            {"userNameChanged", profile.nameChanges},
+            {"gameData", {{Segment(request.edition), GameData(request)}}}};
+}
+
+Json UserStats(const Statistics& statistics) {
+    return {{"scopeTaken", statistics.scopeTaken}, {"scopeReceived", statistics.scopeReceived},
+            {"last5", statistics.lastResults},     {"settebello", Percent(statistics.settebelli, statistics.played)},
+            {"days", statistics.daysPlayed},       {"maxPoints", statistics.bestPoints}};
+}
+
+bool IsValidName(const std::string& name) {
+    const std::size_t length = CodePoints(name).size();
+    return length >= kShortestName && length <= kLongestName && !HasHiddenCharacters(name);
+}
+
+/// The app reads the reason from the response itself, and would not find it if there were a "scriptData".
+Json NameRefused(const char* reason) {
+    return {{"error", {{"USERNAME", {{"message", reason}}}}}};
+}
+
+} // namespace
+
+Json AccountDetails(Request& request) {
+    NoteVersion(request);
+    const Progress& progress = request.MyProgress();
+    const std::string segment = Segment(request.edition);
+    const EditionRules& rules = request.config.editions.at(request.edition);
+    const bool noAds = progress.noAdsUntil > request.now;
+
+    Json scriptData = {
+        {"playerData", PlayerData(request)},
+        {"customData", {{"version", progress.version}}},
+        {"userStats", UserStats(progress.statistics)},
+        {"scoreExperience", progress.experience},
+        {"currentLevelMinPoints", ExperienceOfLevel(rules, progress.level)},
+        {"nextLevelMissingPoints", std::max(0, ExperienceOfLevel(rules, progress.level + 1) - progress.experience)},
+        {"versionPrevious", progress.previousVersion},
+        {"versionChanged", request.session.versionChanged},
+        {"referralRedeemed", request.MyProfile().referralRedeemed},
+        {"tablesStats" + segment, TableStatistics(request)},
+        {"removeAds" + segment, {{"enabled", noAds}, {"shortCode", noAds ? progress.noAdsProduct : ""}}}};
+    scriptData.update(LightWheelState(request));
+
+    const Amount balance = request.wallet.Balance();
+    return {{"userId", request.playerId},
+            {"displayName", request.MyProfile().name},
+            {"currency1", balance.coins},
+            {"currency2", balance.gems},
+            {"scriptData", std::move(scriptData)}};
+}
+
+Json ChangeUserDetails(Request& request) {
+    const Fields changes = request.data.Object("scriptData");
+    Profile& profile = request.MyProfile();
+    if (changes.TextOr("type", "STD") == "REM_FB_FROM_PR") {
+        request.database.Run("DELETE FROM identities WHERE player = ? AND kind = 'facebook'", {request.playerId});
+        RefuseUnless(!AuthTypes(request).empty(), "LAST_IDENTITY");
+        profile.facebookId.clear();
+        return ScriptData({});
+    }
+
+    for (const char* choice : kChoices)
+        if (changes.Has(choice))
+            request.MyProgress().choices[choice] = changes.Text(choice, kMaxChoiceBytes);
+    if (changes.Has("userChatEnabled"))
+        request.MyProgress().chatEnabled = changes.Flag("userChatEnabled");
+    if (changes.Has("serverMigrationAccepted"))
+        profile.migrationConsent = changes.Text("serverMigrationAccepted", kMaxChoiceBytes);
+    if (changes.Has("avatar"))
+        profile.avatar = changes.Text("avatar", kMaxChoiceBytes);
+    if (changes.Has("frame")) {
+        profile.frame = changes.Text("frame");
+        RefuseUnless(profile.frames.contains(profile.frame), "FRAME_LOCKED");
+    }
+    return ScriptData({});
+}
+
+Json ChangeName(Request& request) {
+    const std::string name = Trimmed(request.data.TextOr("newName", "", Server::kMaxCallBytes));
+    if (!IsValidName(name))
+        return NameRefused("INVALID_NAME");
+    Profile& profile = request.MyProfile();
+    const bool isFree = request.data.Flag("forFree") && profile.nameChanges < kFreeNameChanges;
+    if (!isFree && !request.wallet.Charge({request.config.nicknamePrice}, "Nickname"))
+        return NameRefused("NO_COINS");
+    profile.name = name;
+    ++profile.nameChanges;
+    return ScriptData({{"displayName", name}, {"free", isFree}});
+}
+
+Json MigratePlayer(Request& request) {
+    const std::string legacyId = request.data.Text("gsPlayerId");
+    Profile& profile = request.MyProfile();
+    RefuseUnless(!legacyId.empty(), "UNKNOWN_PLAYER");
+    RefuseUnless(profile.legacyId.empty() || profile.legacyId == legacyId, "ALREADY_MIGRATED");
+    profile.legacyId = legacyId;
+    return ScriptData({{"migrated", true}});
+}
+
+/// Reminders are scheduled on the device and the server pushes nothing, so it has no reason to keep the token.
+Json RegisterForPush(Request& request) {
+    RefuseUnless(!request.data.Text("pushId", Fields::kMaxRecordBytes).empty(), "INVALID_TOKEN");
+    return ScriptData({});
+}
+
+} // namespace server

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace server {
+
+struct ErrorCode {
+    int status;
+    int reason;
+};
+
+namespace error {
+inline constexpr ErrorCode kBadRequest{400, 40001};
+inline constexpr ErrorCode kUnknownIdentity{202, 40206};
+inline constexpr ErrorCode kIdentityTaken{409, 40211};
+inline constexpr ErrorCode kLoginLost{403, 40303};
+inline constexpr ErrorCode kTokenRefused{403, 40307};
+inline constexpr ErrorCode kNotAllowed{403, 40310};
+inline constexpr ErrorCode kNotFound{404, 40401};
+inline constexpr ErrorCode kStaleCall{409, 40901};
+inline constexpr ErrorCode kWrongMoment{409, 40902};
+inline constexpr ErrorCode kTooMany{429, 42901};
+inline constexpr ErrorCode kInternal{500, 50001};
+} // namespace error
+
+/// Ends a call with an error status and undoes its changes.
+struct CallError : std::runtime_error {
+    CallError(ErrorCode errorCode, const std::string& message) : std::runtime_error(message), code(errorCode) {}
+    ErrorCode code;
+};
+
+/// Ends a script with "error" in its response and undoes its changes. The message is a word such as "TABLE_LOCKED".
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline void RefuseUnless(bool condition, const char* word) {
+    if (!condition)
+        throw Refusal(word);
+}
+
+inline void Require(bool condition, ErrorCode code, const char* message) {
+    if (!condition)
+        throw CallError(code, message);
+}
+
+} // namespace server

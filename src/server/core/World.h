@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/Server.h"
+#include "server/config/Config.h"
+#include "server/core/Events.h"
+#include "server/core/Sessions.h"
+#include "server/online/Lobbies.h"
+#include "server/online/Presence.h"
+#include "server/online/Rooms.h"
+#include "server/store/Database.h"
+
+namespace server {
+
+/// Everything that the server holds, as the services and scripts share it.
+struct World {
+    explicit World(Options serverOptions)
+        : options(std::move(serverOptions)), config(LoadConfig(options.configJson)), database(options.dataFolder) {}
+
+    Time Now() const { return std::chrono::system_clock::to_time_t(options.clock()); }
+
+    Options options;
+    Config config;
+    Database database;
+    Sessions sessions{database};
+    Events events{sessions};
+    Presence presence{*this};
+    Lobbies lobbies{*this};
+    Rooms rooms{*this};
+};
+
+} // namespace server

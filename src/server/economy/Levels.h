@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/core/Request.h"
+
+namespace server {
+
+/// The experience at which a level starts.
+int ExperienceOfLevel(const EditionRules& rules, int level);
+
+/// Adds experience. When it reaches a new level, draws the bonus wheel, awards the frames and tells of both in the
+/// script's data.
+void GainExperience(Request& request, int experience, Json& scriptData);
+
+Json RedeemLevelBonus(Request& request);
+Json ExperienceConfiguration(Request& request);
+Json ReadLevels(Request& request);
+Json ReadAchievements(Request& request);
+Json AwardAchievements(Request& request);
+
+} // namespace server

@@ -1,0 +1,145 @@
+#include "server/economy/Results.h"
+
+#include "server/economy/Levels.h"
+#include "server/economy/Tables.h"
+#include "server/social/Contacts.h"
+#include "server/social/Leaderboards.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+namespace server {
+namespace {
+
+constexpr int kOnlineLevel = 4;
+constexpr std::size_t kResultsRemembered = 5;
+constexpr int kMostScopeInAHand = 20;
+
+/// The app's account of a match, cut down to what a match can give.
+struct Result {
+    bool online = false;
+    bool won = false;
+    int points = 0;
+    int margin = 0;
+    int experience = 0;
+    int scopeTaken = 0;
+    int scopeReceived = 0;
+    bool settebello = false;
+};
+
+Result ReadResult(const Request& request) {
+    const Config& config = request.config;
+    const EditionRules& rules = config.editions.at(request.edition);
+    const auto atMost = [&](const char* key, int bound) { return std::min(request.data.CountOr(key, 0), bound); };
+
+    const bool won = request.data.Count("WON") == 1;
+    const int rate = won ? config.winRate : config.loseRate;
+    const int mostExperience = std::max(rate * rules.maxPoints / rules.pointsPerExperienceRate, config.leastExperience);
+    return {.online = request.data.CountOr("LEV", 0) == kOnlineLevel,
+            .won = won,
+            .points = atMost("PLY_SCORE", rules.maxPoints),
+            .margin = atMost("SCORE", won ? rules.maxPoints : 0),
+            .experience = atMost("SCORE_EXPERIENCE", mostExperience),
+            .scopeTaken = atMost("SCOPATAKEN", kMostScopeInAHand),
+            .scopeReceived = atMost("SCOPARECEIVED", kMostScopeInAHand),
+            .settebello = atMost("SETTEBELLO", 1) == 1};
+}
+
+void UseUpStake(Request& request, const Table& table) {
+    const bool paid = std::exchange(request.MyProgress().tables[table.code].stakePaid, false);
+    RefuseUnless(paid || table.stake == Amount{}, "STAKE_NOT_PAID");
+}
+
+Json FortuneCookie(const Request& request) {
+    const Json& cookies = *request.config.fortuneCookies;
+    const int index = request.Draw(static_cast<int>(cookies.size()));
+    Json cookie = cookies.at(static_cast<std::size_t>(index));
+    cookie["id"] = std::to_string(index + 1);
+    return cookie;
+}
+
+Amount SettleAtTable(Request& request, const Result& result, Json& scriptData) {
+    const Table& table = OpenTable(request, request.data.Text("TABLE_TYPE"));
+    UseUpStake(request, table);
+    const int drawnRow = std::exchange(request.MyProgress().tables[table.code].drawnRow, -1);
+    if (const Table* unlocked = CountMatch(request, table))
+        scriptData["TABLE_UNLOCKED"] = unlocked->code;
+    if (!result.won)
+        return {};
+    if (table.fortuneCookie)
+        scriptData["cookie"] = FortuneCookie(request);
+    return WinPrize(request.config, table, drawnRow);
+}
+
+Amount SettleOnline(Request& request, const Result& result) {
+    const Config& config = request.config;
+    Progress& progress = request.MyProgress();
+    const std::string opponent = request.data.TextOr("OPP_ID", "");
+    if (!opponent.empty() && opponent == progress.onlineOpponent)
+        RefuseUnless(!std::exchange(progress.onlineMatchSaved, true), "ALREADY_SAVED");
+    RememberOpponent(request, opponent);
+
+    const bool friendly = request.data.CountOr("FRIENDLYMATCH", 0) != 0;
+    if (friendly)
+        UseUpStake(request, config.friendlyTable);
+    if (!result.won)
+        return {config.onlineLoss};
+    return friendly ? config.friendlyTable.prize : Amount{config.onlineWin};
+}
+
+void Count(Statistics& statistics, const Result& result, Time now) {
+    ++statistics.played;
+    statistics.won += result.won ? 1 : 0;
+    statistics.scopeTaken += result.scopeTaken;
+    statistics.scopeReceived += result.scopeReceived;
+    statistics.settebelli += result.settebello ? 1 : 0;
+    statistics.bestPoints = std::max(statistics.bestPoints, result.points);
+    if (std::exchange(statistics.lastDay, DayNumber(now)) != DayNumber(now))
+        ++statistics.daysPlayed;
+    statistics.lastResults.push_back(result.won);
+    if (statistics.lastResults.size() > kResultsRemembered)
+        statistics.lastResults.erase(statistics.lastResults.begin());
+}
+
+void Pay(Request& request, Amount prize, int experience, const char* reason, Json& scriptData) {
+    request.wallet.Credit(prize, reason);
+    scriptData["currency1"] = prize.coins;
+    scriptData["currency2"] = prize.gems;
+    scriptData["experience"] = experience;
+    GainExperience(request, experience, scriptData);
+    AddToGlobalBoard(request, experience);
+}
+
+} // namespace
+
+Json SaveMatch(Request& request) {
+    const Result result = ReadResult(request);
+    Json scriptData = Json::object();
+    const Amount prize = result.online ? SettleOnline(request, result) : SettleAtTable(request, result, scriptData);
+    Pay(request, prize, result.experience, "Match", scriptData);
+    AddToMonthlyBoard(request, result.online, result.margin);
+
+    Progress& progress = request.MyProgress();
+    Count(progress.statistics, result, request.now);
+    progress.multipliableCoins = result.won ? prize.coins : 0;
+    progress.multipliableExperience = result.won ? result.experience : 0;
+    return ScriptData(std::move(scriptData));
+}
+
+Json MultiplyLastMatch(Request& request) {
+    Progress& progress = request.MyProgress();
+    const std::int64_t extraShares = std::max(request.config.multiplier - 1, 0);
+    const std::int64_t mostCoins = extraShares * std::exchange(progress.multipliableCoins, 0);
+    const std::int64_t mostExperience = extraShares * std::exchange(progress.multipliableExperience, 0);
+    const int coins = request.data.Count("COINS");
+    const int experience = request.data.Count("EXPERIENCE");
+    RefuseUnless(mostCoins > 0 || mostExperience > 0, "NOT_EARNED");
+    RefuseUnless(coins <= mostCoins && experience <= mostExperience, "WRONG_AMOUNT");
+
+    Json scriptData = Json::object();
+    Pay(request, {coins}, experience, "Multiplier", scriptData);
+    return ScriptData(std::move(scriptData));
+}
+
+} // namespace server

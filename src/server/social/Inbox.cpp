@@ -1,0 +1,121 @@
+#include "server/social/Inbox.h"
+
+#include "server/core/Secrets.h"
+#include "server/social/Contacts.h"
+#include "server/social/Referrals.h"
+
+#include <nlohmann/json.hpp>
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxRecipients = 4;
+constexpr int kInboxSize = 50;
+
+/// A sender has one place in an inbox for each command, so asking again does not fill it.
+void Keep(Request& request, const std::string& recipientId, const std::string& messageId, const Json& message) {
+    const std::string segment = Segment(request.edition);
+    request.database.Run(
+        "INSERT OR REPLACE INTO inbox (id, player, edition, sender, command, message) VALUES (?, ?, ?, ?, ?, ?)",
+        {messageId, recipientId, segment, request.playerId, Fields(message.at("content")).TextOr("command", ""),
+         Dump(message)});
+    request.database.Run("DELETE FROM inbox WHERE number IN (SELECT number FROM inbox WHERE player = ? AND edition = ? "
+                         "ORDER BY number DESC LIMIT -1 OFFSET ?)",
+                         {recipientId, segment, kInboxSize});
+}
+
+/// What a player sends cannot pose as a reward, or make the recipient's app fetch an address.
+Json PlayerContent(const Fields& data) {
+    Json content = data.Record("content");
+    const Fields fields(content);
+    const std::string command = fields.TextOr("command", "");
+    Require(fields.TextOr("type", "INFO") == "INFO", error::kNotAllowed, "A player's message is only information");
+    Require(fields.TextOr("category", "") != "mail" || command == "ACCEPTED_FRIENDSHIP", error::kNotAllowed,
+            "Only a friendship notice is kept in an inbox");
+    for (const char* key : {"bodyImageLink", "link", "pictureUrl", "rewards"})
+        content.erase(key);
+    return content;
+}
+
+} // namespace
+
+void DeliverMessage(Request& request, const std::string& recipientId, const Json& content) {
+    const std::string messageId = NewId();
+    const Json message = {{"content", content},
+                          {"from", {{"id", request.playerId}, {"name", request.MyProfile().name}}}};
+    if (Fields(content).TextOr("category", "") == "mail" && recipientId != request.playerId) {
+        if (!PlayerExists(request.database, recipientId) ||
+            HasBlocked(request.database, recipientId, request.edition, request.playerId))
+            return;
+        Keep(request, recipientId, messageId, message);
+    }
+    request.world.events.Send(recipientId, request.edition,
+                              MakeEvent("messaging", "INCOMING", {{"msgId", messageId}, {"message", message}}));
+}
+
+Json SendPlayerMessage(Request& request) {
+    request.CountMessage();
+    const Json content = PlayerContent(request.data);
+    const std::vector<std::string> listed = request.data.Texts("toProfileIds", kMaxRecipients);
+    for (const std::string& recipientId : std::set(listed.begin(), listed.end())) {
+        DeliverMessage(request, recipientId, content);
+        if (Fields(content).TextOr("command", "") == "FRIEND_JOIN_ACCEPTED")
+            request.session.acceptedChallenger = recipientId;
+    }
+    return {};
+}
+
+Json UnreadMessages(Request& request) {
+    const std::string command = request.data.TextOr("commandFilter", "");
+    const std::string category = request.data.TextOr("categoryFilter", "");
+    Json messages = Json::array();
+    for (const Row& row : request.database.Query("SELECT id, message FROM inbox WHERE player = ?1 AND edition = ?2 "
+                                                 "AND ?3 IN ('', command) AND ?4 IN ('', 'mail') ORDER BY number",
+                                                 {request.playerId, Segment(request.edition), command, category}))
+        messages.push_back({{"msgId", row.Text(0)}, {"message", Json::parse(row.Text(1))}});
+    return ScriptData({{"messages", std::move(messages)}});
+}
+
+Json MarkMessagesRead(Request& request) {
+    for (const std::string& messageId : request.data.Texts("msgIds", kInboxSize))
+        request.database.Run("DELETE FROM inbox WHERE player = ? AND id = ?", {request.playerId, messageId});
+    return {};
+}
+
+Json Announcements(Request& request) {
+    Json items = Json::array();
+    const auto add = [&items](const std::string& id, const std::string& type, const Json& texts) -> Json& {
+        items.push_back({{"id", id},
+                         {"data",
+                          {{"type", type},
+                           {"read", 0},
+                           {"popup", true},
+                           {"inbox", false},
+                           {"android", true},
+                           {"ios", true},
+                           {"analyticsCode", id},
+                           {"localData", texts}}}});
+        return items.back()["data"];
+    };
+
+    const Progress& progress = request.MyProgress();
+    for (const Announcement& announcement : request.config.announcements)
+        if (progress.statistics.won >= announcement.afterWins && !progress.announcementsRead.contains(announcement.id))
+            add(announcement.id, announcement.type, *announcement.texts);
+
+    // The referral popup has its own texts. The message comes back, read or not, until its reward is collected.
+    const Json noTexts = {{"en", Json::object()}, {"it", Json::object()}, {"esp", Json::object()}};
+    for (const UnpaidReferral& referral : UnpaidReferrals(request))
+        add("referral-" + std::to_string(referral.id), "REFERRAL_REWARD", noTexts)["sender"] = referral.friendName;
+    return {{"items", std::move(items)}};
+}
+
+Json MarkAnnouncementRead(Request& request) {
+    const std::string id = request.data.Text("messageId");
+    for (const Announcement& announcement : request.config.announcements)
+        if (announcement.id == id)
+            request.MyProgress().announcementsRead.insert(id);
+    return ScriptData({});
+}
+
+} // namespace server

@@ -1,0 +1,168 @@
+#include "server/store/Database.h"
+
+#include "server/store/Schema.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <unordered_map>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Keeps other servers out of a data folder, until it is destroyed or the process dies.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        fs::create_directories(folder);
+        descriptor_ = ::open((folder / "server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor_ < 0)
+            throw std::runtime_error(fmt::format("Cannot write to {}", folder.string()));
+        if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(descriptor_);
+            throw std::runtime_error(fmt::format("Another server is using {}", folder.string()));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { ::close(descriptor_); }
+
+private:
+    int descriptor_ = -1;
+};
+
+int SchemaVersion(SQLite::Database& database) {
+    return database.execAndGet("PRAGMA user_version").getInt();
+}
+
+void Upgrade(SQLite::Database& database) {
+    const auto steps = SchemaSteps();
+    for (auto version = static_cast<std::size_t>(SchemaVersion(database)); version < steps.size(); ++version) {
+        SQLite::Transaction transaction(database);
+        database.exec(steps[version]);
+        database.exec(fmt::format("PRAGMA user_version = {}", version + 1));
+        transaction.commit();
+    }
+}
+
+/// The file appears whole or not at all, so an empty one can only mean damage.
+void Create(const fs::path& file) {
+    const fs::path draft = file.string() + ".new";
+    for (const char* leftover : {".new", ".new-journal", "-wal", "-shm"})
+        fs::remove(file.string() + leftover);
+    {
+        SQLite::Database database(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+        Upgrade(database);
+    }
+    fs::rename(draft, file);
+}
+
+void Check(SQLite::Database& database) {
+    const int version = SchemaVersion(database);
+    if (version <= 0 || database.execAndGet("PRAGMA quick_check").getString() != "ok")
+        throw std::runtime_error("it is damaged");
+    if (static_cast<std::size_t>(version) > SchemaSteps().size())
+        throw std::runtime_error("a newer version wrote it");
+}
+
+SQLite::Database Open(const fs::path& file) try {
+    if (!fs::exists(file))
+        Create(file);
+    // SQLite would take an empty file for a new database, and discard the log beside it.
+    if (fs::file_size(file) == 0)
+        throw std::runtime_error("it is damaged");
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    Check(database);
+    database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+                  "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32768");
+    Upgrade(database);
+    return database;
+} catch (const std::exception& problem) {
+    throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), problem.what()));
+}
+
+Row ReadRow(const SQLite::Statement& statement) {
+    std::vector<Row::Value> values(static_cast<std::size_t>(statement.getColumnCount()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const SQLite::Column column = statement.getColumn(static_cast<int>(i));
+        if (column.isInteger())
+            values[i] = column.getInt64();
+        else if (!column.isNull())
+            values[i] = column.getString();
+    }
+    return Row(std::move(values));
+}
+
+} // namespace
+
+std::int64_t Row::Number(std::size_t column) const {
+    const auto* number = std::get_if<std::int64_t>(&values_.at(column));
+    return number ? *number : 0;
+}
+
+std::string Row::Text(std::size_t column) const {
+    const auto* text = std::get_if<std::string>(&values_.at(column));
+    return text ? *text : std::string();
+}
+
+struct Database::Connection {
+    explicit Connection(const fs::path& folder) : lock(folder), database(Open(folder / "server.db")) {}
+
+    SQLite::Statement& Prepare(Sql sql, Parameters parameters) {
+        SQLite::Statement& statement = statements.try_emplace(sql.text, database, sql.text).first->second;
+        statement.tryReset();
+        int index = 0;
+        for (const auto& parameter : parameters) {
+            if (const auto* number = std::get_if<std::int64_t>(&parameter))
+                statement.bind(++index, *number);
+            else
+                statement.bind(++index, std::string(std::get<std::string_view>(parameter)));
+        }
+        return statement;
+    }
+
+    FolderLock lock;
+    SQLite::Database database;
+    std::unordered_map<const char*, SQLite::Statement> statements;
+};
+
+Database::Database(const fs::path& folder) : connection_(std::make_unique<Connection>(folder)) {}
+
+Database::~Database() = default;
+
+std::vector<Row> Database::Query(Sql sql, Parameters parameters) {
+    SQLite::Statement& statement = connection_->Prepare(sql, parameters);
+    std::vector<Row> rows;
+    while (statement.executeStep())
+        rows.push_back(ReadRow(statement));
+    return rows;
+}
+
+std::optional<Row> Database::First(Sql sql, Parameters parameters) {
+    std::vector<Row> rows = Query(sql, parameters);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+int Database::Run(Sql sql, Parameters parameters) {
+    return connection_->Prepare(sql, parameters).exec();
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(connection_->database.getHandle()) == 0;
+}
+
+std::int64_t Database::ChangeCount() const {
+    return sqlite3_total_changes64(connection_->database.getHandle());
+}
+
+} // namespace server

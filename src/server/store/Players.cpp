@@ -1,0 +1,66 @@
+#include "server/store/Players.h"
+
+#include "server/store/Database.h"
+
+#include <nlohmann/json.hpp>
+
+namespace server {
+
+// A member that a stored record lacks keeps its default, so adding one needs no new schema version.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, avatar, frame, frames, nameChanges, facebookId, email,
+                                                createdBy, legacyId, migrationConsent, invitation, referralRedeemed,
+                                                gifts, mailDay, mailsThatDay)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableProgress, played, unlocked, rewardTaken, stakePaid, drawnRow)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Statistics, played, won, scopeTaken, scopeReceived, settebelli,
+                                                bestPoints, daysPlayed, lastDay, lastResults)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, experience, levelBonus, statistics, tables, multipliableCoins,
+                                                multipliableExperience, onlineOpponent, onlineMatchSaved, dailyPrizeDay,
+                                                dailyPrizeStep, freeProductAt, wheelStep, goldOfferEnds, goldSpinsOwed,
+                                                noAdsProduct, noAdsUntil, choices, chatEnabled, version,
+                                                previousVersion, announcementsRead)
+
+void InsertPlayer(Database& database, const std::string& id, const Profile& profile) {
+    database.Run("INSERT INTO players (id, name, profile) VALUES (?, ?, ?)",
+                 {id, profile.name, nlohmann::json(profile).dump()});
+}
+
+bool PlayerExists(Database& database, const std::string& id) {
+    return database.First("SELECT 1 FROM players WHERE id = ?", {id}).has_value();
+}
+
+Profile LoadProfile(Database& database, const std::string& id) {
+    const Row row = database.First("SELECT name, profile FROM players WHERE id = ?", {id}).value();
+    auto profile = nlohmann::json::parse(row.Text(1)).get<Profile>();
+    profile.name = row.Text(0);
+    return profile;
+}
+
+void SaveProfile(Database& database, const std::string& id, const Profile& profile) {
+    database.Run("UPDATE players SET name = ?, profile = ? WHERE id = ?",
+                 {profile.name, nlohmann::json(profile).dump(), id});
+}
+
+Progress LoadProgress(Database& database, const std::string& id, Edition edition) {
+    const auto row =
+        database.First("SELECT level, state FROM progress WHERE player = ? AND edition = ?", {id, Segment(edition)});
+    if (!row)
+        return {};
+    auto progress = nlohmann::json::parse(row->Text(1)).get<Progress>();
+    progress.level = row->Int(0);
+    return progress;
+}
+
+void SaveProgress(Database& database, const std::string& id, Edition edition, const Progress& progress) {
+    database.Run("INSERT INTO progress (player, edition, level, state) VALUES (?1, ?2, ?3, ?4) "
+                 "ON CONFLICT DO UPDATE SET level = ?3, state = ?4",
+                 {id, Segment(edition), progress.level, nlohmann::json(progress).dump()});
+}
+
+PlayerCard LoadCard(Database& database, const std::string& id, Edition edition) {
+    const Profile profile = LoadProfile(database, id);
+    const auto row =
+        database.First("SELECT level FROM progress WHERE player = ? AND edition = ?", {id, Segment(edition)});
+    return {id, profile.name, profile.avatar, profile.frame, profile.facebookId, row ? row->Int(0) : 1};
+}
+
+} // namespace server

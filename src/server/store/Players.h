@@ -1,0 +1,110 @@
+#pragma once
+
+#include "server/core/Edition.h"
+#include "server/core/Time.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace server {
+
+class Database;
+
+/// What a player has in both editions.
+struct Profile {
+    std::string name;
+    std::string avatar = "newAvatar_01";
+    std::string frame = "frame_1";
+    std::set<std::string> frames = {"frame_1"};
+    int nameChanges = 0;
+    std::string facebookId;
+    std::string email;
+    std::string createdBy; ///< The request id of the login that created the account.
+    std::string legacyId;  ///< The player's id on the previous backend, once migrated.
+    std::string migrationConsent;
+    std::string invitation; ///< The referral that opened the app, until it is redeemed.
+    bool referralRedeemed = false;
+    std::set<std::string> gifts; ///< The one-time rewards already taken.
+    std::int64_t mailDay = 0;
+    int mailsThatDay = 0;
+
+    bool operator==(const Profile&) const = default;
+};
+
+struct TableProgress {
+    int played = 0;
+    bool unlocked = false;
+    bool rewardTaken = false;
+    bool stakePaid = false;
+    int drawnRow = -1; ///< The selector's row for the next match saved here; -1 without a draw.
+
+    bool operator==(const TableProgress&) const = default;
+};
+
+struct Statistics {
+    int played = 0;
+    int won = 0;
+    int scopeTaken = 0;
+    int scopeReceived = 0;
+    int settebelli = 0;
+    int bestPoints = 0;
+    int daysPlayed = 0;
+    std::int64_t lastDay = 0;
+    std::vector<bool> lastResults; ///< Oldest first.
+
+    bool operator==(const Statistics&) const = default;
+};
+
+/// What a player has in one edition.
+struct Progress {
+    int level = 1;
+    int experience = 0;
+    int levelBonus = 0; ///< Coins that the bonus wheel has drawn and not yet paid.
+    Statistics statistics;
+    std::map<std::string, TableProgress> tables;
+
+    int multipliableCoins = 0; ///< What the last match paid, until the multiplier has been used on it.
+    int multipliableExperience = 0;
+    std::string onlineOpponent; ///< Of the last match that this server hosted.
+    bool onlineMatchSaved = false;
+
+    std::int64_t dailyPrizeDay = 0;
+    int dailyPrizeStep = 0;
+    Time freeProductAt = 0;
+    int wheelStep = 1; ///< Of the last standard spin.
+    Time goldOfferEnds = 0;
+    int goldSpinsOwed = 0;
+    std::string noAdsProduct;
+    Time noAdsUntil = 0;
+
+    std::map<std::string, std::string> choices; ///< Deck, rules and the like, under their wire names.
+    bool chatEnabled = false;
+    int version = 0;
+    int previousVersion = 0;
+    std::set<std::string> announcementsRead;
+
+    bool operator==(const Progress&) const = default;
+};
+
+/// What other players may see of someone.
+struct PlayerCard {
+    std::string id;
+    std::string name;
+    std::string avatar;
+    std::string frame;
+    std::string facebookId;
+    int level = 1;
+};
+
+void InsertPlayer(Database& database, const std::string& id, const Profile& profile);
+bool PlayerExists(Database& database, const std::string& id);
+Profile LoadProfile(Database& database, const std::string& id);
+void SaveProfile(Database& database, const std::string& id, const Profile& profile);
+Progress LoadProgress(Database& database, const std::string& id, Edition edition);
+void SaveProgress(Database& database, const std::string& id, Edition edition, const Progress& progress);
+PlayerCard LoadCard(Database& database, const std::string& id, Edition edition);
+
+} // namespace server

@@ -1,0 +1,132 @@
+#include "server/store/Schema.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kSteps[] = {R"(
+CREATE TABLE players (
+    id         TEXT PRIMARY KEY,
+    name       TEXT NOT NULL,
+    coins      INTEGER NOT NULL DEFAULT 0 CHECK (coins >= 0),
+    gems       INTEGER NOT NULL DEFAULT 0 CHECK (gems >= 0),
+    profile    TEXT NOT NULL
+) WITHOUT ROWID;
+
+CREATE TABLE identities (
+    kind       TEXT NOT NULL,
+    id_hash    TEXT NOT NULL,
+    token_hash TEXT NOT NULL,
+    player     TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    PRIMARY KEY (kind, id_hash),
+    UNIQUE (player, kind)
+) WITHOUT ROWID;
+
+-- A login outlives a deleted player, so that the deletion itself can be answered again.
+CREATE TABLE logins (
+    id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    token_hash  TEXT NOT NULL UNIQUE,
+    player      TEXT REFERENCES players ON DELETE SET NULL,
+    edition     TEXT NOT NULL,
+    expires     INTEGER NOT NULL,
+    last_number INTEGER NOT NULL DEFAULT -1,
+    last_answer TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX logins_by_player ON logins (player);
+CREATE INDEX logins_by_expiry ON logins (expires);
+
+CREATE TABLE ledger (
+    id     INTEGER PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    time   INTEGER NOT NULL,
+    coins  INTEGER NOT NULL,
+    gems   INTEGER NOT NULL,
+    reason TEXT NOT NULL
+);
+CREATE INDEX ledger_by_player ON ledger (player);
+
+CREATE TABLE progress (
+    player  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    edition TEXT NOT NULL,
+    level   INTEGER NOT NULL,
+    state   TEXT NOT NULL,
+    UNIQUE (player, edition)
+);
+
+-- A transaction stays used after its buyer has gone.
+CREATE TABLE purchases (
+    transaction_id TEXT PRIMARY KEY,
+    player         TEXT REFERENCES players ON DELETE SET NULL,
+    product        TEXT NOT NULL,
+    time           INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX purchases_by_player ON purchases (player);
+
+CREATE TABLE contacts (
+    id      INTEGER PRIMARY KEY,
+    player  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    edition TEXT NOT NULL,
+    list    TEXT NOT NULL,
+    other   TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    UNIQUE (player, edition, list, other)
+);
+CREATE INDEX contacts_by_other ON contacts (other);
+
+CREATE TABLE scores (
+    player        TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    board         TEXT NOT NULL,
+    score         INTEGER NOT NULL,
+    previous_rank INTEGER NOT NULL,
+    PRIMARY KEY (player, board)
+) WITHOUT ROWID;
+CREATE INDEX scores_by_board ON scores (board, score);
+
+CREATE TABLE inbox (
+    number  INTEGER PRIMARY KEY,
+    id      TEXT NOT NULL,
+    player  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    edition TEXT NOT NULL,
+    sender  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    command TEXT NOT NULL,
+    message TEXT NOT NULL,
+    UNIQUE (player, edition, sender, command)
+);
+CREATE INDEX inbox_by_sender ON inbox (sender);
+
+CREATE TABLE referral_codes (
+    code   TEXT PRIMARY KEY,
+    issuer TEXT NOT NULL UNIQUE REFERENCES players ON DELETE CASCADE
+) WITHOUT ROWID;
+
+CREATE TABLE referrals (
+    id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    issuer      TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    friend_name TEXT NOT NULL,
+    paid        INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX referrals_by_issuer ON referrals (issuer);
+
+CREATE TABLE matches (
+    id      TEXT PRIMARY KEY,
+    edition TEXT NOT NULL,
+    owner   TEXT NOT NULL,
+    guest   TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    ended   INTEGER NOT NULL DEFAULT 0
+) WITHOUT ROWID;
+CREATE INDEX matches_by_age ON matches (created);
+
+CREATE TABLE chat (
+    number  INTEGER PRIMARY KEY,
+    edition TEXT NOT NULL,
+    sender  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    message TEXT NOT NULL
+);
+)"};
+
+} // namespace
+
+std::span<const char* const> SchemaSteps() {
+    return kSteps;
+}
+
+} // namespace server
