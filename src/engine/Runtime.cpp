@@ -110,16 +110,20 @@ Runtime::Runtime(RuntimeOptions options) : parts_(new Parts{FolderLock(options.d
 
 Runtime::~Runtime() {
     const bool headless = Service<Program>().options.headless;
-    Service<Program>().quitting = true;
-    Service<SceneGraph>().NotifyQuit();
-    Service<SceneGraph>().Clear();
-    Preferences::Save();
-    DeliverPostedEvents();
+    EndScenes();
     parts_->animations.reset();
     EndServices();
     DeliverPostedEvents();
     if (!headless)
         StopQt();
+}
+
+void Runtime::EndScenes() {
+    Service<Program>().quitting = true;
+    Service<SceneGraph>().NotifyQuit();
+    Service<SceneGraph>().Clear();
+    Preferences::Save();
+    DeliverPostedEvents();
 }
 
 std::filesystem::path Runtime::DefaultDataFolder(std::string_view name) {

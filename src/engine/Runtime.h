@@ -47,8 +47,11 @@ public:
     explicit Runtime(RuntimeOptions options);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
-    /// Tells the components that the app quits, destroys the scenes and saves the preferences.
     ~Runtime();
+
+    /// Tells the components that the app quits, destroys the scenes and saves the preferences. The destructor does so
+    /// too; call it earlier when the scenes use something that goes before the runtime.
+    void EndScenes();
 
     /// The platform's data folder for an app of that name.
     static std::filesystem::path DefaultDataFolder(std::string_view name);

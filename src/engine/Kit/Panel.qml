@@ -1,0 +1,29 @@
+import QtQuick
+
+// A sheet of parchment in a walnut frame, or with `dark` a walnut board.
+Item {
+    id: panel
+
+    property bool dark: false
+    property real radius: 18
+
+    Rectangle {
+        anchors { fill: parent; topMargin: 5; bottomMargin: -5 }
+        radius: panel.radius
+        color: "#50000000"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: panel.radius
+        color: panel.dark ? Theme.walnut : Theme.parchment
+        border { width: 3; color: panel.dark ? Theme.walnutEdge : Theme.walnut }
+
+        Rectangle {
+            anchors { fill: parent; margins: 6 }
+            radius: Math.max(0, panel.radius - 6)
+            color: "transparent"
+            border { width: 1; color: panel.dark ? Theme.walnutLight : Theme.parchmentEdge }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+pragma Singleton
+import QtQuick
+import Engine
+
+// Texts for bindings that need more than a Label's key. They follow the language.
+QtObject {
+    readonly property string language: Host.language
+
+    function text(key: string): string {
+        return key ? Host.text(key, language) : ""
+    }
+
+    // 12500 as "12.500".
+    function number(value: real): string {
+        return String(Math.round(value)).replace(/\B(?=(\d{3})+$)/g, ".")
+    }
+}

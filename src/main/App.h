@@ -1,0 +1,16 @@
+#pragma once
+
+#include "main/AppOptions.h"
+
+/// The whole game for one edition: the engine, the door to the backend and the scenes.
+class App {
+public:
+    /// Throws `engine::StartError`.
+    explicit App(const AppOptions& options);
+    ~App();
+
+    engine::Runtime& Runtime() { return runtime_; }
+
+private:
+    engine::Runtime runtime_;
+};

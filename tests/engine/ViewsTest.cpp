@@ -1,0 +1,181 @@
+#include "engine/core/Time.h"
+#include "engine/system/Localization.h"
+#include "engine/system/Screen.h"
+#include "engine/views/Flow.h"
+#include "engine/views/ParticleSystem.h"
+#include "engine/views/Popup.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct ViewsTest : EngineTest {
+    View& AddView(const std::string& name) {
+        View& view = Spawn<View>(name, Route{"Test", name}, "engine/Kit/Page.qml");
+        view.showStarted.Connect(owner, [this, name] { log.push_back("+" + name); });
+        view.hideStarted.Connect(owner, [this, name] { log.push_back("-" + name); });
+        view.uncovered.Connect(owner, [this, name] { log.push_back("^" + name); });
+        return view;
+    }
+
+    /// A part of the kit on an open view.
+    template <class Handle>
+    Handle AddPart(const std::string& type, const std::string& name, float y = 200) {
+        if (!View::Named("Sheet"))
+            AddView("Sheet").InstantShow();
+        const Item root = View::Named("Sheet")->Root();
+        return root.Create("engine/Kit/" + type + ".qml", {{"objectName", name}, {"x", 40}, {"y", y}}).As<Handle>();
+    }
+
+    std::vector<std::string> After(const Action& move) {
+        log.clear();
+        move();
+        tester.Run(0.3);
+        return log;
+    }
+
+    Owner owner;
+    std::vector<std::string> log;
+};
+
+TEST_F(ViewsTest, TheFlowKeepsOverlaidViewsOpenAndSkipsStepsOnTheWayBack) {
+    for (const char* name : {"Home", "Intro", "Match", "Settings"})
+        AddView(name);
+    Flow::Define({{"Home", "", FlowNode::Kind::Root}, {"Intro", "", FlowNode::Kind::Step}, {"Match"}, {"Settings"}},
+                 {{"Home", {"Go", "Play"}, "Intro"},
+                  {"Intro", {"Go", "Play"}, "Match"},
+                  {"", {"Go", "Settings"}, "Settings"},
+                  {"Match", {"Go", "Settings"}, "Settings", true}});
+    View::Named("Intro")->showStarted.Connect(owner, [] { Flow::Send("Go", "Play"); });
+    Flow::Enter("Home");
+
+    EXPECT_THAT(After([] { Flow::Send("Go", "Play"); }), ElementsAre("-Home", "+Intro", "-Intro", "+Match"));
+    EXPECT_THAT(After([] { Flow::Send("Go", "Nowhere"); }), ElementsAre());
+    EXPECT_THAT(After([] { Flow::Send("Go", "Settings"); }), ElementsAre("+Settings"));
+    EXPECT_THAT(After([this] { tester.Back(); }), ElementsAre("-Settings", "^Match"));
+    EXPECT_THAT(After([this] { tester.Back(); }), ElementsAre("-Match", "+Home"));
+    EXPECT_THAT(After([this] { tester.Back(); }), ElementsAre());
+    EXPECT_THAT(After([] { Flow::Send("Go", "Settings"); }), ElementsAre("-Home", "+Settings"));
+    EXPECT_FALSE(View::Named("Home")->Root().IsVisible());
+}
+
+TEST_F(ViewsTest, APopupBlocksWhatIsBeneathAndWorksWhileTimeStandsStill) {
+    AddPart<Button>("Button", "under").OnClick(owner, [this] { log.push_back("under"); });
+    const Vec2 beneath = tester.Controls().at(0).point;
+    Popup::Define("Question", "engine/Kit/MessagePopup.qml");
+    const Weak<Popup> popup = Popup::Get("Question");
+    popup->SetTexts({"Title", "<b>Leave</b> " + Markup::Escape("<b>now</b>?"), "No", "Yes"});
+    popup->SetActions({{}, [this] { log.push_back("yes"); }});
+    popup->Show();
+    Time::SetScale(0);
+    log.clear();
+    tester.Run(0.3);
+
+    EXPECT_EQ(tester.TextOf("Question/message"), "Leave <b>now</b>?");
+    EXPECT_FALSE(tester.CanTap("Sheet/under"));
+    tester.TapAt(beneath);
+    ASSERT_TRUE(tester.Tap("Question/button1"));
+    tester.Run(0.3);
+    EXPECT_FALSE(popup);
+    EXPECT_TRUE(tester.Tap("Sheet/under"));
+    EXPECT_THAT(log, ElementsAre("yes", "under"));
+}
+
+TEST_F(ViewsTest, ControlsReportOnlyWhatThePlayerDid) {
+    const auto field = AddPart<Field>("Field", "name");
+    const auto toggle = AddPart<Switch>("Switch", "sound", 300);
+    log.clear();
+    field.OnEdited(owner, [this](const std::string& text) { log.push_back(text); });
+    field.OnAccepted(owner, [this] { log.push_back("accepted"); });
+    toggle.OnToggled(owner, [this](bool on) { log.push_back(on ? "on" : "off"); });
+
+    field.SetText("Nicol");
+    toggle.SetOn(true);
+    tester.Tap("Sheet/name");
+    tester.Type("ò\n");
+    tester.Tap("Sheet/sound");
+    toggle.SetInteractable(false);
+    EXPECT_FALSE(tester.Tap("Sheet/sound"));
+    EXPECT_THAT(log, ElementsAre("Nicolò", "accepted", "off"));
+}
+
+TEST_F(ViewsTest, AListScrollsToItsRowsAndForgetsClearedOnes) {
+    const auto list = AddPart<List>("ScrollList", "list");
+    list.SetSize({300, 200});
+    for (int index = 0; index < 10; ++index)
+        list.Add("engine/Kit/ListRow.qml", {{"objectName", "row"}, {"plain", std::to_string(index)}});
+    EXPECT_FALSE(tester.CanTap("Sheet/row#5"));
+    tester.Drag({200, 390}, {200, 210});
+    EXPECT_TRUE(tester.CanTap("Sheet/row#5"));
+    list.ScrollToEnd();
+    EXPECT_EQ(tester.TextOf("Sheet/row#10"), "9");
+
+    const Item first = list.Rows().at(0);
+    list.Clear();
+    EXPECT_TRUE(list.Rows().empty());
+    tester.Frame();
+    EXPECT_FALSE(first);
+}
+
+TEST_F(ViewsTest, AnimationsFollowTheVirtualClock) {
+    const auto motion = AddPart<Animator>("Motion", "motion");
+    motion.Set("duration", 1000);
+    motion.OnEvent(owner, [this](const std::string& event) { log.push_back(event); });
+    log.clear();
+    motion.Play();
+    tester.Run(0.5);
+    EXPECT_NEAR(motion.Get("progress").AsFloat(), 0.5, 0.04);
+    tester.Run(0.6);
+    EXPECT_THAT(log, ElementsAre("played"));
+}
+
+TEST_F(ViewsTest, ParticlesReachTheirAttractorAsTheyDie) {
+    const Item target = AddPart<Item>("Badge", "target");
+    auto& burst = Spawn<ParticleSystem>("burst", ParticleSystem::Settings{.pictures = {"icons/coin"}, .count = 3},
+                                        Item::Of(Layer::Bar));
+    burst.SetOrigin({400, 800});
+    burst.SetAttractor(target);
+    burst.Play();
+    tester.Run(1);
+    ASSERT_EQ(burst.Particles().size(), 3U);
+    EXPECT_LT((burst.Particles()[0].position - target.CanvasRect().Centre()).Length(), 50);
+    tester.Run(0.1);
+    EXPECT_FALSE(burst.IsPlaying());
+}
+
+TEST_F(ViewsTest, WhatIsMissingIsAFault) {
+    const auto label = AddPart<Label>("Label", "label");
+    EXPECT_FALSE(label.Find("nothing"));
+    label.SetKey("NO_SUCH_TEXT");
+    AddPart<Image>("Picture", "picture").SetArt("no/such/art");
+    EXPECT_THAT(Console::TakeFaults(),
+                ElementsAre(HasSubstr("nothing"), HasSubstr("NO_SUCH_TEXT"), HasSubstr("no/such/art")));
+}
+
+TEST_F(ViewsTest, TheCanvasStaysPortraitAndRoomyInAnyWindow) {
+    struct Case {
+        int width, height;
+        Vec2 canvas;
+        int screenWidth;
+    };
+    for (const Case& window :
+         {Case{360, 780, {450, 975}, 360}, {768, 1024, {600, 800}, 768}, {1600, 800, {600, 800}, 600}}) {
+        tester.Resize(window.width, window.height);
+        EXPECT_EQ(Screen::CanvasSize(), window.canvas);
+        EXPECT_EQ(Screen::Width(), window.screenWidth);
+    }
+}
+
+TEST_F(ViewsTest, AHiddenItemCanBePhotographed) {
+    const View& view = AddView("Card");
+    const Picture picture = view.Root().Snapshot(1);
+    EXPECT_EQ(picture.Width(), 450);
+    EXPECT_FALSE(view.Root().IsVisible());
+}
+
+} // namespace

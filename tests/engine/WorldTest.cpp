@@ -1,0 +1,73 @@
+#include "engine/system/Input.h"
+#include "engine/system/Screen.h"
+#include "engine/views/View.h"
+#include "engine/world/Sprite.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct WorldTest : EngineTest {
+    Sprite& AddCard(const char* name, int order) {
+        auto& sprite = Spawn<Sprite>(name, Vec2{1.5F, 2.5F}, order);
+        sprite.SetFront(Picture::Load(std::string("cards/") + name));
+        sprite.SetBack(Picture::Load("cards/back"));
+        sprite.SetPickable(true);
+        return sprite;
+    }
+
+    std::string Drawn() { return runtime.Screenshot().EncodePng(); }
+};
+
+TEST_F(WorldTest, DrawingAndPickingFollowTheOrderNotTheTree) {
+    Sprite& top = AddCard("denari7", 2);
+    const Picture alone = runtime.Screenshot().Cut({200, 400, 50, 100});
+    Sprite& child = AddCard("spade1", 1);
+    child.Object().SetParent(&top.Object());
+
+    EXPECT_EQ(runtime.Screenshot().Cut({200, 400, 50, 100}).EncodePng(), alone.EncodePng());
+    EXPECT_EQ(Sprite::Pick({0.7F, 1.2F}), &top);
+    top.SetPickable(false);
+    EXPECT_EQ(Sprite::Pick({0.7F, 1.2F}), &child);
+    top.Object().SetLocalRotation(Quat::Euler(0, 0, 90));
+    EXPECT_EQ(Sprite::Pick({0.7F, 1.2F}), nullptr);
+    EXPECT_EQ(Sprite::Pick({1.2F, 0.7F}), &child);
+}
+
+TEST_F(WorldTest, AHalfTurnNarrowsACardAndShowsItsOtherFaceUnmirrored) {
+    Sprite& card = AddCard("coppe9", 0);
+    const std::string faceUp = Drawn();
+    card.Object().SetLocalRotation(Quat::Euler(0, 60, 0));
+    EXPECT_NEAR(card.CanvasRect().width, 1.5 * 90 / 2, 0.1);
+
+    card.Object().SetLocalRotation(Quat::Euler(0, 180, 360));
+    EXPECT_NE(Drawn(), faceUp);
+    card.SetBack(card.Front());
+    EXPECT_EQ(Drawn(), faceUp);
+}
+
+TEST_F(WorldTest, OnlyTouchesThatNoViewTakesReachTheTable) {
+    Sprite& card = AddCard("denari7", 0);
+    card.Object().SetLocalPosition({1, -3, 0});
+    std::vector<Sprite*> touched;
+    card.InvokeRepeating("", 0, 0, [&] {
+        if (const auto touch = Input::CurrentTouch())
+            touched.push_back(Sprite::Pick(touch->world));
+    });
+    tester.Tap(card);
+    Spawn<View>("Cover", Route{"Test", "Cover"}, "engine/Kit/View.qml").InstantShow();
+    tester.Tap(card);
+    EXPECT_EQ(touched, (std::vector{&card, &card}));
+}
+
+TEST_F(WorldTest, TheCanvasKeepsItsShapeWhileATableIsOnIt) {
+    Sprite& card = AddCard("denari7", 0);
+    tester.Resize(768, 1024);
+    EXPECT_EQ(Screen::CanvasSize(), (Vec2{450, 900}));
+    card.Object().Destroy();
+    tester.Frame();
+    EXPECT_EQ(Screen::CanvasSize(), (Vec2{600, 800}));
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "support/Tester.h"
+
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+#include "engine/world/WorldWidget.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kFrameMilliseconds = 17;
+
+long FramesIn(double seconds) {
+    return std::lround(seconds / engine::Runtime::kFrameSeconds);
+}
+
+QPoint ToPoint(engine::Vec2 point) {
+    return QPointF(point.x, point.y).toPoint();
+}
+
+template <class Entry>
+std::optional<Entry> WithId(const std::vector<Entry>& entries, std::string_view id) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.id == id; });
+    return found == entries.end() ? std::nullopt : std::optional(*found);
+}
+
+} // namespace
+
+void Tester::Frame() {
+    if (beforeFrame)
+        beforeFrame();
+    runtime_.Step();
+}
+
+void Tester::Run(double seconds) {
+    for (long frames = FramesIn(seconds); frames > 0; --frames)
+        Frame();
+}
+
+bool Tester::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (long frames = FramesIn(limitSeconds); !condition(); --frames) {
+        if (frames <= 0)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+std::vector<ControlOnScreen> Tester::Controls() {
+    runtime_.Settle();
+    return ReadControls(runtime_.Window());
+}
+
+std::vector<LabelOnScreen> Tester::Labels() {
+    runtime_.Settle();
+    return ReadLabels(runtime_.Window());
+}
+
+bool Tester::CanTap(std::string_view id) {
+    return WithId(Controls(), id).has_value();
+}
+
+std::string Tester::TextOf(std::string_view id) {
+    return WithId(Labels(), id).value_or(LabelOnScreen()).text;
+}
+
+bool Tester::Tap(std::string_view id) {
+    const auto control = WithId(Controls(), id);
+    if (control)
+        TapAt(control->point);
+    return control.has_value();
+}
+
+void Tester::TapAt(engine::Vec2 point) {
+    runtime_.Settle();
+    QTest::mousePress(&runtime_.Window(), Qt::LeftButton, {}, ToPoint(point), kFrameMilliseconds);
+    Frame();
+    QTest::mouseRelease(&runtime_.Window(), Qt::LeftButton, {}, ToPoint(point), kFrameMilliseconds);
+    Frame();
+}
+
+void Tester::Tap(const engine::WorldWidget& widget) {
+    TapAt(CanvasToWindow(widget.CanvasRect()).Centre());
+}
+
+void Tester::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    runtime_.Settle();
+    QTest::mousePress(&runtime_.Window(), Qt::LeftButton, {}, ToPoint(from), kFrameMilliseconds);
+    const long frames = std::max(FramesIn(seconds), 1L);
+    // The finger rests before it lifts, so that nothing is flung.
+    constexpr long kRestingFrames = 6;
+    for (long frame = 1; frame <= frames + kRestingFrames; ++frame) {
+        Frame();
+        const float progress = std::min(static_cast<float>(frame) / static_cast<float>(frames), 1.0F);
+        QTest::mouseMove(&runtime_.Window(), ToPoint(engine::Lerp(from, to, progress)), kFrameMilliseconds);
+    }
+    QTest::mouseRelease(&runtime_.Window(), Qt::LeftButton, {}, ToPoint(to), kFrameMilliseconds);
+    Frame();
+}
+
+void Tester::Type(std::string_view text) {
+    for (const std::string& character : engine::Text::CodePoints(text)) {
+        if (character == "\n" || character == "\b")
+            QTest::keyClick(&runtime_.Window(), character == "\n" ? Qt::Key_Return : Qt::Key_Backspace);
+        else
+            QTest::sendKeyEvent(QTest::Click, &runtime_.Window(), Qt::Key_unknown, QString::fromStdString(character),
+                                {});
+    }
+    Frame();
+}
+
+void Tester::Back() {
+    QTest::keyClick(&runtime_.Window(), Qt::Key_Escape);
+    Frame();
+}
+
+bool Tester::Shot(const std::filesystem::path& file) {
+    return engine::Files::Write(std::filesystem::absolute(file), runtime_.Screenshot().EncodePng());
+}
+
+void Tester::Resize(int width, int height) {
+    runtime_.Window().resize(width, height);
+    runtime_.ServeEvents();
+}

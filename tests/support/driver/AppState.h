@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cardtable/match/TableDescription.h"
+#include "support/Tester.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+/// Reads the running app for the driver's answers.
+class AppState {
+public:
+    struct Score {
+        int me = 0;
+        int foe = 0;
+
+        bool operator==(const Score&) const = default;
+    };
+
+    /// What `wait` watches.
+    struct Progress {
+        std::string node;
+        std::vector<std::string> popups;
+        std::optional<TableDescription> table;
+        std::optional<Score> score;
+
+        bool operator==(const Progress&) const = default;
+    };
+
+    AppState(engine::Runtime& runtime, Tester& tester) : runtime_(runtime), tester_(tester) {}
+
+    /// Keeps the score's latch up to date. Call it every frame.
+    void Follow();
+
+    Progress CurrentProgress();
+    /// The views' controls, then the playable cards and the chooser's entries.
+    std::vector<ControlOnScreen> Controls();
+    nlohmann::ordered_json Describe();
+
+private:
+    std::vector<ControlOnScreen> PlayableCards() const;
+
+    engine::Runtime& runtime_;
+    Tester& tester_;
+    std::optional<Score> score_;
+};

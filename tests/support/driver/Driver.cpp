@@ -1,0 +1,115 @@
+#include "support/driver/Driver.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Text.h"
+#include "engine/io/Http.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::vector<float> Numbers(const std::string& text, std::size_t count) {
+    constexpr double kLargest = 1e6;
+    std::vector<float> numbers;
+    for (const auto& word : engine::Text::Split(text, ' ', engine::Text::Empties::Drop)) {
+        const auto number = engine::Text::ToDouble(word);
+        if (!number || std::abs(*number) > kLargest)
+            throw CommandError("\"" + word + "\" is not a number that fits here");
+        numbers.push_back(static_cast<float>(*number));
+    }
+    if (numbers.size() != count)
+        throw CommandError("the command takes " + std::to_string(count) + " numbers");
+    return numbers;
+}
+
+} // namespace
+
+Driver::Driver(engine::Runtime& runtime) : runtime_(runtime), tester_(runtime), state_(runtime, tester_) {
+    tester_.beforeFrame = [this] {
+        AwaitNetwork();
+        state_.Follow();
+    };
+}
+
+const std::map<std::string, Driver::Command>& Driver::Commands() {
+    static const std::map<std::string, Command> commands{
+        {"state", &Driver::State}, {"run", &Driver::Run},       {"wait", &Driver::Wait}, {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},   {"type", &Driver::Type},     {"back", &Driver::Back}, {"shot", &Driver::Shot},
+        {"size", &Driver::Resize}, {"window", &Driver::Window},
+    };
+    return commands;
+}
+
+std::string Driver::Answer(const std::string& commandLine) {
+    nlohmann::ordered_json answer{{"ok", true}};
+    try {
+        Execute(commandLine);
+    } catch (const CommandError& error) {
+        answer = {{"ok", false}, {"why", error.what()}};
+    }
+    AwaitNetwork();
+    answer.update(state_.Describe());
+    answer["errors"] = engine::Console::TakeFaults();
+    return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void Driver::Execute(const std::string& commandLine) {
+    const auto space = commandLine.find(' ');
+    const auto command = Commands().find(engine::Text::Trim(commandLine.substr(0, space)));
+    if (command == Commands().end())
+        throw CommandError("there is no such command");
+    (this->*command->second)(space == std::string::npos ? "" : commandLine.substr(space + 1));
+}
+
+void Driver::AwaitNetwork() {
+    while (engine::Http::Pending() > 0)
+        runtime_.ServeEvents(std::chrono::milliseconds(5));
+}
+
+void Driver::Run(const std::string& seconds) {
+    tester_.Run(Numbers(seconds, 1)[0]);
+}
+
+void Driver::Wait(const std::string& seconds) {
+    const AppState::Progress before = state_.CurrentProgress();
+    tester_.RunUntil([&] { return state_.CurrentProgress() != before; }, Numbers(seconds, 1)[0]);
+}
+
+void Driver::Tap(const std::string& target) {
+    for (const ControlOnScreen& control : state_.Controls())
+        if (control.id == target)
+            return tester_.TapAt(control.point);
+    if (!engine::Text::ToDouble(target.substr(0, target.find(' '))))
+        throw CommandError("no control \"" + target + "\" can be reached");
+    const auto point = Numbers(target, 2);
+    tester_.TapAt({point[0], point[1]});
+}
+
+void Driver::Drag(const std::string& points) {
+    const auto numbers = Numbers(points, 4);
+    tester_.Drag({numbers[0], numbers[1]}, {numbers[2], numbers[3]});
+}
+
+void Driver::Type(const std::string& text) {
+    tester_.Type(engine::Text::Replace(engine::Text::Replace(text, "\\n", "\n"), "\\b", "\b"));
+}
+
+void Driver::Back(const std::string&) {
+    tester_.Back();
+}
+
+void Driver::Shot(const std::string& file) {
+    if (file.empty() || !tester_.Shot(file))
+        throw CommandError("cannot write \"" + file + "\"");
+}
+
+void Driver::Resize(const std::string& size) {
+    const auto numbers = Numbers(engine::Text::Replace(size, "x", " "), 2);
+    tester_.Resize(static_cast<int>(numbers[0]), static_cast<int>(numbers[1]));
+}
+
+void Driver::Window(const std::string& state) {
+    if (state != "minimised" && state != "restored")
+        throw CommandError("the window is either minimised or restored");
+    runtime_.SetInBackground(state == "minimised");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "support/Tester.h"
+#include "support/driver/AppState.h"
+
+#include <map>
+
+/// A command could not be carried out; the message becomes the answer's "why".
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Carries out the driver's commands on the running app. docs/driver.md lists them.
+class Driver {
+public:
+    explicit Driver(engine::Runtime& runtime);
+
+    /// One line of JSON: the state after the command.
+    std::string Answer(const std::string& commandLine);
+
+private:
+    using Command = void (Driver::*)(const std::string& argument);
+
+    static const std::map<std::string, Command>& Commands();
+    void Execute(const std::string& commandLine);
+    /// Holds the clock while the server really owes an answer.
+    void AwaitNetwork();
+
+    void State(const std::string&) {}
+    void Run(const std::string& seconds);
+    void Wait(const std::string& seconds);
+    void Tap(const std::string& target);
+    void Drag(const std::string& points);
+    void Type(const std::string& text);
+    void Back(const std::string&);
+    void Shot(const std::string& file);
+    void Resize(const std::string& size);
+    void Window(const std::string& state);
+
+    engine::Runtime& runtime_;
+    Tester tester_;
+    AppState state_;
+};
