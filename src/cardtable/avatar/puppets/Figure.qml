@@ -36,7 +36,7 @@ Item {
         area: Qt.rect(120, 340, 360, 260)
         transform: Scale { origin.y: 260; yScale: 1 + figure.rise / 230 }
     }
-    Cutout { name: "characters/ledge"; area: Qt.rect(20, 566, 560, 34); visible: figure.ledge }
+    Cutout { name: "characters/ledge"; area: Qt.rect(20, 570, 560, 34); visible: figure.ledge }
     Head {
         y: figure.drop - figure.rise + (figure.gesture.nod ?? 0) * pulse.value
         folder: figure.folder

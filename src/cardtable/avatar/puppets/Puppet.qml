@@ -34,6 +34,7 @@ Item {
 
     readonly property var act: speaking ? Acting.speaking(expression)
                                         : Acting.reacting(reaction, reaction === "Idle" ? idleVariant : variant)
+    readonly property real stageScale: Math.min(width, height) / 600
 
     implicitWidth: 200
     implicitHeight: 200
@@ -44,7 +45,7 @@ Item {
         anchors.bottom: parent.bottom
         width: 600
         height: 600
-        scale: Math.min(puppet.width, puppet.height) / 600
+        scale: puppet.stageScale
         transformOrigin: Item.Bottom
         active: puppet.visible && puppet.character !== ""
         sourceComponent: puppet.silhouette ? outline : scene
@@ -60,7 +61,7 @@ Item {
     Component {
         id: outline
 
-        Picture { name: `characters/${puppet.character}/silhouette` }
+        Picture { name: `characters/${puppet.character}/silhouette`; detail: puppet.stageScale }
     }
 
     Component {

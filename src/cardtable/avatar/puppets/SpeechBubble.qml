@@ -49,6 +49,6 @@ Rectangle {
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         color: Theme.ink
-        font { family: "Lato"; bold: true; pixelSize: 14 }
+        font { family: Theme.textFont; bold: true; pixelSize: Theme.small }
     }
 }
