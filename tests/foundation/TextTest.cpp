@@ -1,0 +1,89 @@
+#include "engine/system/Localization.h"
+#include "foundation/FoundationTest.h"
+#include "foundation/text/Lang.h"
+#include "foundation/text/RichTextHelper.h"
+#include "foundation/util/JsonConverterColor.h"
+#include "foundation/util/Util.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using LangTest = FoundationTest;
+
+TEST_F(LangTest, FillsPlaceholdersInOrderAndThenFixesLineBreaks) {
+    engine::Localization::SetCurrent("Italian");
+    EXPECT_EQ(Lang::_L("Length_MIDDLE"), "11 punti");
+    EXPECT_EQ(Lang::_L("Length_MIDDLE", {"11", "[%num]\\n[%num]", "[%num]", 3}), "3\n3 punti");
+    EXPECT_EQ(Lang::_L("Length_MIDDLE", {{"punti", "scope"}}), "11 scope");
+}
+
+TEST_F(LangTest, GivesTheKeyWhenItCannotTranslate) {
+    EXPECT_EQ(Lang::_L("Length_MIDDLE", {"11"}), "Length_MIDDLE");
+    EXPECT_TRUE(console.Contains("keyValues length must be multiple of 2"));
+
+    EXPECT_EQ(Lang::TranslateIfKey("a title from the server"), "a title from the server");
+    EXPECT_THAT(engine::Console::TakeFaults(), testing::IsEmpty());
+
+    EXPECT_EQ(Lang::_L("no\\nkey", {"key", "value"}), "no\\nkey");
+    EXPECT_THAT(engine::Console::TakeFaults(), testing::SizeIs(1));
+}
+
+TEST(TextTest, WritesAmountsTimesNamesAndMarkup) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Util::InserThousandInToString(999), "999"},
+        {Util::InserThousandInToString(-123), "-123"},
+        {Util::InserThousandInToString(-1234), "-1.234"},
+        {Util::InserThousandInToString(1234567, ","), "1,234,567"},
+        {Util::InserThousandInToString("123456"), "123.456"},
+        {Util::InserThousandInToString("1234567890"), "1.234.567.890"},
+        {Util::InserThousandInToString("12345678901"), "12345678901"},
+        {Util::FormatTimeGame(125), "02:05"},
+        {Util::FormatTimeGame(6000), "100:00"},
+        {Util::FormatTimeGame(-3), "00:00"},
+        {Util::CutOffString("", 17), "NA"},
+        {Util::CutOffString("Niccolò", 7), "Niccolò"},
+        {Util::CutOffString("Niccolò Rossi", 10), "Niccolò..."},
+        {Util::CutOffString("Niccolò", 1), "..."},
+        {RichTextHelper::Format("x"), "x"},
+        {RichTextHelper::Format("x", 0, 0, 0.625F), "<size=62%>x</size>"},
+        {RichTextHelper::Format("x", 0, 0, 0.875F), "<size=88%>x</size>"},
+        {RichTextHelper::Format("x", 5, 2, 0.5F), "<size=+2><voffset=5px>x</voffset></size>"},
+    };
+    for (const auto& [written, expected] : cases) {
+        EXPECT_EQ(written, expected);
+    }
+}
+
+TEST(TextTest, ReadsVersionsAndNumbersOrReportsFailure) {
+    EXPECT_EQ(Util::ConvertVersionToInt("4..1.5.207"), 415);
+    EXPECT_EQ(Util::ConvertVersionToInt("4.1"), std::nullopt);
+    EXPECT_EQ(Util::ConvertVersionToInt("4.1.beta"), std::nullopt);
+    EXPECT_EQ(Util::ConvertStringToFloat("0.04"), 0.04F);
+    EXPECT_EQ(Util::ConvertStringToFloat("fast"), std::nullopt);
+    EXPECT_EQ(Util::ConvertStringToFloat("1e300"), std::nullopt);
+}
+
+TEST(TextTest, AProfileKeepsOnlyTheKnownMembersThatArePresent) {
+    const std::map<std::string, std::string> expected{{"id", "7"}, {"first_name", "Ada"}, {"age_range", "21"}};
+    EXPECT_EQ(Util::DeserializeJSONProfile(
+                  R"({"id":"7","first_name":"Ada","email":null,"city":"Bari","age_range":{"min":21}})"),
+              expected);
+    EXPECT_THAT(Util::DeserializeJSONProfile("<html>"), testing::IsEmpty());
+}
+
+TEST(TextTest, ColoursAreReadWithAlphaAndWrittenWithout) {
+    EXPECT_EQ(JsonConverterColor::ReadJson("F000"), (engine::Color{1, 0, 0, 0}));
+    EXPECT_EQ(JsonConverterColor::ReadJson(nullptr), std::nullopt);
+    EXPECT_EQ(JsonConverterColor::WriteJson({1, 0, 0, 0.5F}), "FF0000");
+}
+
+TEST(EditionTest, DerivesTheBackendsNamesFromTheSegment) {
+    const Edition scopa = Edition::FromName("scopa").value();
+    EXPECT_EQ(scopa.TableStatsKey(), "tablesStatsSCOPA");
+    EXPECT_EQ(Edition::FromName("briscola")->MonthlyLeaderboardId(4, 2024, 3),
+              "MLDRBRD.LEV.4.SEGMENT.BRISCOLA.YEAR_MONTH.2024-03");
+    EXPECT_EQ(Edition::FromName("tressette"), std::nullopt);
+}
+
+} // namespace
