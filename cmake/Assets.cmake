@@ -11,7 +11,7 @@ function(add_asset path)
 endfunction()
 
 function(copy_asset source path)
-  add_asset(${path} COMMAND cp ${source} ${SHARE_DIR}/${path} DEPENDS ${source})
+  add_asset(${path} COMMAND cp ${source} ${SHARE_DIR}/${path} DEPENDS ${source} ${ARGN})
 endfunction()
 
 # Each drawing becomes a PNG of its own size. A file or folder whose name starts with "_" is a part: it is not
@@ -46,8 +46,10 @@ endforeach()
 # The QML tree mirrors src/, so that a file imports its neighbours by the same relative paths in both places.
 file(GLOB_RECURSE qml CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src
   ${PROJECT_SOURCE_DIR}/src/*.qml ${PROJECT_SOURCE_DIR}/src/*.js ${PROJECT_SOURCE_DIR}/src/qmldir)
+# Qt's cache of compiled QML notices a newer file, but not a change to the C++ items that the file builds on.
+file(GLOB native_items ${PROJECT_SOURCE_DIR}/src/engine/qt/*Item.h)
 foreach(path ${qml})
-  copy_asset(${PROJECT_SOURCE_DIR}/src/${path} qml/${path})
+  copy_asset(${PROJECT_SOURCE_DIR}/src/${path} qml/${path} ${native_items})
 endforeach()
 
 foreach(font Lato-Regular.ttf Lato-Bold.ttf Lato-Black.ttf Vollkorn-Bold.ttf MaterialIcons-Regular.ttf)

@@ -27,7 +27,7 @@ Item {
         y: parent.height - height - 20
         visible: avatar.hasMuteButton
 
-        Rectangle {
+        Box {
             anchors.centerIn: parent
             width: 36
             height: 36

@@ -12,7 +12,7 @@ Item {
     width: Math.max(height, number.implicitWidth + 18)
     height: 44
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.topMargin: 3
         anchors.bottomMargin: -3
@@ -20,7 +20,7 @@ Item {
         color: "#59000000"
     }
 
-    Rectangle {
+    Box {
         id: chip
 
         anchors.fill: parent
@@ -30,7 +30,7 @@ Item {
             GradientStop { position: 1; color: Theme.goldLip }
         }
 
-        Rectangle {
+        Box {
             anchors.fill: parent
             anchors.margins: 3
             radius: height / 2

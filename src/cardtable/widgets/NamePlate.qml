@@ -13,7 +13,7 @@ Item {
         text: name.text
     }
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 8
         color: Theme.shade

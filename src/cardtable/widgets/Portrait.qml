@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 
 // A player's picture in a brass ring.
-Rectangle {
+Box {
     width: 64
     height: 64
     radius: width / 2

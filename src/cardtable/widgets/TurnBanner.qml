@@ -10,7 +10,7 @@ Item {
     width: Math.min(300, caption.implicitWidth + 36)
     height: 36
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         anchors.margins: -4
         radius: height / 2
@@ -26,7 +26,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: height / 2
         border.color: banner.urgent ? Theme.goldLip : "#40F6EBD2"

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A small round mark: a count, a word or a glyph.
-Rectangle {
+Box {
     property alias key: label.key
     property alias markup: label.markup
     property alias plain: label.plain

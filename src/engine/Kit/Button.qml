@@ -25,13 +25,13 @@ Pressable {
     implicitWidth: Math.max(128, label.implicitWidth + content.symbolRoom + 2 * Theme.margin)
     implicitHeight: 56
 
-    Rectangle {
+    Box {
         anchors { fill: parent; topMargin: button.lip }
         radius: button.radius
         color: button.paint[2]
     }
 
-    Rectangle {
+    Box {
         width: parent.width
         height: parent.height - button.lip
         y: button.pressed && button.interactable ? button.lip - 1 : 0

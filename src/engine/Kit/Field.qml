@@ -20,7 +20,7 @@ FieldFrame {
         selectionColor: Theme.gold
         selectedTextColor: Theme.ink
         verticalAlignment: TextInput.AlignVCenter
-        cursorDelegate: Rectangle { visible: input.activeFocus; width: 2; color: Theme.goldLip }
+        cursorDelegate: Box { visible: input.activeFocus; width: 2; color: Theme.goldLip }
         onAccepted: field.accepted()
     }
 }

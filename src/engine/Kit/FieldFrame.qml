@@ -1,7 +1,7 @@
 import QtQuick
 
 // What Field and TextBox share: the frame, the placeholder, and the signals that C++ listens to.
-Rectangle {
+Box {
     id: frame
 
     required property Item editor

@@ -13,7 +13,7 @@ Pressable {
     width: parent ? parent.cellWidth ?? parent.width : implicitWidth
     implicitHeight: 56
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 12
         color: row.pressed && row.interactable ? Theme.parchmentDark : row.selected ? "#FFE9AE" : Theme.parchmentLight

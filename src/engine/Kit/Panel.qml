@@ -7,19 +7,19 @@ Item {
     property bool dark: false
     property real radius: 18
 
-    Rectangle {
+    Box {
         anchors { fill: parent; topMargin: 5; bottomMargin: -5 }
         radius: panel.radius
         color: "#50000000"
     }
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: panel.radius
         color: panel.dark ? Theme.walnut : Theme.parchment
         border { width: 3; color: panel.dark ? Theme.walnutEdge : Theme.walnut }
 
-        Rectangle {
+        Box {
             anchors { fill: parent; margins: 6 }
             radius: Math.max(0, panel.radius - 6)
             color: "transparent"

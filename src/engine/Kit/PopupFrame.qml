@@ -31,7 +31,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         color: Theme.shade
         opacity: popup.reveal

@@ -1,6 +1,6 @@
 import QtQuick
 
-Rectangle {
+Box {
     id: bar
 
     /// From 0 to 1.
@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.walnutEdge
     border { width: 1; color: Theme.walnutLight }
 
-    Rectangle {
+    Box {
         visible: bar.value > 0
         x: 3
         y: 3

@@ -18,7 +18,7 @@ Flickable {
     clip: true
     onReachChanged: if (contentY > reach) contentY = reach
 
-    Rectangle {
+    Box {
         parent: area
         visible: area.reach > 0
         x: area.width - width

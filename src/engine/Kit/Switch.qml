@@ -14,7 +14,7 @@ Pressable {
         toggled(checked)
     }
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: 56
         height: 30
@@ -22,7 +22,7 @@ Pressable {
         color: toggle.checked ? Theme.felt : "#A8977A"
         border { width: 1; color: toggle.checked ? Theme.feltDark : Theme.inkSoft }
 
-        Rectangle {
+        Box {
             x: toggle.checked ? 29 : 3
             y: 3
             width: 24

@@ -8,7 +8,7 @@ Pressable {
 
     implicitWidth: label.implicitWidth + 2 * Theme.margin
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 12
         color: tab.selected ? Theme.walnut : tab.pressed ? Theme.parchmentEdge : Theme.parchmentDark

@@ -26,7 +26,7 @@ FieldFrame {
             selectByMouse: true
             selectionColor: Theme.gold
             selectedTextColor: Theme.ink
-            cursorDelegate: Rectangle { visible: input.activeFocus; width: 2; color: Theme.goldLip }
+            cursorDelegate: Box { visible: input.activeFocus; width: 2; color: Theme.goldLip }
             onLengthChanged: if (length > box.maximumLength) remove(box.maximumLength, length)
             onCursorRectangleChanged: {
                 const lowest = cursorRectangle.y + cursorRectangle.height - flick.height

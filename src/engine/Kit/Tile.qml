@@ -14,7 +14,7 @@ Pressable {
 
     Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: 12
         color: tile.selected ? "#FFE9AE" : Theme.parchmentLight

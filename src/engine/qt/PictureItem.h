@@ -1,26 +1,24 @@
 #pragma once
 
 #include "engine/io/Picture.h"
+#include "engine/qt/DrawnItem.h"
 
 #include <QColor>
-#include <QQuickItem>
 
 namespace engine {
 
-/// Draws a `Picture`, scaled once to the pixels it will cover. It holds no pixels while it is hidden.
-class PictureItem : public QQuickItem {
+/// Draws a `Picture`.
+class PictureItem : public DrawnItem {
     Q_OBJECT
     Q_PROPERTY(QString name READ Name WRITE SetName NOTIFY nameChanged)
-    Q_PROPERTY(Fill fill MEMBER fill_ NOTIFY lookChanged)
+    Q_PROPERTY(Fill fill MEMBER fill_ NOTIFY styleChanged)
     /// Multiplies the colours.
-    Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY lookChanged)
-    Q_PROPERTY(bool grey MEMBER grey_ NOTIFY lookChanged)
+    Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY styleChanged)
+    Q_PROPERTY(bool grey MEMBER grey_ NOTIFY styleChanged)
     /// Rounds the corners; half the width makes a circle.
-    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY styleChanged)
     /// With `Stretch`: the share of the picture's width at each end that keeps its proportions.
-    Q_PROPERTY(qreal caps MEMBER caps_ NOTIFY lookChanged)
-    /// How much larger than its own size it is shown.
-    Q_PROPERTY(qreal detail MEMBER detail_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal caps MEMBER caps_ NOTIFY styleChanged)
 
 public:
     enum Fill { Fit, Crop, Stretch };
@@ -33,16 +31,17 @@ public:
 
 signals:
     void nameChanged();
-    void lookChanged();
+    void styleChanged();
 
 protected:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    QRectF Frame() const override;
+    QString Look() const override;
+    QSizeF Limit(QSizeF pixels) const override;
+    QImage Render(QSize pixels, qreal pixelsPerUnit) const override;
 
 private:
-    QRectF Frame() const;
-    QSize PixelsFor(QSizeF frame) const;
-    QImage Render(QSize pixels, qreal pixelsPerUnit) const;
+    QImage StretchedBetweenCaps(const QImage& image, QSize size) const;
+    static QImage Rounded(const QImage& image, qreal radius);
 
     QString name_;
     Picture picture_;
@@ -51,8 +50,6 @@ private:
     bool grey_ = false;
     qreal radius_ = 0;
     qreal caps_ = 0;
-    qreal detail_ = 1;
-    QString drawnLook_;
 };
 
 } // namespace engine

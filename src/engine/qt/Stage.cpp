@@ -2,6 +2,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/io/Resources.h"
+#include "engine/qt/BoxItem.h"
 #include "engine/qt/Host.h"
 #include "engine/qt/PictureItem.h"
 #include "engine/qt/Strings.h"
@@ -42,6 +43,8 @@ private:
 
 void RegisterOnce() {
     static const bool registered = [] {
+        qmlRegisterType<BoxItem>("Engine", 1, 0, "BoxItem");
+        qmlRegisterAnonymousType<BoxBorder>("Engine", 1);
         qmlRegisterType<PictureItem>("Engine", 1, 0, "PictureItem");
         qmlRegisterSingletonType<Host>("Engine", 1, 0, "Host", [](QQmlEngine*, QJSEngine*) { return new Host; });
         for (const auto& font : Resources::List("fonts"))
@@ -113,8 +116,8 @@ void Stage::Fit() {
                           std::round((window.height() - size.height() * scale) / 2)});
     for (QQuickItem* layer : layers_)
         layer->setSize(size);
-    for (auto* picture : canvas_->findChildren<PictureItem*>())
-        picture->update();
+    for (auto* item : canvas_->findChildren<DrawnItem*>())
+        item->update();
     resized.Emit();
 }
 

@@ -60,7 +60,7 @@ QImage DrawApart(QQuickItem& item, qreal scale) {
     item.setPosition({});
     item.setVisible(true);
     for (QObject* child : item.findChildren<QObject*>())
-        if (child->inherits("engine::PictureItem"))
+        if (child->inherits("engine::DrawnItem"))
             child->setProperty("detail", scale / Service<Stage>().PixelScale());
     QImage image = window.grabWindow();
     item.setVisible(wasVisible);

@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 
 // The sentence being spoken, on a slip of parchment that points up at the speaker.
-Rectangle {
+Box {
     id: bubble
 
     property alias text: words.text
@@ -27,7 +27,7 @@ Rectangle {
         height: 11
         clip: true
 
-        Rectangle {
+        Box {
             x: 3
             y: 4
             width: 14
