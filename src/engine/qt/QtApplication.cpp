@@ -4,7 +4,9 @@
 #include "engine/core/Console.h"
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QThread>
 
@@ -39,6 +41,17 @@ bool HasDisplay() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+/// OpenGL that is itself emulated costs many times what Qt's own software renderer does.
+bool HasGraphicsHardware() {
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    const QByteArray renderer(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+}
+
 } // namespace
 
 void StartQt(bool headless) {
@@ -60,7 +73,7 @@ void StartQt(bool headless) {
     std::setlocale(LC_NUMERIC, "C");
 
     const bool chosen = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND");
-    if (headless || (!chosen && !QOpenGLContext().create()))
+    if (headless || (!chosen && !HasGraphicsHardware()))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
