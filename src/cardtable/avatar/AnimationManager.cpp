@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kAvatarFile = "cardtable/avatar/Avatar.qml";
 constexpr const char* kIdleCall = "DisableAnimation";
-/// Over the cards, so that what the character says can be read.
-constexpr int kAvatarOrder = CCard::kBaseOrder + 95;
+/// Beneath the cards and the turn banner, so that its speech bubble hides neither.
+constexpr int kAvatarOrder = CCard::kBaseOrder - 10;
 constexpr float kNamedGestureTime = 3;
 /// The gestures repeat to a beat, so any whole number of these ends cleanly.
 constexpr float kGestureLength = 0.7F;

@@ -81,7 +81,6 @@ void CSetLayoutBase::CreateTable(ORIENTATION orientation, ETableType tableType) 
     CCard::buildCardsDictionary(HasLoadedDeck() ? Shared::CGlobals::DECK_UV : BuiltInDeck::CellMap(), true);
     InitTable(orientation, tableType);
     SeatOpponent();
-    // An online match says which table it is only after it has asked for the background.
     SetSfondoOrientation(orientation == ORIENTATION::PORTRAIT);
     BuildTable(loader);
 }

@@ -5,49 +5,25 @@ import Kit
 Item {
     id: counter
 
-    property string kind
+    property string kind: "deck"
     property color ink: Theme.parchmentLight
-    readonly property color face: kind === "player" ? "#1F5F9E" : kind === "foe" ? "#A8361F" : Theme.walnut
 
-    width: Math.max(height, number.implicitWidth + 18)
+    width: 44
     height: 44
 
-    Box {
-        anchors.fill: parent
-        anchors.topMargin: 3
-        anchors.bottomMargin: -3
-        radius: height / 2
-        color: "#59000000"
-    }
-
-    Box {
+    // The picture has a margin for its shadow.
+    Picture {
         id: chip
 
         anchors.fill: parent
-        radius: height / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.goldLight }
-            GradientStop { position: 1; color: Theme.goldLip }
-        }
-
-        Box {
-            anchors.fill: parent
-            anchors.margins: 3
-            radius: height / 2
-            border.color: Qt.darker(counter.face, 1.6)
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(counter.face, 1.15) }
-                GradientStop { position: 1; color: Qt.darker(counter.face, 1.25) }
-            }
-        }
+        anchors.margins: -4
+        name: `chips/${counter.kind}`
 
         Label {
-            id: number
-
             objectName: "number"
             anchors.centerIn: parent
             color: counter.ink
-            font.pixelSize: Theme.large
+            font.pixelSize: caption.length > 2 ? 18 : 22
             font.weight: Font.Black
             onCaptionChanged: if (counter.visible) pop.restart()
         }

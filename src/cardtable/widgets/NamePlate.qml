@@ -3,7 +3,7 @@ import Kit
 
 // A player's name on a small dark plate.
 Item {
-    width: Math.min(150, measure.advanceWidth + 26)
+    width: Math.min(150, 2 * Math.ceil(measure.advanceWidth / 2) + 26)
     height: 28
 
     TextMetrics {

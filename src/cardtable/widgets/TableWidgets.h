@@ -9,7 +9,7 @@
 
 // What a table shows beside its cards. Sizes are in canvas units at scale 1, 90 to a world unit.
 
-/// A counter, 44 high and at least as wide: a side's points, or the cards left in the deck.
+/// A counter, 44 square: a side's points, or the cards left in the deck.
 class CPoints : public engine::WorldWidget {
 public:
     enum class CPointsType { None, Deck, Foe, Player };

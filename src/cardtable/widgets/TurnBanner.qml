@@ -7,7 +7,7 @@ Item {
 
     property bool urgent: false
 
-    width: Math.min(300, caption.implicitWidth + 36)
+    width: Math.min(300, 2 * Math.ceil(caption.implicitWidth / 2) + 36)
     height: 36
 
     Box {
@@ -30,11 +30,8 @@ Item {
         anchors.fill: parent
         radius: height / 2
         border.color: banner.urgent ? Theme.goldLip : "#40F6EBD2"
-        border.width: 1.5
-        gradient: Gradient {
-            GradientStop { position: 0; color: banner.urgent ? Theme.goldLight : Theme.shade }
-            GradientStop { position: 1; color: banner.urgent ? Theme.gold : Theme.shade }
-        }
+        border.width: 2
+        color: banner.urgent ? Theme.gold : Theme.shade
     }
 
     Label {

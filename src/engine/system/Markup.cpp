@@ -19,6 +19,13 @@ int SizeStep(int percent) {
                                           [&](int smallest) { return percent >= smallest; }));
 }
 
+/// In the long form, name="Coin_Earn", the word before the underscore names the icon.
+std::string SpriteArt(std::string_view attribute, std::string_view value) {
+    if (attribute == "sprite name" && value.starts_with('"'))
+        return "icons/" + Text::Lower(value.substr(1, value.find_first_of("_\"", 1) - 1));
+    return attribute == "sprite" ? fmt::format("icons/{}", value) : "";
+}
+
 std::optional<std::string> StyledTag(std::string_view tag, int pixelSize) {
     const std::string_view name = tag.substr(0, tag.find('='));
     const std::string_view value = tag.substr(std::min(name.size() + 1, tag.size()));
@@ -31,7 +38,7 @@ std::optional<std::string> StyledTag(std::string_view tag, int pixelSize) {
         return fmt::format("<font color=\"{}\">", value);
     if (const auto percent = Text::ToInt(value.substr(0, value.find('%'))); name == "size" && percent)
         return fmt::format("<font size=\"{}\">", SizeStep(*percent));
-    if (const std::string art = fmt::format("icons/{}", value); name == "sprite" && Picture::Exists(art))
+    if (const std::string art = SpriteArt(name, value); !art.empty() && Picture::Exists(art))
         return fmt::format("<img src=\"file://{0}.png\" width=\"{1}\" height=\"{1}\" align=\"middle\">",
                            (Resources::Folder() / "art" / art).string(), pixelSize * 6 / 5);
     return std::nullopt;
