@@ -13,6 +13,16 @@
 #include <clocale>
 #include <cstdio>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps its pointers as offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace engine {
 namespace {
 
