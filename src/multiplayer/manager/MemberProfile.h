@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/requests/json/BCGSData.h"
+
+/// What one player tells the other about themselves: the "extra" of a lobby member and of a friend's challenge.
+struct MemberProfile {
+    /// Stands for the deck of a record that has none.
+    static constexpr const char* kNoDeck = "[NOTVALID]";
+
+    /// The signed-in player, with seed 0 and an empty deck.
+    static MemberProfile Mine(bool chat);
+    /// A value that is missing, or of the wrong kind, keeps its default.
+    static MemberProfile Read(const BCGSData& record);
+    BCGSDictionary Write() const;
+
+    std::string profileId;
+    std::string name;
+    std::string displayName;
+    std::string facebookId;
+    int userLevel = 1;
+    std::string avatar;
+    std::string frame;
+    bool chat = false;
+    int seed = 0;
+    std::string deck;
+    int userExperience = 0;
+    int userExperienceCurrentLevel = 0;
+    int userExperienceNextLevel = 1;
+};

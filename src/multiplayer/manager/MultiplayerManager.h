@@ -1,0 +1,323 @@
+#pragma once
+
+#include "cardtable/online/OnlineLink.h"
+#include "engine/scene/Component.h"
+#include "foundation/records/OpponentData.h"
+#include "multiplayer/chat/DataChatRow.h"
+#include "multiplayer/manager/MemberProfile.h"
+#include "multiplayer/manager/OnlineViews.h"
+
+#include <array>
+#include <deque>
+#include <map>
+#include <set>
+
+namespace engine {
+class Popup;
+}
+namespace platform {
+struct CloudReply;
+}
+
+/// Runs online play. Two players meet in a lobby, and both devices then run the same match from one deck, so that only
+/// throws and a few control messages travel. Each heading below has a source file of its own.
+class MultiplayerManager : public engine::Component, public OnlineLink {
+public:
+    static constexpr const char* MSG_JOIN_REQUEST = "JOIN_REQUEST";
+    static constexpr const char* MSG_JOIN_ACCEPTED = "JOIN_ACCEPTED";
+    static constexpr const char* MSG_JOIN_DECLINED = "JOIN_DECLINED";
+    static constexpr const char* MSG_FRIEND_JOIN_REQUEST = "FRIEND_JOIN_REQUEST";
+    static constexpr const char* MSG_FRIEND_JOIN_ACCEPTED = "FRIEND_JOIN_ACCEPTED";
+    static constexpr const char* MSG_FRIEND_JOIN_DECLINED = "FRIEND_JOIN_DECLINED";
+    static constexpr const char* MSG_GAME_START = "GAME_START";
+    static constexpr const char* MSG_REJOIN = "REJOIN";
+    static constexpr const char* MSG_GET_TABLE_DATA = "GET_TABLE_DATA";
+    static constexpr const char* MSG_SET_TABLE_DATA = "SET_TABLE_DATA";
+    static constexpr const char* MSG_PLAYER_READY = "PLAYER_READY";
+    static constexpr const char* MSG_NEW_SEED = "NEW_SEED";
+    static constexpr const char* MSG_ACCEPT_NEW_GAME = "ACCEPT_NEW_GAME";
+    static constexpr const char* MSG_DECLINE_NEW_GAME = "DECLINE_NEW_GAME";
+    static constexpr const char* MSG_LEAVE_GAME = "LEAVE_GAME";
+    static constexpr const char* MSG_GAME_IN_PROGRESS = "GAME_IN_PROGRESS";
+    static constexpr const char* MSG_GAME_STILL_IN_PROGRESS = "GAME_STILL_IN_PROGRESS";
+    static constexpr const char* MSG_FOE_PING = "FOE_PING";
+    static constexpr const char* MSG_FOE_PONG = "FOE_PONG";
+    static constexpr const char* MSG_ACCEPTED_FRIENDSHIP = "ACCEPTED_FRIENDSHIP";
+    static constexpr const char* MSG_REQUEST_FRIENDSHIP = "REQUEST_FRIENDSHIP";
+
+    /// Answers to a rematch.
+    static constexpr int PLAYER_WAIT = 0;
+    static constexpr int PLAYER_ACCEPT = 1;
+    static constexpr int PLAYER_DECLINE = -1;
+    /// How a match ended.
+    static constexpr int GAMEOVER_COMPLETE = 1;
+    static constexpr int GAMEOVER_ABANDONED = 2;
+    static constexpr int GAMEOVER_NETWORKERROR = 3;
+    static constexpr int GAMEOVER_DECLINEDGAME = 4;
+
+    static constexpr float TIMEOUT_JOINREQUEST = 5;
+    static constexpr float TIMEOUT_THROWCARD = 5;
+    static constexpr float TIMEOUT_FOESTATUS = 6;
+    static constexpr int CHAT_MAX_RETURN = 100;
+    static constexpr const char* PREFS_LOBBY = "lobbyId";
+    static constexpr const char* PREFS_LOBBY_DATA = "lobbyData";
+    static constexpr const char* PREFS_ROOM = "roomConn";
+
+    /// The game's `TableGame::acceptSnapshot`.
+    using SnapshotReader = std::function<bool(const std::string& snapshot)>;
+    /// Both are empty when the table could not be opened.
+    using LobbyCreated = std::function<void(const std::string& lobbyId, const std::string& opponentId)>;
+
+    static inline engine::Weak<MultiplayerManager> Instance;
+    static inline bool multiplayerInitialized = false;
+
+    bool AutobotEnabled = true;            ///< The computer replaces an opponent who has gone.
+    bool friendInvitationReceived = false; ///< A friendship request has arrived; the lobby view clears this.
+
+    explicit MultiplayerManager(SnapshotReader acceptSnapshot);
+
+    /// Fills those of `BraincloudManager`'s handler slots that are empty. It may be called again.
+    void Init();
+
+    // Lobby
+
+    /// A random search; with a friend's connection id, a lobby for the two.
+    void FindPlayers(const std::string& foeConnectionId = "");
+    static void DisableMatchMaking();
+    static void SetEnabledMatchmaking(bool enabled);
+    static bool GetEnabledMatchmaking();
+    /// Opens a table in the player's own name.
+    void CreateTable(bool chat, const std::string& opponentId, LobbyCreated onCreated);
+    void LeaveLobby();
+    void UpdateLobbyReady(const std::string& lobbyId);
+    void StartRoom(const std::string& lobbyId) { UpdateLobbyReady(lobbyId); }
+    void RefreshTables(bool favouritesOnly);
+    void ToggleUserToLobby(const std::string& profileId, const std::string& action);
+    void OnLobbyCallback(const std::string& json);
+
+    // Challenge
+
+    void SendJoinRequestToFriend(const std::string& profileId, const std::string& friendId);
+    /// Each sends the answer to a friend's challenge.
+    void AcceptFriendChallenge(const std::string& challengerId);
+    void DeclineFriendChallenge(const std::string& challengerId);
+    /// Forgets the pending challenge, sent or received. One that nobody accepts in time is forgotten by itself.
+    void CleanFoeChache();
+    /// The player's record with a fresh seed and its deck.
+    static MemberProfile GetMyExtraData();
+    static bool IsBlocked(const std::string& profileId);
+    static bool IsFriend(const std::string& profileId);
+
+    // DirectJoin: an older handshake, whose messages the receiver only logs.
+
+    void JoinLobby(const std::string& lobbyId, bool chat);
+    void AutoCreateTable(const std::string& opponentId);
+    void OnLobbyCreated(const std::string& lobbyId, const std::string& opponentId);
+    void AutoAcceptJoin(const std::string& profileId, const std::string& lobbyId);
+    void AutoSendJoinRequest(const std::string& profileId, const std::string& opponentId);
+    void AutoDeclineJoin(const std::string& profileId);
+    void AutoCreateMatch(const std::string& opponentId);
+    void AutoAcceptMatch(const std::string& senderId, const BCGSData& request);
+    void EnableJoinRequestTimeout(bool enable);
+    void JoinRequestTimeout();
+    void StopAllPingPongTimeout() override { EnableJoinRequestTimeout(false); }
+
+    // Start
+
+    bool IsFriendlyMatch() const override { return friendlyMatch_; }
+    void OnAsyncCallback(const std::string& json);
+    void OnRelaySystemCallback(const std::string& json);
+
+    // Messages
+
+    static void SendMessage(const std::string& profileId, const std::string& json);
+    static void BroadcastMessage(const std::vector<std::string>& profileIds, const std::string& json);
+    static void BroadcastRoomMessage(const std::string& json);
+    static void SendAcceptedFriendship(const std::string& profileId, const std::string& friendId);
+    void OnMessageCallback(const std::string& json);
+    void OnRelayCallback(const std::string& json);
+
+    // Turns
+
+    void SendCommandToOther(COMMANDS command, int param1, int param2, const std::string& param3,
+                            const std::string& param4) override;
+    /// Goes to both players, outside the order of turns.
+    void SendCommand(COMMANDS command, int param1, int param2, const std::string& param3, const std::string& param4);
+    void ThrowCardPing();
+    void ThrowCardPong();
+    void FoeStatusTimeout();
+
+    // Presence
+
+    static void EnableCheckPresence(const std::vector<OpponentData>& opponents);
+    static void SetPresenceVisibility(bool visible);
+    static void StopCheckPresence();
+    void OnEventCallback(const std::string& json);
+    /// The computer takes the opponent's seat, at once or when the table is next in view.
+    void FoeLeaveGame(bool declined);
+    /// The opponent has gone from this match and has not come back.
+    bool IsFoeReplaced() const { return foeSeat_ != FoeSeat::Present; }
+
+    // End
+
+    bool IsWaitingForFoe() const override { return waitForFoe_; }
+    void StopWaitingForFoe() override { waitForFoe_ = false; }
+    void EnableWaitForFoe() override;
+    void SetPlayerReady(const std::string& profileId) override;
+    void SendPlayerReady(const std::string& profileId) override;
+    void GenerateAndSendNewSeed(bool send) override;
+    static std::string BuildMultiplayerDeck(int seed);
+    void AcceptNewGame(const std::string& opponentId);
+    void DeclineNewGame(const std::string& opponentId);
+    void LeaveGame(const std::string& profileId, int gameOverCode);
+    void CloseGameConnection(int gameOverCode);
+    static void IncAbandonedMatchCount();
+    static void ResetAbandonedMatchCount();
+    static int GetAbandonedMatchCount();
+
+    // Rejoin
+
+    /// Takes up the offer to rejoin. It ends in the match view or, after a popup, on the home page.
+    void RequestRejoin(const std::string& lobbyId);
+    static void SaveLobbyLocal(const std::string& matchId, const std::string& opponentId);
+    static std::string GetLobbyLocal();
+    static void CleanLobbyLocal();
+    static void SaveLobbyData(const std::string& json);
+    static std::string GetLobbyData();
+    static void SaveRoomConnection(const std::string& json);
+    static std::string GetRoomConnection();
+
+    // Chat
+
+    static void AddChatMessage(ChatOwner owner, const std::string& name, const std::string& message);
+    /// Enters or leaves the lobby chat.
+    void ChatConnection(bool enter);
+    static void SendChatMessage(const std::string& text);
+    void OnChatCallback(const std::string& json) { ParseChatMessage(json); }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    enum class Stage { Idle, Starting, Rejoining, Playing };
+    enum class FoeSeat {
+        Present,
+        Vacant, ///< The opponent has gone, and the computer has not yet had a table to sit at.
+        Computer,
+    };
+
+    /// A received message and its sender, as the server stamped them.
+    struct Message {
+        BCGSData content;
+        std::string senderId;
+        std::string senderName = {};
+        std::string id = {};
+    };
+
+    struct Challenge {
+        std::string friendId;
+        bool isMine = false;
+        /// Once accepted: the guest's record, which the lobby service does not know.
+        std::optional<MemberProfile> foeCache = {};
+    };
+
+    bool IsInOnlineMatch() const;
+    bool IsOnlineTableRunning() const;
+
+    // Lobby
+    static void CancelSearch(const std::string& entryId);
+    void OnSearchAnswered(int search, const platform::CloudReply& reply);
+    void OnMemberJoined(const BCGSData& data);
+    void OnMemberLeft(const BCGSData& data);
+    void OnDisbanded(const BCGSData& data);
+
+    // Challenge
+    bool IsBusy() const;
+    void BeginChallenge(Challenge challenge);
+    void OnChallengeReceived(const Message& message);
+    void OnChallengeAccepted(const Message& message);
+    void OnChallengeDeclined(const Message& message);
+    bool SeatChallengeGuest();
+
+    // Start
+    void StartMatch();
+    void CreateMatch();
+    void OnMatchCreated(const BCGSData& data);
+    void ConnectToRoom(const BCGSData& room);
+    void StartGame(const BCGSData& matchState);
+    void SeatPlayers();
+    void AgreeOnDeck(const BCGSData& matchState) const;
+    void OpenMatchView();
+    void PayFriendlyTable();
+
+    // Messages
+    void ParseMessage(const Message& message);
+    void ParseLobbyMessage(const std::string& command, const Message& message);
+    void ParseMatchMessage(const std::string& command, const BCGSData& content);
+    void OnFriendshipMessage(const std::string& command, const Message& message);
+
+    // Turns
+    void BroadcastMatchMessage(const std::string& json);
+    void OnTurnSubmitted(const BCGSData& data);
+    void ParseTurnRecord(const Message& message);
+    void ReceiveThrow(const BCGSData& record);
+    void SendTableState(const char* command);
+
+    // Presence
+    void WatchFoe();
+    void SeatComputer();
+    void WatchOwnConnection();
+
+    // End
+    void OnFoeReady(const BCGSData& content);
+    void SetPlayerAccepted(const std::string& profileId, int answer);
+    int HavePlayerAccepted() const;
+    void CleanPlayerAccepted();
+    void CompleteCurrentMatch(int gameOverCode);
+
+    // Rejoin
+    void RememberMatch() const;
+    void BeginRejoin();
+    void RejoinLobby();
+    void GetTableStatus();
+    void SetTableData(const BCGSData& content);
+    void EndRejoinWait();
+    void GiveUpRejoin();
+    void SendGameStillInProgress(const std::string& matchId);
+    void SendTableData();
+
+    // Chat
+    void ParseChatMessage(const std::string& json);
+    void ShowLobbyChatMessage(const BCGSData& message);
+
+    static inline std::string lobbyEntryId_; ///< The ticket of the running search, once the server has given one.
+
+    SnapshotReader acceptSnapshot_;
+    Stage stage_ = Stage::Idle;
+
+    std::string lobbyId_;
+    int searchesBegun_ = 0;
+    bool awaitingTicket_ = false;
+    std::optional<Challenge> challenge_;
+    std::vector<BCGSData> membersCache_;
+
+    std::string lobbyIdCache_;               ///< The id of the lobby that is starting, and then of its match.
+    std::array<MemberProfile, 2> playerIds_; ///< The owner, then the guest.
+    std::int64_t turnVersion_ = 1;
+    bool friendlyMatch_ = false;
+    FoeSeat foeSeat_ = FoeSeat::Present;
+    std::string connectionId_; ///< The connection on which the opponent knows this player to be.
+
+    bool waitForFoe_ = false;
+    std::set<std::string> playersReady_;
+    std::optional<int> foeReadySeed_; ///< The deal for which the opponent last reported ready.
+    std::map<std::string, int> newGameAccepted_;
+
+    bool awaitingRoom_ = false;
+    engine::Weak<engine::Popup> rejoinWaiter_;
+    engine::Task snapshotRequest_; ///< Runs while the opponent waits for a snapshot.
+
+    std::deque<std::string> chatMessagesShown_;
+};
