@@ -130,7 +130,7 @@ std::optional<Server::ChannelId> Server::OpenChannel(std::string_view accessToke
 void Server::CloseChannel(ChannelId channel, const EventSink& sink) {
     Session* session = core_->world.sessions.FindById(channel);
     if (session && session->channel.get() == &sink)
-        core_->Try([&] { Disconnect(core_->world, *session); });
+        Disconnect(core_->world, *session);
 }
 
 std::optional<std::filesystem::path> Server::FindFile(std::string_view address) const {

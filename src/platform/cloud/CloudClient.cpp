@@ -84,15 +84,15 @@ void CloudClient::Logout() {
 void CloudClient::ForgetLogin() {
     accessToken_.clear();
     profileId_.clear();
-    realTime_.Shut();
+    realTime_.Drop();
 }
 
 void CloudClient::NoteOutcome(const std::string& accessToken, const CloudReply& reply, bool timedOut) {
     if (reply.reasonCode == reason::kLoginLost && accessToken == accessToken_)
         ForgetLogin();
     // A socket whose far end has vanished stays open for ever; the silence is the only sign of it.
-    if (timedOut && realTime_.IsEnabled())
-        realTime_.Shut();
+    if (timedOut)
+        realTime_.Drop();
 }
 
 void CloudClient::DeletePlayer(CloudCallback onDone) {

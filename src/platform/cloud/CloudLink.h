@@ -9,7 +9,7 @@ namespace platform {
 enum class Network {
     Up,
     Down,  ///< Calls fail and the event stream closes.
-    Silent ///< Calls vanish, and events are held back until the network is up again.
+    Silent ///< Calls vanish, downloads fail, and events are held back until the network is up again.
 };
 
 /// What can go wrong with a single call.

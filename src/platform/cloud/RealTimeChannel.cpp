@@ -63,6 +63,11 @@ void RealTimeChannel::Open() {
     stream_ = client_.link_.OpenEvents(client_.accessToken_, {receive, [this] { MarkClosed(); }});
 }
 
+void RealTimeChannel::Drop() {
+    if (stream_)
+        MarkClosed();
+}
+
 void RealTimeChannel::MarkClosed() {
     closed_ = true;
     client_.Wake();

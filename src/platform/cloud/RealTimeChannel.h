@@ -41,6 +41,7 @@ private:
     void Update();
     void Open();
     void Shut();
+    void Drop();
     void MarkClosed();
     void FinishOpening(CloudReply reply);
     void Dispatch(const std::string& text);

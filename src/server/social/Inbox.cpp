@@ -30,8 +30,9 @@ Json PlayerContent(const Fields& data) {
     const Fields fields(content);
     const std::string command = fields.TextOr("command", "");
     Require(fields.TextOr("type", "INFO") == "INFO", error::kNotAllowed, "A player's message is only information");
-    Require(fields.TextOr("category", "") != "mail" || command == "ACCEPTED_FRIENDSHIP", error::kNotAllowed,
-            "Only a friendship notice is kept in an inbox");
+    Require(command != "REQUEST_FRIENDSHIP", error::kNotAllowed, "Friendship is asked for through its script");
+    Require((fields.TextOr("category", "") == "mail") == (command == "ACCEPTED_FRIENDSHIP"), error::kNotAllowed,
+            "A friendship notice, and nothing else, is mail");
     for (const char* key : {"bodyImageLink", "link", "pictureUrl", "rewards"})
         content.erase(key);
     return content;

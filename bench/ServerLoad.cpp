@@ -1,0 +1,202 @@
+// Loads a real fenwaldo-server over loopback. Its data lies in the temporary folder, so TMPDIR chooses the disk that
+// is measured. The first argument of each benchmark is its size: --benchmark_filter=/20/ runs only the small ones.
+#include "support/ServerProcess.h"
+#include "support/TemporaryFolder.h"
+#include "support/Wire.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/epoll.h>
+#include <sys/resource.h>
+
+#include <deque>
+#include <fstream>
+
+namespace {
+
+using wire::Connection;
+using wire::Json;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+rlim_t AllowManyConnections() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur;
+}
+
+double PeakMegabytes(int process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string word; status >> word;)
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+            return kilobytes / 1024;
+    return 0;
+}
+
+/// Tells which connections have something to read.
+class Poller {
+public:
+    ~Poller() { close(poll_); }
+
+    void Watch(Connection& connection, std::function<void()> onReadable) {
+        epoll_event event{EPOLLIN, {.ptr = &handlers_.emplace_back(std::move(onReadable))}};
+        epoll_ctl(poll_, EPOLL_CTL_ADD, connection.Descriptor(), &event);
+    }
+
+    void Serve(std::chrono::milliseconds wait) const {
+        epoll_event ready[256];
+        const int count = epoll_wait(poll_, ready, std::size(ready), static_cast<int>(wait.count()));
+        for (int i = 0; i < count; ++i)
+            (*static_cast<std::function<void()>*>(ready[i].data.ptr))();
+    }
+
+private:
+    int poll_ = epoll_create1(EPOLL_CLOEXEC);
+    std::deque<std::function<void()>> handlers_;
+};
+
+/// A device as the app makes it: logged in, its account loaded, with a connection for calls and one for events.
+struct Device {
+    Device(int port, std::size_t index) : calls(port), player(*calls, "device " + std::to_string(index)), events(port) {
+        events.OpenEvents(player.token);
+        events.Await("CONNECT");
+        player.Script(*calls, "ootb/AccountDetailsRequest", {{"scriptData", {{"version", "415"}}}});
+    }
+
+    Json Call(const char* service, const char* operation, Json data) {
+        return player.Call(*calls, service, operation, std::move(data));
+    }
+
+    void Post(const char* service, const char* operation, Json data) {
+        calls->Post(player.token, wire::CallText(service, operation, std::move(data), ++player.number));
+    }
+
+    Json ReadAnswer() { return Json::parse(calls->ReadResponse().body).at("data"); }
+
+    std::optional<Connection> calls;
+    wire::Player player;
+    Connection events;
+    std::string matchId;
+};
+
+struct Crowd {
+    Device& Add() { return devices.emplace_back(server.Port(), devices.size()); }
+
+    rlim_t descriptors = AllowManyConnections();
+    TemporaryFolder folder;
+    ServerProcess server{folder.Path()};
+    std::deque<Device> devices;
+    Poller poller;
+};
+
+void PlayersConnected(benchmark::State& state) {
+    Crowd crowd;
+    const auto players = static_cast<std::size_t>(state.range(0));
+    std::size_t callConnections = 0;
+    for (auto _ : state) {
+        while (crowd.devices.size() < players) {
+            Device& device = crowd.Add();
+            crowd.poller.Watch(device.events, [&device] { device.events.ReadEvent(); });
+            crowd.poller.Serve(0ms);
+            // Where descriptors are short, the last players let their idle connection for calls go.
+            if (players + callConnections + 100 < crowd.descriptors)
+                ++callConnections;
+            else
+                device.calls.reset();
+        }
+    }
+    Connection last(crowd.server.Port());
+    crowd.devices.back().player.Call(last, "presence", "watch", {{"profileIds", {crowd.devices.front().player.id}}});
+    if (crowd.devices.back().events.Await("INCOMING")["online"] != true)
+        state.SkipWithError("The first player was dropped");
+    state.counters["sockets"] = static_cast<double>(players + callConnections);
+    state.counters["server_MB"] = PeakMegabytes(crowd.server.Id());
+}
+
+void StartMatch(Device& owner, Device& guest) {
+    for (Device* device : {&owner, &guest})
+        device->Call("lobby", "find", {{"isReady", true}});
+    owner.matchId = guest.matchId = owner.Call("match", "create", Json::object()).at("matchId");
+    for (Device* device : {&owner, &guest})
+        device->events.Await("DISBANDED");
+}
+
+/// From the moment a turn is due to be sent until the opponent has read it, with every match throwing once a second.
+void TurnsRelayed(benchmark::State& state) {
+    Crowd crowd;
+    const auto matches = static_cast<std::size_t>(state.range(0));
+    std::vector<double> milliseconds;
+    while (crowd.devices.size() < 2 * matches) {
+        Device& owner = crowd.Add();
+        Device& guest = crowd.Add();
+        StartMatch(owner, guest);
+        for (Device* device : {&owner, &guest}) {
+            crowd.poller.Watch(*device->calls, [device] { device->ReadAnswer(); });
+            crowd.poller.Watch(device->events, [device, &milliseconds] {
+                do {
+                    Json turn = device->events.ReadEvent()["data"];
+                    if (turn.is_null() || turn["from"]["id"] == device->player.id)
+                        continue;
+                    const Clock::time_point due{Clock::duration(turn["status"]["due"].get<Clock::rep>())};
+                    milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - due).count());
+                } while (device->events.HasUnread());
+            });
+        }
+        crowd.poller.Serve(0ms);
+    }
+
+    const std::size_t turns = matches * static_cast<std::size_t>(state.range(1));
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (std::size_t turn = 0; turn < turns; ++turn) {
+            const Clock::time_point due = start + Clock::duration(1s) * static_cast<Clock::rep>(turn) / state.range(0);
+            do
+                crowd.poller.Serve(0ms);
+            while (Clock::now() < due);
+            Device& thrower = crowd.devices[turn % matches * 2 + turn / matches % 2];
+            const Json throwing = {{"command", "MM5"}, {"param3", "denari7"}, {"due", due.time_since_epoch().count()}};
+            thrower.Post("match", "submitTurn", {{"matchId", thrower.matchId}, {"state", throwing}});
+        }
+        while (milliseconds.size() < turns)
+            crowd.poller.Serve(100ms);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[turns / 2];
+    state.counters["p99_ms"] = milliseconds[turns * 99 / 100];
+}
+
+/// Every player saves one won match after another, the heaviest of the calls that write.
+void DurableCalls(benchmark::State& state) {
+    const Json score = {{"name", "events/SCORE"},
+                        {"body", {{"WON", 1}, {"TABLE_TYPE", "free"}, {"SCORE", 10}, {"SCORE_EXPERIENCE", 130}}}};
+    Crowd crowd;
+    double paid = 0;
+    while (std::ssize(crowd.devices) < state.range(0)) {
+        Device& device = crowd.Add();
+        crowd.poller.Watch(*device.calls, [&device, &paid, &score] {
+            paid += device.ReadAnswer()["response"]["scriptData"]["currency1"] > 0 ? 1 : 0;
+            device.Post("script", "run", score);
+        });
+    }
+    for (auto _ : state) {
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(state.range(1));
+        for (Device& device : crowd.devices)
+            device.Post("script", "run", score);
+        while (Clock::now() < end)
+            crowd.poller.Serve(100ms);
+    }
+    state.counters["calls"] = benchmark::Counter(paid, benchmark::Counter::kIsRate);
+}
+
+void Once(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+}
+
+// Players; matches and seconds; players and seconds.
+BENCHMARK(PlayersConnected)->Arg(20)->Arg(10'000)->Apply(Once);
+BENCHMARK(TurnsRelayed)->Args({20, 1})->Args({1'000, 10})->Apply(Once);
+BENCHMARK(DurableCalls)->Args({20, 1})->Args({200, 10})->Apply(Once);
+
+} // namespace

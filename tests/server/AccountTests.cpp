@@ -1,0 +1,131 @@
+#include "server/ServerTest.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Accounts = ServerTest;
+
+const Json kFacebook = {{"type", "facebook"}, {"id", "1234"}, {"token", "test-signin:facebook:1234"}};
+
+TEST_F(Accounts, ADeviceComesBackToItsAccountOnlyWithItsToken) {
+    const Device first(*this, "anna");
+    const Device again(*this, "anna");
+    EXPECT_EQ(first.login["newPlayer"], true);
+    EXPECT_EQ(again.login["newPlayer"], false);
+    EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(LogIn("universal", "anna", "a guess", true)["reason_code"], 40307);
+    EXPECT_EQ(LogIn("universal", "nobody", "token")["reason_code"], 40206);
+}
+
+TEST_F(Accounts, ARepeatOfTheCreatingLoginStillFindsANewPlayer) {
+    const std::string login = R"({"service":"authentication","operation":"universal",
+        "data":{"id":"anna","token":"t","forceCreate":true,"requestId":"r1"}})";
+    Send("", login);
+    EXPECT_EQ(Send("", login)["data"]["newPlayer"], true);
+}
+
+TEST_F(Accounts, AnAttachedIdentityRecoversTheAccountAndBelongsToOneOnly) {
+    Device anna(*this, "anna");
+    Device bruno(*this, "bruno");
+    EXPECT_EQ(LogIn("facebook", "1234", kFacebook["token"])["reason_code"], 40206);
+    EXPECT_EQ(anna.Call("identity/attach", kFacebook)["data"]["userId"], anna.id);
+    EXPECT_EQ(anna.Account()["scriptData"]["playerData"]["authType"], Json({"DE", "FB"}));
+    EXPECT_EQ(LogIn("facebook", "1234", kFacebook["token"])["data"]["userId"], anna.id);
+
+    EXPECT_EQ(LogIn("facebook", "1234", "test-signin:facebook:99")["reason_code"], 40307);
+    EXPECT_EQ(bruno.Call("identity/attach", kFacebook)["status"], 409);
+    EXPECT_EQ(bruno.Call("identity/detach", kFacebook)["status"], 404);
+    EXPECT_EQ(bruno.Call("identity/detach", {{"type", "universal"}, {"id", "bruno"}})["status"], 403);
+    EXPECT_EQ(Device(*this, "bruno").id, bruno.id);
+
+    Restart(Json::object(), false);
+    EXPECT_EQ(LogIn("facebook", "1234", kFacebook["token"])["reason_code"], 40307);
+    EXPECT_EQ(anna.Call("identity/detach", kFacebook)["status"], 200);
+    EXPECT_EQ(anna.Account()["scriptData"]["playerData"]["authType"], Json({"DE"}));
+}
+
+TEST_F(Accounts, DeletionEndsEveryLoginAndTakesThePlayerOffOthersLists) {
+    Device anna(*this, "anna");
+    Device tablet(*this, "anna", "SCOPA");
+    Device bruno(*this, "bruno");
+    tablet.Connect();
+    anna.Score();
+    bruno.Event("ADD_REMOVE_FROM_LIST_NEW",
+                {{"type", "add"}, {"list", "pref"}, {"playerObj", {{"playerId", anna.id}}}});
+
+    EXPECT_EQ(anna.Call("player/delete")["status"], 200);
+    EXPECT_EQ(anna.Repeat()["status"], 200);
+    EXPECT_EQ(anna.Call("events/check")["status"], 403);
+    EXPECT_EQ(tablet.Call("events/check")["status"], 403);
+    EXPECT_TRUE(tablet.inbox->closed);
+    EXPECT_TRUE(bruno.Event("GET_FRIENDS")["friends"].empty());
+    EXPECT_EQ(Device(*this, "anna").Wallet(), (Balance{5000, 10}));
+}
+
+TEST_F(Accounts, ChoicesAreKeptForEachEditionAndALockedFrameChangesNothing) {
+    Device anna(*this, "anna");
+    const auto change = [&](Json changes) {
+        return anna.Run("ootb/ChangeUserDetailsRequest", {{"scriptData", changes}});
+    };
+    change({{"type", "STD"}, {"deck", "notturne"}, {"userChatEnabled", "true"}, {"avatar", "newAvatar_07"}});
+    EXPECT_TRUE(change({{"frame", "frame_8"}, {"avatar", "newAvatar_02"}}).contains("error"));
+
+    Json player = anna.Account()["scriptData"]["playerData"];
+    EXPECT_EQ(player["gameData"]["BRISCOLA"]["deck"], "notturne");
+    EXPECT_EQ(player["gameData"]["BRISCOLA"]["userChatEnabled"], true);
+    EXPECT_EQ(player["frame"], "frame_1");
+    player = Device(*this, "anna", "SCOPA").Account()["scriptData"]["playerData"];
+    EXPECT_EQ(player["gameData"]["SCOPA"]["deck"], "napoletane");
+    EXPECT_EQ(player["avatar"], "newAvatar_07");
+}
+
+TEST_F(Accounts, TwoNicknamesAreFreeAndTheServerDecidesWhatIsValid) {
+    Restart({{"startingBalance", {{"coins", 2000}}}});
+    Device anna(*this, "anna");
+    const struct {
+        std::string name;
+        std::string refusal;
+        int coins;
+    } steps[] = {{"  A ", "INVALID_NAME", 2000},
+                 {"Anna\nBcc: x", "INVALID_NAME", 2000},
+                 {"Anna\u202E", "INVALID_NAME", 2000},
+                 {std::string(25, 'a'), "INVALID_NAME", 2000},
+                 {"ÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈÈ", "", 2000},
+                 {"Anna \"O'Hara\"", "", 2000},
+                 {"Third", "", 500},
+                 {"Fourth", "NO_COINS", 500}};
+    for (const auto& step : steps) {
+        const Json response = anna.Run("events/CHANGE_NAME", {{"newName", step.name}, {"forFree", true}});
+        EXPECT_EQ(response.value("/error/USERNAME/message"_json_pointer, ""), step.refusal) << step.name;
+        EXPECT_EQ(response.contains("scriptData"), step.refusal.empty());
+        EXPECT_EQ(anna.Wallet().coins, step.coins) << step.name;
+    }
+    EXPECT_EQ(anna.Account()["displayName"], "Third");
+}
+
+TEST_F(Accounts, MailGoesOnlyToSupportWithNoLineBreakInAHeader) {
+    Restart({{"supportAddress", "help@example.org"}});
+    Device(*this, "anna")
+        .Event("SEND_MAIL_CONTACT", {{"MAIL_TO", "victim@example.org"},
+                                     {"MAIL_FROM", "anna@example.org\nCc: victim@example.org"},
+                                     {"SUBJECT", "Hello\r\nBcc: victim@example.org"},
+                                     {"TEXT_MAIL", "Line one\nLine two"}});
+    std::ostringstream mail;
+    mail << std::ifstream(std::filesystem::directory_iterator(folder.Path() / "outbox")->path()).rdbuf();
+    EXPECT_TRUE(mail.str().starts_with("To: help@example.org\n"));
+    EXPECT_TRUE(mail.str().ends_with("\n\nLine one\nLine two\n"));
+    for (const char* injected : {"\nCc:", "\nBcc:", "\r", "To: victim"})
+        EXPECT_EQ(mail.str().find(injected), std::string::npos) << injected;
+}
+
+TEST_F(Accounts, AnOldVersionIsToldOfTheNewOneInItsLanguage) {
+    Restart({{"latestVersion", 420}});
+    Device anna(*this, "anna");
+    EXPECT_EQ(anna.Event("CHECK_NEW_VERSION", {{"version", 420}})["update"], "false");
+    EXPECT_EQ(anna.Event("CHECK_NEW_VERSION", {{"version", 415}, {"lang", "it"}})["title"], "Nuova versione");
+    EXPECT_EQ(anna.Event("CHECK_NEW_VERSION", {{"version", 415}, {"lang", "fr"}})["update"], "true");
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "server/ServerTest.h"
+#include "server/config/Config.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Calls = ServerTest;
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+TEST_F(Calls, ARepeatGetsTheStoredAnswerAndPaysNothingEvenAfterARestart) {
+    Device anna(*this, "anna");
+    const Json first = anna.Call("script/run", {{"name", "events/SCORE"}, {"body", Device::ScoreBody()}});
+    EXPECT_EQ(anna.Repeat(), first);
+    Restart();
+    EXPECT_EQ(anna.Repeat(), first);
+    EXPECT_EQ(anna.Wallet().coins, 5000 + 3200);
+
+    const Json replayed = {{"service", "script"},
+                           {"operation", "run"},
+                           {"data", {{"name", "events/SCORE"}, {"body", Device::ScoreBody()}}},
+                           {"number", 2}};
+    EXPECT_EQ(Send(anna.token, replayed.dump())["status"], 409);
+    EXPECT_EQ(anna.Wallet().coins, 5000 + 3200);
+}
+
+TEST_F(Calls, NoAnswerOrEventLeavesBeforeItsChangesAreDurable) {
+    Device anna(*this, "anna");
+    anna.Connect();
+    anna.Call("chat/connect", {{"channelId", "fenwaldo:gl:multiplayer"}});
+    bool answered = false;
+    server->Call(anna.token, R"({"service":"chat","operation":"post",
+        "data":{"channelId":"fenwaldo:gl:multiplayer","content":{"text":"Ciao"}}})",
+                 [&](const std::string&) { answered = true; });
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(anna.inbox->events.empty());
+    server->Flush();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(anna.inbox->events.size(), 1U);
+}
+
+TEST_F(Calls, AWriteThatFailsIsReportedAndItsRepeatIsCarriedOut) {
+    Device anna(*this, "anna");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const Json failed = anna.Call("script/run", {{"name", "events/SCORE"}, {"body", Device::ScoreBody()}});
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(failed["status"], 500);
+    EXPECT_EQ(anna.Repeat()["status"], 200);
+    EXPECT_EQ(anna.Wallet().coins, 5000 + 3200);
+}
+
+TEST_F(Calls, BadInputGetsAnErrorAnswer) {
+    Device anna(*this, "anna");
+    std::string crowded = R"({"service":"events","operation":"check")";
+    for (int i = 0; i < 5000; ++i)
+        crowded += ",\"" + std::to_string(i) + "\":0";
+    const std::pair<std::string, int> cases[] = {
+        {"", 400},
+        {"[1]", 400},
+        {"{\"service\":\"\xff\",\"operation\":\"\"}", 400},
+        {R"({"service":7,"operation":"run"})", 400},
+        {R"({"service":"events","operation":"check","number":-1})", 400},
+        {R"({"service":"events","operation":"check","data":[]})", 400},
+        {R"({"service":"events","operation":"check","data":{"a":)" + std::string(99, '[') + std::string(99, ']') + "}}",
+         400},
+        {R"({"service":"events","operation":"check","a":")" + std::string(300'000, 'x') + "\"}", 400},
+        {crowded + "}", 400},
+        {R"({"service":"bank","operation":"rob"})", 404},
+        {R"({"service":"script","operation":"run","data":{"name":"events/'; DROP TABLE players; --"}})", 404},
+        {R"({"service":"events","operation":"check","a":"\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", 200}};
+    for (const auto& bad : cases)
+        EXPECT_EQ(Send(anna.token, bad.first)["status"], bad.second) << bad.first.substr(0, 100);
+}
+
+TEST_F(Calls, OnlyTheRemoteConfigurationIsOpenWithoutALiveLogin) {
+    Device anna(*this, "anna");
+    anna.Connect();
+    Wait(31 * 24h);
+    EXPECT_TRUE(anna.inbox->closed);
+    for (const std::string& token : {std::string(), std::string("forged"), anna.token}) {
+        const Json answer = Send(token, R"({"service":"achievements","operation":"read"})");
+        EXPECT_EQ(answer["status"], 403);
+        EXPECT_EQ(answer["reason_code"], 40303);
+        EXPECT_FALSE(server->OpenChannel(token, anna.inbox));
+    }
+    EXPECT_EQ(Send("", R"({"service":"config","operation":"read"})")["data"]["EXP_POINTS"]["win"], 20);
+}
+
+TEST_F(Calls, SecretsAreStoredOnlyAsHashes) {
+    Device anna(*this, "the-device-id", "BRISCOLA", {{"deviceId", "the-device-id"}});
+    anna.Run("ootb/AccountDetailsRequest", {{"scriptData", {{"deviceID", "the-device-id"}, {"version", "415"}}}});
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+        stored += Contents(file);
+    EXPECT_NE(stored.find(anna.id), std::string::npos);
+    EXPECT_EQ(stored.find("the-device-id"), std::string::npos);
+    EXPECT_EQ(stored.find(anna.token), std::string::npos);
+}
+
+TEST_F(Calls, ADatabaseThatIsInUseOrDamagedIsRefusedAndLeftAsItIs) {
+    EXPECT_THROW(server::Server({.dataFolder = folder.Path()}), std::runtime_error);
+    server.reset();
+    const auto file = folder.Path() / "server.db";
+    const std::string sound = Contents(file);
+    for (const std::string& damaged : {std::string(), std::string(9000, 'j'), sound.substr(0, sound.size() / 2)}) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        EXPECT_THROW(Restart(), std::runtime_error) << damaged.size();
+        EXPECT_EQ(Contents(file), damaged);
+    }
+}
+
+TEST_F(Calls, EveryAddressThatTheServerGivesOutIsAnInstalledFileAndNothingElseIsServed) {
+    Device anna(*this, "anna");
+    std::vector<std::string> addresses = {anna.Run("events/GET_DOWNLOADABLE", {{"fileName", "gems_4"}}).at("url")};
+    for (const auto& download : server::LoadConfig("").downloads)
+        addresses.push_back(anna.Run("ootb/GetDownloadableRequest", {{"shortCode", download.first}}).at("url"));
+    for (const Json& list :
+         {anna.Event("GET_PRODUCTS")["data"], anna.Call("achievements/read")["data"]["achievements"]})
+        for (const Json& entry : list)
+            addresses.push_back(entry.at("imageUrl"));
+    for (const std::string& address : addresses)
+        EXPECT_TRUE(std::filesystem::exists(server->FindFile(address + "?ts=1").value_or("none"))) << address;
+
+    for (const char* address : {"/files/../server.db", "/files/", "/files/files/cells.txt", "cells.txt"})
+        EXPECT_FALSE(server->FindFile(address)) << address;
+}
+
+TEST(Configuration, APatchChangesOnlyWhatItNamesAndNonsenseIsRefused) {
+    const server::Config config = server::LoadConfig(R"({"online": {"win": 7}})");
+    EXPECT_EQ(config.onlineWin, 7);
+    EXPECT_EQ(config.friendlyTable.stake.coins, 20000);
+    for (const char* patch : {"{", R"({"nicknamPrice": 1})", R"({"nicknamePrice": -1})", R"({"tables": []})",
+                              R"({"selector": []})", R"({"lightWheel": []})", R"({"dailyPrizes": null})"})
+        EXPECT_THROW(server::LoadConfig(patch), std::runtime_error) << patch;
+}
+
+} // namespace

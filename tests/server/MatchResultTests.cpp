@@ -1,0 +1,158 @@
+#include "server/ServerTest.h"
+
+namespace {
+
+class MatchResults : public ServerTest {
+protected:
+    static Json Stake(const std::string& table, int coins, int gems = 0) {
+        return {{"reason", "Table " + table}, {"qty", coins}, {"qty2", gems}};
+    }
+
+    void UnlockFirstPremiumTable() {
+        for (int match = 0; match < 4; ++match)
+            anna.Score({{"WON", 0}});
+    }
+
+    Device anna{*this, "anna"};
+};
+
+TEST_F(MatchResults, ANewPlayerLevelsUpWithinTwoNarrowWinsAndSitsAtAPremiumTableWithinFiveLosses) {
+    const std::pair<const char*, int> narrowestWins[] = {{"BRISCOLA", 20 * 61 / 10}, {"SCOPA", 20 * 2}};
+    for (const auto& edition : narrowestWins) {
+        Device winner(*this, std::string("winner") + edition.first, edition.first);
+        winner.Score({{"SCORE_EXPERIENCE", edition.second}});
+        EXPECT_EQ(winner.Score({{"SCORE_EXPERIENCE", edition.second}})["newStatus"], 2) << edition.first;
+    }
+    int matches = 1;
+    while (matches < 6 && !anna.Score({{"WON", 0}}).contains("TABLE_UNLOCKED"))
+        ++matches;
+    EXPECT_LE(matches, 5);
+    const Json table = anna.Event("GET_LIST_COINS")["tableConf"][1];
+    anna.Event("USE_CURRENCY", Stake(table["shortCode"], table["bet"]));
+}
+
+TEST_F(MatchResults, AStakeNeedsAnUnlockedTableItsTruePriceAndTheFunds) {
+    EXPECT_EQ(anna.Refusal("USE_CURRENCY", Stake("premium1", 5000)), "TABLE_LOCKED");
+    UnlockFirstPremiumTable();
+    for (const Json& forged : {Stake("premium1", 1), Stake("premium1", -5000), Stake("premium1", 5000, -1),
+                               Stake("premium9", 0), Stake("free", -1), Json::object()}) {
+        EXPECT_NE(anna.Refusal("USE_CURRENCY", forged), "");
+        EXPECT_TRUE(anna.Run("events/USE_CURRENCY", forged).contains("scriptData"));
+    }
+    EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("premium1", 5000)), Json({{"newValue", 0}, {"newValue2", 10}}));
+    EXPECT_EQ(anna.Run("events/USE_CURRENCY", Stake("premium1", 5000))["scriptData"],
+              Json({{"newValue", 0}, {"newValue2", 10}, {"INSUFFICIENT_FUNDS", true}}));
+}
+
+TEST_F(MatchResults, AStakedTablePaysOnceForEachStake) {
+    UnlockFirstPremiumTable();
+    const Json win = Device::ScoreBody({{"TABLE_TYPE", "premium1"}});
+    EXPECT_EQ(anna.Refusal("SCORE", win), "STAKE_NOT_PAID");
+    anna.Event("USE_CURRENCY", Stake("premium1", 5000));
+    anna.Event("SCORE", win);
+    EXPECT_EQ(anna.Wallet().coins, 10000);
+    EXPECT_EQ(anna.Refusal("SCORE", win), "STAKE_NOT_PAID");
+    EXPECT_EQ(anna.Account()["scriptData"]["tablesStatsBRISCOLA"]["premium1"]["tot"], 1);
+}
+
+TEST_F(MatchResults, TheTopTableTakesGemsAndGivesACookie) {
+    Restart({{"tables", Json::parse(R"([{"code": "premium3", "matchesToUnlock": 0, "stake": {"coins": 100, "gems": 6},
+                                        "prize": {"coins": 300, "gems": 1}, "fortuneCookie": true}])")}});
+    const Json table = anna.Event("GET_LIST_COINS")["tableConf"][0];
+    EXPECT_EQ(table["betExtra"], "currency2=6");
+    EXPECT_EQ(table["rewardExtra"], "currency2=1|cookie=1");
+    anna.Event("USE_CURRENCY", Stake("premium3", 100, 6));
+    EXPECT_TRUE(anna.Score({{"TABLE_TYPE", "premium3"}})["cookie"].contains("esp"));
+    EXPECT_EQ(anna.Wallet(), (Balance{5200, 5}));
+    EXPECT_EQ(anna.Refusal("USE_CURRENCY", Stake("premium3", 100, 6)), "INSUFFICIENT_FUNDS");
+}
+
+TEST_F(MatchResults, AWinPaysTheOneDrawThatStandsForItsMatch) {
+    drawHighest = true;
+    const Json drawn = anna.Event("REWARD_SELECTOR", {{"table", "free"}})["rewardSelector"];
+    EXPECT_EQ(drawn, Json({{"randomIndex", 4}, {"spinResult", 9600}}));
+    drawHighest = false;
+    EXPECT_EQ(anna.Event("REWARD_SELECTOR", {{"table", "free"}})["rewardSelector"], drawn);
+    anna.Score();
+    EXPECT_EQ(anna.Wallet().coins, 5000 + 9600);
+    anna.Score();
+    anna.Score({{"WON", 0}});
+    EXPECT_EQ(anna.Wallet().coins, 5000 + 9600 + 3200);
+}
+
+TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterItsStake) {
+    const Json friendly = Device::ScoreBody({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"FRIENDLYMATCH", 1}});
+    EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
+    for (int win = 0; win < 3; ++win)
+        anna.Score({{"LEV", 4}, {"TABLE_TYPE", "old"}});
+    EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000))["newValue"], 0);
+    anna.Event("SCORE", friendly);
+    EXPECT_EQ(anna.Wallet().coins, 33750);
+}
+
+TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {
+    EXPECT_NE(anna.Refusal("SCORE", Device::ScoreBody({{"SCORE_EXPERIENCE", -5}})), "");
+    anna.Score({{"WON", 0}, {"SCORE_EXPERIENCE", 1'000'000}, {"PLY_SCORE", 40}, {"SETTEBELLO", 1}});
+    Wait(24h);
+    anna.Score({{"SCORE_EXPERIENCE", 1'000'000}, {"PLY_SCORE", 90}, {"SCOPATAKEN", 3}});
+    anna.Score();
+
+    Json details = anna.Account()["scriptData"];
+    EXPECT_EQ(details["scoreExperience"], 60 + 240 + 10);
+    EXPECT_EQ(details["currentLevelMinPoints"], 240);
+    EXPECT_EQ(details["nextLevelMissingPoints"], 560 - 310);
+    EXPECT_EQ(details["playerData"]["gameData"]["BRISCOLA"]["won_perc"], 67);
+    EXPECT_EQ(details["userStats"], Json::parse(R"({"scopeTaken": 3, "scopeReceived": 0, "last5": [false, true, true],
+                                                   "settebello": 33, "days": 2, "maxPoints": 90})"));
+    details = Device(*this, "anna", "SCOPA").Account()["scriptData"];
+    EXPECT_EQ(details["scoreExperience"], 0);
+    EXPECT_EQ(details["tablesStatsSCOPA"]["free"]["unlock"], true);
+}
+
+TEST_F(MatchResults, ALevelUpDrawsABonusThatIsPaidOnceAndAwardsFrames) {
+    const Json spin = {{"type", "LUCKY_WHEEL"}};
+    EXPECT_EQ(anna.Refusal("REDEEM_REWARD", spin), "NOT_EARNED");
+    EXPECT_TRUE(anna.Call("achievements/award", {{"achievements", {"frame_2"}}})["data"]["achievements"].empty());
+    anna.Score({{"SCORE_EXPERIENCE", 240}});
+    EXPECT_EQ(anna.Score({{"SCORE_EXPERIENCE", 240}}).dump().find("newStatus"), std::string::npos);
+
+    drawHighest = true;
+    const Json levelUp = anna.Score({{"SCORE_EXPERIENCE", 240}});
+    EXPECT_EQ(levelUp["newStatus"], 3);
+    EXPECT_EQ(levelUp["newFrame"], "frame_2");
+    EXPECT_EQ(anna.Call("achievements/read")["data"]["achievements"][1]["status"], "AWARDED");
+    const int prize = levelUp["wheelValues"].at(levelUp["wheelPrizeIdx"].get<std::size_t>());
+    for (const char* text : {"text_en", "text_it", "text_es"})
+        EXPECT_TRUE(levelUp[text].get<std::string>().ends_with(" " + std::to_string(prize)));
+
+    const Balance before = anna.Wallet();
+    anna.Event("REDEEM_REWARD", spin);
+    EXPECT_EQ(anna.Wallet() - before, Balance{prize});
+    EXPECT_EQ(anna.Refusal("REDEEM_REWARD", spin), "NOT_EARNED");
+}
+
+TEST_F(MatchResults, TheMultiplierAppliesOnceToTheLastMatchIfItWasWon) {
+    const Json doubling = {{"COINS", 3200}, {"EXPERIENCE", 130}};
+    anna.Score({{"SCORE_EXPERIENCE", 0}});
+    anna.Score({{"WON", 0}, {"SCORE_EXPERIENCE", 0}});
+    EXPECT_EQ(anna.Refusal("MULTIPLIER", {{"COINS", 3200}, {"EXPERIENCE", 0}}), "NOT_EARNED");
+
+    anna.Score({{"SCORE_EXPERIENCE", 130}});
+    EXPECT_EQ(anna.Refusal("MULTIPLIER", {{"COINS", 3201}, {"EXPERIENCE", 130}}), "WRONG_AMOUNT");
+    EXPECT_EQ(anna.Refusal("MULTIPLIER", {{"COINS", 3200}, {"EXPERIENCE", 131}}), "WRONG_AMOUNT");
+    EXPECT_EQ(anna.Event("MULTIPLIER", doubling)["newStatus"], 2);
+    EXPECT_EQ(anna.Wallet().coins, 5000 + 3 * 3200);
+    EXPECT_EQ(anna.Refusal("MULTIPLIER", doubling), "NOT_EARNED");
+}
+
+TEST_F(MatchResults, AnUnlockRewardIsPaidOnceAfterTheUnlocking) {
+    const Json reward = {{"type", "TABLE_UNLOCK"}, {"shortCode", "premium1"}};
+    EXPECT_EQ(anna.Refusal("REDEEM_REWARD", reward), "TABLE_LOCKED");
+    UnlockFirstPremiumTable();
+    anna.Event("REDEEM_REWARD", reward);
+    EXPECT_EQ(anna.Wallet(), (Balance{10000, 15}));
+    EXPECT_EQ(anna.Refusal("REDEEM_REWARD", reward), "ALREADY_REDEEMED");
+    EXPECT_EQ(anna.Account()["scriptData"]["tablesStatsBRISCOLA"]["premium1"]["unlockRewardRedeem"], true);
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "server/ServerTest.h"
+
+namespace {
+
+class Online : public ServerTest {
+protected:
+    Online() {
+        for (Device* player : {&anna, &bruno, &carla})
+            player->Connect();
+    }
+
+    static Json Search(Device& player) { return player.Call("lobby/find", {{"extra", {{"seed", 7}}}})["data"]; }
+
+    /// The last lobby that the player has seen fill up, or null.
+    static Json FullLobby(Device& player) {
+        Json lobby;
+        for (const Json& join : player.Take("MEMBER_JOIN"))
+            if (join["lobby"]["numMembers"] == 2)
+                lobby = join["lobby"];
+        return lobby;
+    }
+
+    /// Takes Anna and Bruno as far as "STARTING".
+    std::string StartLobby() {
+        Search(anna);
+        Search(bruno);
+        const std::string lobbyId = FullLobby(anna).at("lobbyId");
+        for (Device* player : {&anna, &bruno})
+            player->Call("lobby/ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+        return lobbyId;
+    }
+
+    Json MatchRequest() const { return {{"opponents", {{{"id", bruno.id}}}}, {"state", {{"seed", 7}}}}; }
+
+    std::string StartMatch() {
+        StartLobby();
+        return anna.Call("match/create", MatchRequest()).at("data").at("matchId");
+    }
+
+    Device anna{*this, "anna"};
+    Device bruno{*this, "bruno"};
+    Device carla{*this, "carla"};
+};
+
+TEST_F(Online, TwoSearchersAreSeatedStartedAndGivenOneMatch) {
+    const std::string lobbyId = StartLobby();
+    const Json members = FullLobby(bruno)["members"];
+    EXPECT_EQ(members[0]["profileId"], anna.id);
+    EXPECT_EQ(members[0]["team"], "tm_1");
+    EXPECT_EQ(members[1]["team"], "tm_2");
+    EXPECT_EQ(members[1]["extra"], Json({{"seed", 7}, {"profileId", bruno.id}}));
+
+    EXPECT_EQ(bruno.Call("match/create", MatchRequest())["status"], 403);
+    EXPECT_EQ(anna.Call("match/create", MatchRequest())["status"], 200);
+    EXPECT_EQ(anna.Call("match/create", MatchRequest())["status"], 403);
+    Wait(10min);
+    for (Device* player : {&anna, &bruno}) {
+        EXPECT_EQ(player->Take("STARTING").size(), 1U);
+        const std::vector<Json> created = player->Take("CREATE_MATCH");
+        ASSERT_EQ(created.size(), 1U);
+        EXPECT_EQ(created[0]["matchId"], lobbyId);
+        EXPECT_EQ(created[0]["status"], Json({{"seed", 7}}));
+        EXPECT_EQ(player->Take("DISBANDED").at(0)["reason"]["code"], 80000);
+        EXPECT_TRUE(player->inbox->events.empty());
+    }
+}
+
+TEST_F(Online, TurnsReachBothPlayersInAnyOrderFromMembersOnlyAndAcrossARestart) {
+    const std::string matchId = StartMatch();
+    const auto turn = [&](Device& player, int card) {
+        return player.Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"card", card}}}})["status"];
+    };
+    Restart();
+    anna.Connect();
+    bruno.Connect();
+    EXPECT_EQ(turn(carla, 0), 403);
+    EXPECT_EQ(carla.Call("match/abandon", {{"matchId", matchId}})["status"], 403);
+    turn(bruno, 1);
+    bruno.Repeat();
+    turn(bruno, 2);
+    for (Device* player : {&anna, &bruno}) {
+        const std::vector<Json> turns = player->Take("SUBMIT_TURN");
+        ASSERT_EQ(turns.size(), 2U);
+        EXPECT_EQ(turns[1]["status"]["card"], 2);
+        EXPECT_EQ(turns[1]["from"]["id"], bruno.id);
+    }
+    EXPECT_EQ(anna.Call("match/complete", {{"matchId", matchId}})["status"], 200);
+    EXPECT_EQ(bruno.Call("match/complete", {{"matchId", matchId}})["status"], 200);
+    EXPECT_EQ(turn(anna, 3), 409);
+}
+
+TEST_F(Online, AHostedMatchIsSavedOnceAndARematchAgain) {
+    const Json win = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}});
+    for (int match = 0; match < 2; ++match) {
+        StartMatch();
+        anna.Event("SCORE", win);
+        EXPECT_EQ(anna.Refusal("SCORE", win), "ALREADY_SAVED");
+    }
+}
+
+TEST_F(Online, ASearchMeetsNoOtherEditionOpenTableBlockedPlayerOrSearchThatEnded) {
+    Device scopa(*this, "dario", "SCOPA");
+    Device cancelled(*this, "elena");
+    Device gone(*this, "fabio");
+    for (Device* player : {&scopa, &cancelled, &gone})
+        player->Connect();
+    Search(scopa);
+    cancelled.Call("lobby/cancelFind", Search(cancelled));
+    Search(gone);
+    gone.Disconnect();
+    carla.Call("lobby/create");
+    bruno.Event("ADD_REMOVE_FROM_LIST_NEW",
+                {{"type", "add"}, {"list", "block"}, {"playerObj", {{"playerId", anna.id}}}});
+    Search(bruno);
+    Search(anna);
+    Search(anna);
+    Wait(5s);
+    EXPECT_TRUE(FullLobby(anna).is_null());
+
+    EXPECT_EQ(anna.Event("GET_LOBBIES")["lobbies"].at(0)["profileId"], carla.id);
+    EXPECT_TRUE(scopa.Event("GET_LOBBIES")["lobbies"].empty());
+    Search(carla);
+    EXPECT_EQ(FullLobby(carla)["ownerId"], bruno.id);
+    EXPECT_TRUE(anna.Event("GET_LOBBIES")["lobbies"].empty());
+}
+
+TEST_F(Online, ASearcherWhosePartnerBacksOutMeetsTheNextOne) {
+    const Json entry = Search(anna);
+    Search(bruno);
+    const std::string lobbyId = FullLobby(bruno)["lobbyId"];
+    EXPECT_EQ(carla.Call("lobby/ready", {{"lobbyId", lobbyId}, {"isReady", true}})["status"], 403);
+    EXPECT_EQ(carla.Call("lobby/leave", {{"lobbyId", lobbyId}})["status"], 403);
+    Search(carla);
+    anna.Call("lobby/cancelFind", entry);
+    Wait(2s);
+    const Json lobby = FullLobby(bruno);
+    EXPECT_FALSE(lobby.is_null());
+    EXPECT_EQ(lobby, FullLobby(carla));
+}
+
+TEST_F(Online, ALobbyThatCannotBecomeAMatchEndsWithTheNetworkReason) {
+    StartLobby();
+    Wait(61s);
+    EXPECT_EQ(bruno.Take("DISBANDED").at(0)["reason"]["code"], 40644);
+    StartLobby();
+    anna.Disconnect();
+    EXPECT_EQ(bruno.Take("DISBANDED").at(0)["reason"]["code"], 40644);
+}
+
+TEST_F(Online, AFriendIsSeatedOnlyOnceByTheChallengerTheyAccepted) {
+    const Json invitation = {{"otherUserCxIds", {bruno.cxId}}};
+    EXPECT_EQ(anna.Call("lobby/create", invitation)["status"], 403);
+    bruno.Call("messaging/send", {{"toProfileIds", {anna.id}}, {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}}}});
+    EXPECT_EQ(carla.Call("lobby/create", invitation)["status"], 403);
+    EXPECT_EQ(anna.Call("lobby/create", invitation)["status"], 200);
+    EXPECT_TRUE(FullLobby(bruno)["members"][1].contains("extra"));
+    EXPECT_EQ(anna.Call("lobby/create", invitation)["status"], 403);
+}
+
+TEST_F(Online, AnOpenTableTakesOneGuest) {
+    Json table = anna.Call("lobby/create", {{"isReady", true}})["data"];
+    table["isReady"] = true;
+    EXPECT_EQ(anna.Call("lobby/join", table)["status"], 404);
+    EXPECT_EQ(bruno.Call("lobby/join", table)["status"], 200);
+    EXPECT_EQ(carla.Call("lobby/join", table)["status"], 404);
+    EXPECT_EQ(anna.Take("STARTING").size(), 1U);
+}
+
+TEST_F(Online, AWatchReportsThePresentStateAndThenOnlyRealChanges) {
+    const auto heard = [&] {
+        std::vector<bool> states;
+        for (const Json& event : anna.Take("INCOMING"))
+            states.push_back(event["from"]["id"] == bruno.id && event["online"] == true);
+        return states;
+    };
+    anna.Call("presence/watch", {{"profileIds", {bruno.id}}});
+    const auto firstChannel = bruno.inbox;
+    bruno.Connect();
+    EXPECT_TRUE(firstChannel->closed);
+    Device(*this, "bruno", "SCOPA").Connect();
+    EXPECT_EQ(heard(), std::vector{true});
+
+    anna.Disconnect();
+    anna.Connect();
+    bruno.Disconnect();
+    bruno.Connect();
+    bruno.Call("presence/visibility", {{"visible", false}});
+    EXPECT_EQ(heard(), (std::vector{false, true, false}));
+
+    anna.Call("presence/stop");
+    bruno.Call("presence/visibility", {{"visible", true}});
+    EXPECT_TRUE(heard().empty());
+}
+
+TEST_F(Online, TheChatStampsSendersKeepsAHundredLinesAndStaysInItsEdition) {
+    const Json channel = {{"channelId", "fenwaldo:gl:multiplayer"}};
+    Device scopa(*this, "dario", "SCOPA");
+    scopa.Connect();
+    scopa.Call("chat/connect", channel);
+    bruno.Call("chat/connect", channel);
+    for (int line = 0; line <= 100; ++line) {
+        Json post = channel;
+        post["content"] = {{"text", std::to_string(line)}, {"rich", {{"userData", {{"profileId", carla.id}}}}}};
+        anna.Call("chat/post", post);
+        now += 1s;
+    }
+    const std::vector<Json> lines = bruno.Take("INCOMING");
+    ASSERT_EQ(lines.size(), 101U);
+    EXPECT_EQ(lines[0]["content"]["rich"]["userData"]["profileId"], anna.id);
+    EXPECT_TRUE(scopa.inbox->events.empty());
+    EXPECT_TRUE(carla.inbox->events.empty());
+    EXPECT_EQ(carla.Call("chat/connect", channel)["data"]["messages"],
+              Json(std::vector(lines.begin() + 1, lines.end())));
+}
+
+TEST_F(Online, ARelayRoomAdmitsItsTwoPlayersAndPassesTheirTexts) {
+    Restart({{"relayRooms", true}});
+    for (Device* player : {&anna, &bruno, &carla})
+        player->Connect();
+    StartMatch();
+    const Json room = bruno.Take("ROOM_READY").at(0);
+    EXPECT_EQ(carla.Call("relay/connect", room)["status"], 403);
+    EXPECT_EQ(anna.Call("relay/connect", {{"lobbyId", room["lobbyId"]}, {"passcode", "guess"}})["status"], 404);
+    anna.Call("relay/connect", room);
+    bruno.Call("relay/connect", room);
+    bruno.Call("relay/send", {{"text", "a=1"}});
+    bruno.Disconnect();
+    EXPECT_EQ(anna.Take("DATA"), std::vector{Json({{"netId", 1}, {"text", "a=1"}})});
+    EXPECT_EQ(anna.Take("SYSTEM").back(), Json({{"op", "DISCONNECT"}, {"cxId", bruno.cxId}}));
+}
+
+} // namespace

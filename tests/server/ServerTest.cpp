@@ -1,0 +1,128 @@
+#include "server/ServerTest.h"
+
+#include "server/store/Database.h"
+
+void ServerTest::Restart(const Json& config, bool sandbox) {
+    server.reset();
+    server = std::make_unique<server::Server>(
+        server::Options{.dataFolder = folder.Path(),
+                        .shareFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/fenwaldo",
+                        .configJson = config.dump(),
+                        .sandbox = sandbox,
+                        .clock = [this] { return now; },
+                        .random = [this](int bound) { return drawHighest ? bound - 1 : 0; }});
+}
+
+void ServerTest::TearDown() {
+    if (!server)
+        return;
+    server.reset();
+    server::Database database(folder.Path());
+    EXPECT_FALSE(database.First("SELECT id FROM players p WHERE (p.coins, p.gems) != "
+                                "(SELECT total(l.coins), total(l.gems) FROM ledger l WHERE l.player = p.id)"))
+        << "a balance differs from its ledger";
+}
+
+Json ServerTest::Send(const std::string& token, const std::string& text) {
+    Json answer;
+    server->Call(token, text, [&](const std::string& reply) { answer = Json::parse(reply); });
+    server->Flush();
+    return answer;
+}
+
+Json ServerTest::LogIn(const std::string& kind, const std::string& id, const std::string& token, bool forceCreate) {
+    const Json data = {{"id", id}, {"token", token}, {"forceCreate", forceCreate}};
+    return Send("", Json{{"service", "authentication"}, {"operation", kind}, {"data", data}}.dump());
+}
+
+void ServerTest::Wait(std::chrono::seconds time) {
+    now += time;
+    server->Sweep();
+    server->Flush();
+}
+
+ServerTest::Device::Device(ServerTest& test, const std::string& deviceId, std::string gameSegment, Json extra)
+    : segment(std::move(gameSegment)), test_(test) {
+    extra["scriptData"]["segments"]["GAME"] = segment;
+    login = Call("authentication/universal",
+                 {{"id", deviceId}, {"token", "token of " + deviceId}, {"forceCreate", true}, {"extra", extra}})
+                .at("data");
+    id = login.at("userId");
+    token = login.at("accessToken");
+}
+
+Json ServerTest::Device::Call(const std::string& route, Json data) {
+    const std::size_t slash = route.find('/');
+    lastCall_ = Json{
+        {"service", route.substr(0, slash)},
+        {"operation", route.substr(slash + 1)},
+        {"data", std::move(data)},
+        {"number",
+         ++number_}}.dump();
+    return Repeat();
+}
+
+Json ServerTest::Device::Repeat() {
+    return test_.Send(token, lastCall_);
+}
+
+Json ServerTest::Device::Run(const std::string& script, Json body) {
+    return Call("script/run", {{"name", script}, {"body", std::move(body)}}).at("data").at("response");
+}
+
+Json ServerTest::Device::Event(const std::string& key, Json body) {
+    const Json response = Run("events/" + key, std::move(body));
+    EXPECT_FALSE(response.contains("error")) << key << ": " << response;
+    return response.value("scriptData", response);
+}
+
+std::string ServerTest::Device::Refusal(const std::string& key, Json body) {
+    const Balance before = Wallet();
+    const Json response = Run("events/" + key, body);
+    EXPECT_EQ(Wallet(), before) << key << " " << body;
+    return response.value("/error/message"_json_pointer, "");
+}
+
+Json ServerTest::Device::Account(int version) {
+    return Run("ootb/AccountDetailsRequest",
+               {{"scriptData", {{"GAME", segment}, {"version", std::to_string(version)}}}});
+}
+
+Balance ServerTest::Device::Wallet() {
+    const Json account = Run("ootb/AccountDetailsRequest");
+    return {account.at("currency1"), account.at("currency2")};
+}
+
+Json ServerTest::Device::ScoreBody(const Json& changes) {
+    Json body = {{"LEV", 0},   {"PLY_SCORE", 61},        {"OPP_SCORE", 59},     {"WON", 1},
+                 {"SCORE", 2}, {"SCORE_EXPERIENCE", 10}, {"TABLE_TYPE", "free"}};
+    body.update(changes);
+    return body;
+}
+
+Json ServerTest::Device::Score(const Json& changes) {
+    return Event("SCORE", ScoreBody(changes));
+}
+
+void ServerTest::Device::Connect() {
+    inbox = std::make_shared<Inbox>();
+    channel_ = test_.server->OpenChannel(token, inbox).value();
+    test_.server->Flush();
+    cxId = Take("CONNECT").at(0).at("cxId");
+}
+
+void ServerTest::Device::Disconnect() {
+    test_.server->CloseChannel(channel_, *inbox);
+    test_.server->Flush();
+}
+
+std::vector<Json> ServerTest::Device::Take(const std::string& operation) {
+    std::vector<Json> taken;
+    std::erase_if(inbox->events, [&](const Json& event) {
+        if (event.at("operation") != operation)
+            return false;
+        taken.push_back(event.at("data"));
+        return true;
+    });
+    return taken;
+}
