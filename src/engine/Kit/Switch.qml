@@ -4,6 +4,8 @@ Pressable {
     id: toggle
 
     property bool checked: false
+    /// False makes the knob jump.
+    property bool slides: true
 
     signal toggled(bool on)
 
@@ -30,7 +32,11 @@ Pressable {
             radius: 12
             color: Theme.parchmentLight
 
-            Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
+            Behavior on x {
+                enabled: toggle.slides
+
+                NumberAnimation { duration: 100; easing.type: Easing.OutQuad }
+            }
         }
     }
 }

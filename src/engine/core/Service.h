@@ -2,7 +2,6 @@
 
 #include <functional>
 
-// Internal to the engine.
 namespace engine {
 
 void AtRuntimeEnd(std::function<void()> cleanUp);

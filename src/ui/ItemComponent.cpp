@@ -1,0 +1,6 @@
+#include "ui/ItemComponent.h"
+
+ItemComponent::~ItemComponent() {
+    if (ownsRoot_)
+        root_.Destroy();
+}

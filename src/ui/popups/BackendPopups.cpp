@@ -1,0 +1,18 @@
+#include "ui/popups/BackendPopups.h"
+
+#include "ui/popups/DirectPopup.h"
+#include "ui/popups/PopupManager.h"
+
+void BackendPopups::ShowNetworkError() {
+    PopupManager::Instance().Show("NetworkError");
+}
+
+void BackendPopups::ShowWaiter(const std::string& title, const std::string& body, int seconds) {
+    HideWaiter();
+    waiter_ = DirectPopup::Show(DirectPopup::Type::Waiter, {title, body}, {}, static_cast<float>(seconds));
+}
+
+void BackendPopups::HideWaiter() {
+    if (const auto waiter = std::exchange(waiter_, nullptr))
+        waiter->Hide();
+}
