@@ -16,6 +16,8 @@ constexpr std::size_t kMaxChoiceBytes = 64;
 constexpr std::size_t kShortestName = 3;
 constexpr std::size_t kLongestName = 24;
 constexpr int kFreeNameChanges = 2;
+/// Without it the app would take the previous rank for 0, and show a first rank as a fall.
+constexpr int kNoPreviousRank = -1000;
 constexpr const char* kChoices[] = {"deck",  "gameStyle",       "gameLength", "ratedAndroid",
                                     "table", "bundleNameTable", "ratedIos"};
 
@@ -48,8 +50,7 @@ Json GameData(Request& request) {
                  {"won_perc", Percent(progress.statistics.won, progress.statistics.played)}};
     for (const auto& choice : progress.choices)
         game[choice.first] = choice.second;
-    if (const std::optional<int> rank = PreviousOnlineRank(request))
-        game["prevRanks"] = {{"MLDRBRD-4", *rank}};
+    game["prevRanks"] = {{"MLDRBRD-4", PreviousOnlineRank(request).value_or(kNoPreviousRank)}};
     return game;
 }
 

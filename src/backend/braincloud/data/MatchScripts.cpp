@@ -2,6 +2,7 @@
 
 #include "backend/braincloud/BackendDates.h"
 #include "backend/braincloud/ScriptCalls.h"
+#include "backend/contract/records/StatisticsPlayer.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
 #include "foundation/player/GlobalsManager.h"

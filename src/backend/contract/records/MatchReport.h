@@ -17,8 +17,3 @@ struct MatchReport {
     int friendlyMatch = 0;
     std::string multiAborted = "false";
 };
-
-/// Counts of this run's online play.
-struct StatisticsPlayer {
-    static inline int GAME_COMPLETED_MULTIPLAYER = 0;
-};

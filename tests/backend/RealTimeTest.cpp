@@ -1,0 +1,109 @@
+#include "backend/BackendTest.h"
+
+#include "backend/braincloud/realtime/BraincloudManager.h"
+#include "backend/contract/StoredLobby.h"
+#include "backend/contract/links/PopupLinks.h"
+#include "engine/io/Preferences.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+struct Popups : IBackendPopups {
+    void ShowNetworkError() override {}
+    void ShowWaiter(const std::string&, const std::string&, int) override {
+        ++timesShown;
+        isShowing = true;
+    }
+    void HideWaiter() override { isShowing = false; }
+
+    int timesShown = 0;
+    bool isShowing = false;
+};
+
+class RealTimeTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        StartOnline();
+    }
+
+    Lines SendFrom(const std::string& sender, const BCGSDictionary& content) {
+        CallAs(sender, "messaging", "send", {{"toProfileIds", Lines{app.account->userId}}, {"content", content}});
+        return Settle();
+    }
+
+    Popups popups;
+};
+
+TEST_F(RealTimeTest, ADroppedChannelIsRetriedEveryTwoSecondsUntilItIsBack) {
+    ASSERT_FALSE(BraincloudManager::userContextId.empty());
+    forgedAnswers[R"("operation":"check")"] = R"({"status":500})";
+    platform::Cloud().RealTime().Disable();
+    tester.Run(1);
+    EXPECT_EQ(popups.timesShown, 1);
+    tester.Run(2);
+    EXPECT_EQ(popups.timesShown, 2);
+
+    forgedAnswers.clear();
+    tester.Run(10);
+    EXPECT_TRUE(platform::Cloud().RealTime().IsEnabled());
+    EXPECT_EQ(popups.timesShown, 3);
+    EXPECT_FALSE(popups.isShowing);
+}
+
+TEST_F(RealTimeTest, ALostLoginIsAnnouncedOnceAndNotRetried) {
+    forgedAnswers["GET_PUSHWIN_DATA"] = R"({"status":403,"reason_code":40303})";
+    EventSystem::Raise(&IBackendRequestPushWin::RequestPushWinData);
+    tester.Run(10);
+    EXPECT_THAT(Settle(), ElementsAre("wheel state no", "backend no", "internet yes"));
+    EXPECT_EQ(popups.timesShown, 0);
+}
+
+TEST_F(RealTimeTest, ARestartOrANewLoginKeepsTheHandlersAndShowsNoPopup) {
+    AddPlayer("Ada");
+    BraincloudManager::OnMessageCallback = [this](const std::string& text) { app.heard.push_back(text); };
+    Ask(&IBackendLoginRequest::OnBackendLoginRequested);
+    BraincloudManager::Current()->RestartConnection();
+    BraincloudManager::Current()->RestartConnection();
+    tester.Run(5);
+
+    EXPECT_THAT(SendFrom("Ada", {{"command", "PING"}}), ElementsAre(HasSubstr("PING")));
+    EXPECT_EQ(popups.timesShown, 0);
+}
+
+TEST_F(RealTimeTest, OnlyTheStoredOpponentCanCallThePlayerBackToTheStoredMatch) {
+    const std::string rivalId = AddPlayer("Rival");
+    AddPlayer("Stranger");
+    const auto invitation = [](BCGSValue lobbyId) {
+        return BCGSDictionary{{"command", "GAME_STILL_IN_PROGRESS"}, {"lobbyId", lobbyId}};
+    };
+    EXPECT_THAT(SendFrom("Rival", invitation("m1")), IsEmpty());
+
+    StoredLobby{"m1", rivalId}.Save();
+    Ask(&ICheckMultiplayerRequestCallbacks::OnCheckGameInProgress);
+    EXPECT_THAT(sent.back(), testing::AllOf(HasSubstr(rivalId), HasSubstr(R"("command":"GAME_IN_PROGRESS")")));
+    EXPECT_THAT(SendFrom("Stranger", invitation("m1")), IsEmpty());
+    EXPECT_THAT(SendFrom("Rival", invitation("m2")), IsEmpty());
+    EXPECT_THAT(SendFrom("Rival", invitation(std::vector{1})), IsEmpty());
+    EXPECT_THAT(SendFrom("Rival", invitation("m1")), ElementsAre("rejoin m1"));
+
+    engine::Preferences::SetString(StoredLobby::kPreference, "damaged");
+    Ask(&ICheckMultiplayerRequestCallbacks::OnCheckGameInProgress);
+    EXPECT_EQ(engine::Preferences::GetString(StoredLobby::kPreference), "");
+}
+
+TEST(RelayPayload, IsJsonOrKeyValueText) {
+    const auto read = [](std::string_view bytes) {
+        const std::optional<BCGSData> payload = ReadRelayPayload(bytes, RelayEncoding::Either);
+        return payload ? payload->JSON() : "nothing";
+    };
+    EXPECT_EQ(read("a=1;stray;b=x=y;a=2"), R"({"a":"2","b":"x=y"})");
+    EXPECT_EQ(read(R"({"a":1})"), R"({"a":1})");
+    EXPECT_EQ(read(R"({"a":)"), "{}");
+    EXPECT_EQ(read(""), "nothing");
+}
+
+} // namespace
