@@ -1,0 +1,118 @@
+#include "scopa/bridge/GameManagerBridgeScopa.h"
+
+#include "cardtable/match/MatchHost.h"
+#include "engine/io/Preferences.h"
+#include "engine/views/Flow.h"
+#include "foundation/log/CLog.h"
+#include "ui/views/ViewModels.h"
+
+namespace scopa {
+namespace {
+
+int NumberOf(const DataMap& record, std::string_view key) {
+    return DataTransferBase::extractTypedValue<int>(record, key);
+}
+
+void OpenSummary() {
+    engine::Flow::Send("GameSingle", "EndMatch");
+}
+
+} // namespace
+
+void GameManagerBridgeScopa::Initialize() {
+    totalGamePlayed_ = engine::Preferences::GetString("startHandPlayerSingle") == "true" ? 1 : 0;
+}
+
+void GameManagerBridgeScopa::StartGame(GameManagerStartGameParameters* parameters) {
+    saver_.Abandon();
+    scoreData = nullptr;
+    gameOver_ = false;
+    gameSaved_ = false;
+    if (!parameters)
+        return;
+    parameters->TotalGamePlayed = totalGamePlayed_;
+    parameters->NumRoundsPlayed = parameters->NuovaPartita ? 0 : numRoundsPlayed_;
+    parameters->ConsecutiveGame = parameters->NuovaPartita ? 0 : consecutiveGame_;
+}
+
+void GameManagerBridgeScopa::OnGameEvent(IGameManager*, const GameEventArgs& args) {
+    using enum EGameEventType;
+    LogEvent(args);
+    const DataMap* record = args.Values();
+    switch (args.TypeId) {
+    case GameOver_ScoreData: {
+        const auto* score = std::any_cast<std::shared_ptr<ScoreData>>(&args.Data);
+        scoreData = score ? *score : nullptr;
+        CLog::Log("Game", "*** Score data received! ***");
+        break;
+    }
+    case GameOver_SaveGame:
+        if (record)
+            SaveMatch(*record);
+        break;
+    case GameOver_PlayerWin:
+    case GameOver_PlayerLost:
+        PrepareSummary(EEndMatchContinueWith::WinLose);
+        gameOver_ = true;
+        endMatchHandler();
+        break;
+    case GameOver_PlayerTie:
+    case GameOver_PlayerNewHand:
+        if (record)
+            KeepCounters(*record);
+        PrepareSummary(args.TypeId == GameOver_PlayerTie ? EEndMatchContinueWith::Tiebreak
+                                                         : EEndMatchContinueWith::NewHand);
+        OpenSummary();
+        break;
+    case RelevantAction:
+        if (record)
+            Exclaim(*record);
+        break;
+    case PlaySound: PlayEventSound(args); break;
+    default: break;
+    }
+}
+
+void GameManagerBridgeScopa::KeepCounters(const DataMap& record) {
+    totalGamePlayed_ = NumberOf(record, "TOTGAMEPLAYED");
+    numRoundsPlayed_ = NumberOf(record, "NUMHANDSPLAYED");
+    consecutiveGame_ = NumberOf(record, "CONSECUTIVEGAME");
+}
+
+void GameManagerBridgeScopa::SaveMatch(const DataMap& record) {
+    KeepCounters(record);
+    const GameResultData result = scoreData ? scoreData->resultData : GameResultData{.result = GameResult::Lost};
+    saver_.Save(record, result, [this](std::shared_ptr<LevelupData> answer) {
+        levelUpData = std::move(answer);
+        gameSaved_ = true;
+        endMatchHandler();
+    });
+}
+
+void GameManagerBridgeScopa::PrepareSummary(EEndMatchContinueWith next) const {
+    auto& summary = UIViewExtensions::GetViewModel<EndMatchViewModel>();
+    summary.ContinueWith = next;
+    summary.PreviousScorePlayer = scoreData ? scoreData->puntiTotPlayer : 0;
+    summary.PreviousScoreFoe = scoreData ? scoreData->puntiTotFoe : 0;
+}
+
+void GameManagerBridgeScopa::endMatchHandler() const {
+    if (gameOver_ && gameSaved_)
+        OpenSummary();
+}
+
+/// An ace that clears the table gets the character's scopa reaction too, but it is no scopa and nobody calls one.
+void GameManagerBridgeScopa::Exclaim(const DataMap& action) {
+    const auto reaction = static_cast<Animations>(NumberOf(action, "ACTION"));
+    CLog::Log("Game", fmt::format("*** {} ***", ReactionName(reaction)));
+    const bool isSettebello = reaction == Animations::Taken7Bello || reaction == Animations::Lost7Bello;
+    const bool isScopa = DataTransferBase::extractTypedValue<bool>(action, "ISSCOPA");
+    if (!MatchExclamations::Current() || !(isSettebello || isScopa))
+        return;
+    Invoke(MatchExclamations::Current()->GetDelay(), [reaction] {
+        if (MatchExclamations* exclamations = MatchExclamations::Current())
+            exclamations->PlayAnim(reaction);
+    });
+}
+
+} // namespace scopa

@@ -1,0 +1,39 @@
+#include "scopa/chooser/PresaMultiplaMenu.h"
+
+#include "cardtable/cards/CCard.h"
+#include "cardtable/match/GameManager.h"
+#include "engine/core/Text.h"
+#include "foundation/text/Lang.h"
+
+namespace scopa {
+
+PresaMultiplaMenu::PresaMultiplaMenu(DataPresaMultiplaMenu data)
+    : Menu("scopa/chooser/PresaMultiplaMenu.qml"), data_(std::move(data)) {}
+
+void PresaMultiplaMenu::Initialize() {
+    Menu::Initialize();
+    for (int index = 0; index < std::ssize(data_.combinations); ++index)
+        AddEntry(index, data_.combinations[index]);
+    Find("entries").Call("arrange");
+}
+
+void PresaMultiplaMenu::InitLabelsLangauge() {
+    Find<engine::Label>("title").SetText(engine::Text::Upper(Lang::_L("CHOOSE_CARDS_TO_TAKE")));
+}
+
+void PresaMultiplaMenu::AddEntry(int index, const Cards& capture) {
+    engine::Value::List faces;
+    for (const Card card : capture)
+        faces.emplace_back(pictures_.emplace_back(CCard::cells.Cut(data_.atlas, card.Name())));
+    const auto entry = Find("entries").Create("scopa/chooser/PresaMultipla.qml", {{"faces", faces}});
+    entry.SetName("choice/" + std::to_string(index));
+    entry.As<engine::Button>().OnClick(*this, [this, index] { SelectCombinations(index); });
+}
+
+/// The match closes this menu when it accepts the choice.
+void PresaMultiplaMenu::SelectCombinations(int index) {
+    if (IGameManager* match = GameManager::getInstance())
+        match->SelectPresaMultipla(index, data_.mov);
+}
+
+} // namespace scopa

@@ -1,0 +1,310 @@
+#include "scopa/match/GameManagerScopa.h"
+
+#include "cardtable/avatar/AnimationManager.h"
+#include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/MatchHost.h"
+#include "cardtable/online/HandleNetwork.h"
+#include "cardtable/online/OnlineLink.h"
+#include "cardtable/tables/ConfigTables.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "foundation/log/CLog.h"
+#include "foundation/player/GlobalsManager.h"
+#include "foundation/util/Helpers.h"
+#include "scopa/chooser/Menu.h"
+#include "scopa/deck/HandleDataDeck.h"
+#include "scopa/players/CRemotePlayerScopa.h"
+#include "scopa/rules/RuleNames.h"
+#include "scopa/table/CCardInput.h"
+#include "scopa/table/ThrowMotions.h"
+#include "scopa/undo/HandleUndo.h"
+#include "scopa/undo/UndoButton.h"
+
+namespace scopa {
+namespace {
+
+constexpr float kSecondsBeforeDeal = 0.3F;
+
+const char* TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+void TakeUnlessNegative(int& target, int value) {
+    if (value >= 0)
+        target = value;
+}
+
+/// A table without a chance of its own always does.
+bool TableForcesExpert() {
+    const auto chance = IPlayer::forceHighTablePremiunDict.find(Shared::CGlobals::TYPE_TABLE_SINGLE);
+    return chance == IPlayer::forceHighTablePremiunDict.end() || engine::Random::Range(0, 100) < chance->second;
+}
+
+CardNames NewDeck() {
+    const int seed = HandleNetwork::SINGLE_PLAYER ? 0 : HandleNetwork::SEED_MULTIPLAYER;
+    CLog::Log("Game", HandleNetwork::SINGLE_PLAYER
+                          ? "---------- Apply SinglePlayer Deck --------------"
+                          : fmt::format("---------- Apply multiplayer seed {}  --------------", seed));
+    return HandleDataDeck(seed).RecoverySequence();
+}
+
+} // namespace
+
+GameManagerScopa::GameManagerScopa(CSetLayoutScopaSingle& layout, CCardInput& input)
+    : cardGameLayout_(layout), inputCard_(input) {}
+
+GameManagerScopa::~GameManagerScopa() = default;
+
+void GameManagerScopa::Awake() {
+    GameManager::Awake();
+    handleUndo_ = Object().Add<HandleUndo>(*this);
+}
+
+void GameManagerScopa::Initialize(bool singlePlayer, int networkId) {
+    CGlobalsScopa::User = std::make_shared<DecoupledCUser>();
+    CGlobalsScopa::Options = std::make_shared<DecoupledOptions>();
+    HandleNetwork::SetRole(singlePlayer, networkId);
+    BecomeCurrent();
+}
+
+void GameManagerScopa::StartGame(bool singlePlayer, int networkId,
+                                 const std::optional<GameManagerStartGameParameters>& parameters) {
+    CLog::Log("Game", fmt::format("Start game: {}, {}", TrueOrFalse(singlePlayer), networkId));
+    if (gameInitialized_)
+        return;
+    CGlobalsScopa::LoadFavouriteDeck();
+    CGlobalsScopa::LoadFavouriteTable(Shared::CGlobals::TABLE_BACKGROUND, true);
+    WarmupTable(singlePlayer, networkId);
+    InitGame(parameters);
+}
+
+void GameManagerScopa::WarmupTable(bool singlePlayer, int networkId) {
+    CLog::Log("Game", fmt::format("WarmupTable sp: {} nid: {}", TrueOrFalse(singlePlayer), networkId));
+    Initialize(singlePlayer, networkId);
+    LoadGameOptions();
+    CCardInput::ENABLE_INPUT_GENERAL = true;
+    CONSECUTIVE_GAME = kPlayerLeads;
+    TotGamePlayed = CGlobalsScopa::START_HAND_PLAYER_SINGLE ? 0 : 1;
+    cardGameLayout_.SetSfondoOrientation(true);
+    OnLoadDifficultIA(CGlobalsScopa::RecoveryDiffucltIA_Local(CGlobalsScopa::LOCAL_LAST_3_MATCH_RESULT));
+
+    if (singlePlayer) {
+        recoveryGameData.reset();
+    } else {
+        Shared::CGlobals::TYPE_TABLE_SINGLE = ConfigTables::FREE_KEY;
+        if (OnlineLink::Current() && OnlineLink::Current()->IsWaitingForFoe() && MatchHost::Current())
+            MatchHost::Current()->WaitForFoePopup(true);
+    }
+    if (!Shared::CGlobals::IsFreeTable() && containerAvatar && !animAvatar_)
+        animAvatar_ = AnimationManager::CreateOnTable(*containerAvatar, Shared::CGlobals::TYPE_TABLE_SINGLE);
+}
+
+void GameManagerScopa::LoadGameOptions() {
+    if (!HandleNetwork::SINGLE_PLAYER) {
+        typeGame = TypeGame::Classica;
+        POINTS_FOR_WIN = static_cast<int>(TypePoints::SHORT);
+        return;
+    }
+    const UserGlobals& choices = GlobalsManager::Globals();
+    typeGame = ParseTypeGame(choices.GetGameType()).value_or(TypeGame::Classica);
+    if (const auto length = ParseTypePoints(choices.GetPointsType()))
+        POINTS_FOR_WIN = static_cast<int>(*length);
+}
+
+void GameManagerScopa::OnLoadDifficultIA(int difficult) {
+    CGlobalsScopa::SELECTED_DIFFICULTY = CGlobalsScopa::DifficultyToAILevels(difficult);
+    const bool forceExpert = !Shared::CGlobals::IsFreeTable() && TableForcesExpert();
+    AI_LEVEL = forceExpert ? IPlayer::LEVEL_HIGH : CGlobalsScopa::SELECTED_DIFFICULTY;
+}
+
+void GameManagerScopa::InitGame(const std::optional<GameManagerStartGameParameters>& parameters) {
+    gameInitialized_ = true;
+    phase_ = Phase::Dealing;
+    SetState(STATES::NONE, 0);
+    CLog::Log("Game", "---------- Init Game Scopa --------------");
+    handleUndo_->ResetUndo();
+    ++numManiAssolute_;
+
+    if (NUOVA_PARTITA)
+        StartNewMatch(parameters);
+    else
+        CLog::Log("Game", "*********** INIZIO ROUND SUCCESSIVO **********");
+    if (!NUOVA_PARTITA)
+        ++CONSECUTIVE_GAME;
+    ++numRoundPlayed_;
+    hand_ = {.rules = typeGame};
+    throwedCards = 0;
+
+    BuildTable();
+    if (HandleNetwork::SINGLE_PLAYER && MatchHost::Current())
+        MatchHost::Current()->setupRewardSelector();
+    else
+        CompleteInitGame();
+}
+
+/// Every hand is played on a new table, so the parameters may say that this is not a new match after all.
+void GameManagerScopa::StartNewMatch(const std::optional<GameManagerStartGameParameters>& parameters) {
+    CLog::Log("Game", "************ INIZIO NUOVA PARTITA ************");
+    scoreTot_ = {};
+    numRoundPlayed_ = 0;
+    if (parameters) {
+        NUOVA_PARTITA = parameters->NuovaPartita;
+        TakeUnlessNegative(scoreTot_.player, parameters->PreviousScorePlayer);
+        TakeUnlessNegative(scoreTot_.foe, parameters->PreviousScoreFoe);
+        TakeUnlessNegative(TotGamePlayed, parameters->TotalGamePlayed);
+        TakeUnlessNegative(numRoundPlayed_, parameters->NumRoundsPlayed);
+        if (parameters->ConsecutiveGame != 0)
+            CONSECUTIVE_GAME = parameters->ConsecutiveGame;
+    }
+    ++turnMatch_;
+    if (!NUOVA_PARTITA)
+        return;
+    if (TotGamePlayed == 0 && !CGlobalsScopa::START_HAND_PLAYER_SINGLE)
+        TotGamePlayed = 1;
+    ++TotGamePlayed;
+    CONSECUTIVE_GAME = kPlayerLeads;
+}
+
+void GameManagerScopa::BuildTable() {
+    using enum CSetLayoutBase::ETableType;
+    cardGameLayout_.CreateTable(ORIENTATION::PORTRAIT, HandleNetwork::SINGLE_PLAYER ? SinglePlayer : MultiPlayer);
+    cardGameLayout_.ShowCounters(false);
+    cardGameLayout_.ShowTurnIndicator(false);
+    motions_ = std::make_unique<ThrowMotions>(cardGameLayout_);
+}
+
+void GameManagerScopa::CompleteInitGame() {
+    if (!gameInitialized_ || gameStarted)
+        return;
+    if (recoveryGameData) {
+        FinalizeGameData(*std::exchange(recoveryGameData, std::nullopt));
+        return;
+    }
+
+    const CardNames sequence = NewDeck();
+    if (!IsFullDeck(sequence)) {
+        FailOnNetworkError();
+        return;
+    }
+    hand_.deck = CardsNamed(sequence);
+    OnSequenceLoaded(sequence);
+    switchTurn(ChooseStarter());
+    NUOVA_PARTITA = false;
+    if (Turn() == Side::Foe)
+        cardGameLayout_.ChangePositionDeck();
+    cardGameLayout_.AnimDeck(CSetLayoutScopaSingle::kDeckSlide, CSetLayoutScopaSingle::STEP_X_ANIM_DECK);
+    Invoke("EndAnimDeckEnter", kSecondsBeforeDeal, [this] { EndAnimDeckEnter(); });
+}
+
+void GameManagerScopa::OnSequenceLoaded(const CardNames& sequence) {
+    gameStarted = true;
+    deckOfCards = sequence;
+    deckOfCardsString = HandleDataDeck::DeckToString(sequence);
+    CLog::Log("Multiplayer", "OnSequenceLoaded Deck: " + deckOfCardsString);
+    cardGameLayout_.CreateAllCardsDeck(sequence);
+    cardGameLayout_.ShowCounters(true);
+    ShowCounts();
+    SeatOpponent();
+    if (HandleNetwork::SINGLE_PLAYER && cardGameLayout_.placeHolderUndo)
+        cardGameLayout_.placeHolderUndo->Add<UndoButton>(*handleUndo_);
+}
+
+void GameManagerScopa::SeatOpponent() {
+    if (HandleNetwork::SINGLE_PLAYER)
+        otherPlayer_ = std::make_unique<CAIPlayerScopa>(typeGame, POINTS_FOR_WIN);
+    else
+        otherPlayer_ = std::make_unique<CRemotePlayerScopa>(typeGame, POINTS_FOR_WIN);
+    otherPlayer_->GM = this;
+    otherPlayer_->Init(deckOfCards);
+    otherPlayer_->SetLevel(AI_LEVEL);
+    CLog::Log("Game", fmt::format("AI Level: {}", AI_LEVEL));
+
+    if (const auto& portrait = cardGameLayout_.portraits[ARRAY_POS_FOE])
+        portrait->SetImage(engine::Picture::Load("characters/free/portrait"));
+    if (const auto& name = cardGameLayout_.names[ARRAY_POS_FOE])
+        name->SetName(TextNameLevelSingle());
+}
+
+void GameManagerScopa::HaltPlay() {
+    CancelInvoke();
+    handleUndo_->ResetUndo();
+    EndWaiting(Phase::Over);
+    if (multiPresa_)
+        multiPresa_->SetEnabled(false);
+    multiPresa_ = nullptr;
+}
+
+void GameManagerScopa::RestartGame() {
+    HaltPlay();
+    gameInitialized_ = false;
+    gameStarted = false;
+    motions_.reset();
+    cardGameLayout_.ClearTable();
+    if (HandleNetwork::IS_SERVER)
+        CCardInput::lockInput = false;
+}
+
+void GameManagerScopa::Dispose() {
+    RestartGame();
+    if (containerAvatar)
+        Helpers::DestroyImmediateAllChildren(*containerAvatar);
+    animAvatar_ = nullptr;
+}
+
+void GameManagerScopa::PauseGame() {
+    LockInput();
+    engine::Time::SetScale(0);
+}
+
+void GameManagerScopa::ResumeGame() {
+    UnlockInput();
+    engine::Time::SetScale(1);
+}
+
+void GameManagerScopa::LockInput() {
+    inputCard_.SetEnabled(false);
+}
+
+void GameManagerScopa::UnlockInput() {
+    inputCard_.SetEnabled(true);
+}
+
+IDataTransfer* GameManagerScopa::Options() const {
+    return CGlobalsScopa::Options.get();
+}
+
+IDataTransfer* GameManagerScopa::User() const {
+    return CGlobalsScopa::User.get();
+}
+
+CSetLayoutBase* GameManagerScopa::CardGameLayout() const {
+    return &cardGameLayout_;
+}
+
+CPlayer* GameManagerScopa::OtherPlayer() const {
+    return otherPlayer_.get();
+}
+
+bool GameManagerScopa::AcceptsTap() const {
+    const CardList& cards = cardGameLayout_.cardsUser;
+    return Owes(Side::Player) && inputCard_.AcceptsThrow() && !cards.empty() && cards.front()->interactive();
+}
+
+std::optional<TableDescription> GameManagerScopa::DescribeTable() const {
+    if (!gameStarted)
+        return std::nullopt;
+    TableDescription table{.myTurn = AcceptsTap(),
+                           .deck = NamesOf(hand_.deck),
+                           .desk = NamesOf(hand_.table),
+                           .hand = NamesOf(hand_.hands.player),
+                           .foeHand = NamesOf(hand_.hands.foe),
+                           .pile = NamesOf(hand_.Pile(Side::Player)),
+                           .foePile = NamesOf(hand_.Pile(Side::Foe))};
+    if (multiPresa_) {
+        for (const Cards& capture : combinations_)
+            table.choices.push_back(NamesOf(capture));
+    }
+    return table;
+}
+
+} // namespace scopa

@@ -1,0 +1,196 @@
+#include "scopa/table/CSetLayoutScopaSingle.h"
+
+#include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/online/HandleNetwork.h"
+#include "foundation/util/ScreenRatio.h"
+#include "scopa/table/Poses.h"
+
+#include <algorithm>
+
+namespace scopa {
+namespace {
+
+constexpr float kNarrowScreen = 0.51F;
+constexpr float kWideTurnedScreen = 0.67F;
+constexpr float kLargestTurnedRatio = 0.98F;
+constexpr int kDeckBottomDepth = 12;
+/// Over the felt and under every card.
+constexpr int kMarkingOrder = CCard::kBaseOrder - 1;
+
+} // namespace
+
+void CSetLayoutScopaSingle::Awake() {
+    CSetLayout::Awake();
+    containerCardOnDesk = LayoutContainer().CreateChild(kDeskName);
+}
+
+float CSetLayoutScopaSingle::SizeRatio(float shapeRatio) const {
+    return CorrectionRatio(shapeRatio, kNarrowScreen);
+}
+
+void CSetLayoutScopaSingle::BuildTable(CLayoutLoader& layout) {
+    const float ratio = SizeRatio(ShapeRatio(layout));
+    for (const TLayoutObject& data : layout.layoutData)
+        CreateObject(data, ratio);
+    MeasureHands();
+    UpdateParamLayoutFluid();
+    if (turnIndicator)
+        turnIndicator->setLocalizationKey(HandleNetwork::IS_SERVER ? MY_TURN_TEXT : FOE_TURN_TEXT);
+}
+
+void CSetLayoutScopaSingle::CreateObject(const TLayoutObject& data, float ratio) {
+    if (CreateCommonObject(data, ratio))
+        return;
+
+    if (data.name == "deck") {
+        placeHolderDeck = CreateUprightPlaceHolder(data, ratio);
+        placeHolderDeck->SetRotation(Crosswise());
+    } else if (data.name == "deck_user") {
+        placeHolderDeckUser = CreatePile(data, ratio);
+    } else if (data.name == "deck_foe") {
+        placeHolderDeckFoe = CreatePile(data, ratio);
+    } else if (data.name == kDeskName) {
+        SetScaleCardsOnDesk(data, ratio);
+    } else if (data.name == "select_text") {
+        textSelectCards = CreateTurnIndicator(data, false, ratio);
+        textSelectCards->setLocalizationKey(SELECT_CARDS);
+    } else if (data.name == "name_user") {
+        names[POINT_USER] = CreateName(data, true, ratio);
+        names[POINT_USER]->SetName(CGlobalsScopa::User ? CGlobalsScopa::User->UserName : "");
+    } else if (data.name == "name_foe") {
+        names[POINT_FOE] = CreateName(data, true, ratio);
+    } else if (data.name == "hand_light") {
+        handLight_ =
+            CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("scopa/table/HandLight.qml", kMarkingOrder);
+    } else if (data.name == "undo") {
+        placeHolderUndo = CreatePlaceHolder(data, ratio);
+    } else if (data.name == "chooser") {
+        placeHolderChooser = CreatePlaceHolder(data, ratio);
+    }
+}
+
+engine::SceneObject& CSetLayoutScopaSingle::CreatePile(const TLayoutObject& data, float ratio) {
+    engine::SceneObject& pile = CreateUprightPlaceHolder(data, ratio);
+    pile.Add<engine::WorldWidget>("scopa/table/PileMarking.qml", kMarkingOrder);
+    return pile;
+}
+
+void CSetLayoutScopaSingle::SetScaleCardsOnDesk(const TLayoutObject& data, float ratio) {
+    const float size = ratio * ResizeRatio("card_desk_");
+    containerCardOnDesk->SetLocalScale({data.scale.x * size, data.scale.y * size, data.scale.z});
+}
+
+void CSetLayoutScopaSingle::AdjustLayout(CLayoutLoader& layout) {
+    const float shape = ShapeRatio(layout);
+    const float ratio = SizeRatio(shape > 1 ? kLargestTurnedRatio : shape);
+    for (engine::SceneObject* object : LayoutContainer().Children()) {
+        const TLayoutObject* data = layout.Find(object->Name());
+        if (!data)
+            continue;
+        const TweenTransformParams before = TweenTransformParams::ToTweenParams(*object);
+        Place(*object, *data, ratio);
+        if (containerCardOnDesk == object)
+            object->SetPosition(before.position);
+        if (placeHolderDeck == object)
+            object->SetRotation(before.rotation);
+    }
+    MeasureHands();
+    UpdateCardOnDeskChangeLayout();
+    EndTableOrientation();
+}
+
+std::string CSetLayoutScopaSingle::OrientationLayoutName(bool isPortrait) const {
+    const bool isWide = isPortrait && ScreenRatio::RATIO_SCREEN_PORTRAIT > kWideTurnedScreen;
+    return isWide ? "desk_portraitIpad" : CSetLayout::OrientationLayoutName(isPortrait);
+}
+
+void CSetLayoutScopaSingle::ClearTable() {
+    CSetLayout::ClearTable();
+    cardsTable.clear();
+    cardObjects_ = {};
+}
+
+const std::array<CSetLayoutBase::ObjectRef, CSetLayoutBase::kHandSize>&
+CSetLayoutScopaSingle::HandPlaces(Side side) const {
+    return side == Side::Player ? placeholderCardsUser : placeholderCardsFoe;
+}
+
+engine::SceneObject& CSetLayoutScopaSingle::Pile(Side side) const {
+    return side == Side::Player ? *placeHolderDeckUser : *placeHolderDeckFoe;
+}
+
+void CSetLayoutScopaSingle::ShowCounters(bool shown) {
+    for (const auto& counter : points)
+        counter->Object().SetActive(shown);
+}
+
+void CSetLayoutScopaSingle::PointTurnIndicatorAt(Side side) {
+    const bool isUser = side == Side::Player;
+    turnIndicator->setLocalizationKey(isUser ? "YOUR_TURN" : "THINKING");
+    turnIndicator->Object().SetPosition((isUser ? placeHolderTurnPlayer : placeHolderTurnFoe)->Position());
+}
+
+void CSetLayoutScopaSingle::ShowTurnIndicator(bool shown) {
+    if (turnIndicator)
+        turnIndicator->Object().SetActive(shown);
+}
+
+void CSetLayoutScopaSingle::LightHand(bool lit) {
+    if (handLight_)
+        handLight_->Root().Set("lit", lit);
+}
+
+void CSetLayoutScopaSingle::CreateAllCardsDeck(const CardNames& deck) {
+    int beneath = static_cast<int>(deck.size());
+    for (const std::string& name : deck) {
+        --beneath;
+        CCard& card = CreateCardIn(*placeHolderDeck, name, {0, 180, -180}, kDeckBottomDepth + beneath);
+        cardsDeck.emplace_back(card);
+        cardObjects_.at(card.Value().Index()) = card;
+    }
+    CCard::UpdateBackCardVisibilityOnMainDeck(cardsDeck);
+}
+
+CCard& CSetLayoutScopaSingle::TakeFromDeck(Card card) {
+    CCard& object = CardObject(card);
+    std::erase(cardsDeck, &object);
+    return object;
+}
+
+void CSetLayoutScopaSingle::AnimCardFromDeckToHand(Card card, Side side, int place, float duration, float delay,
+                                                   CardCallback onArrival) {
+    CCard& object = TakeFromDeck(card);
+    Hand(side).emplace_back(object);
+    CSetLayout::AnimCardFromDeckToHand(object, *HandPlaces(side).at(place), duration, delay,
+                                       side == Side::Player ? onArrival : CardCallback::None, AUDIOEFFECTS::THROWCARD);
+}
+
+void CSetLayoutScopaSingle::AnimCardFromeDeckToDesk(Card card, int count, float delay, CardCallback onArrival) {
+    CCard& object = TakeFromDeck(card);
+    const engine::Vec3 place = GetFluidPosition(object, static_cast<int>(cardsTable.size()), count);
+    PutOnTable(object);
+    object.setTweenParam(PoseOf(object), PoseAt(place, FaceDown()), delay, GLOBAL_ANIMATION_SPEED, onArrival,
+                         AUDIOEFFECTS::NONE);
+}
+
+void CSetLayoutScopaSingle::AnimDeck(float duration, float step) {
+    engine::SceneObject& deck = *placeHolderDeck;
+    engine::SceneObject& counter = DeckCounter().Object();
+    deck.Tween({.duration = duration, .ease = engine::Ease::OutQuad},
+               [&deck, &counter, step, done = 0.0F](float progress) mutable {
+                   const engine::Vec3 shift{step * (progress - done), 0, 0};
+                   done = progress;
+                   deck.SetPosition(deck.Position() + shift);
+                   counter.SetPosition(counter.Position() + shift);
+               });
+}
+
+void CSetLayoutScopaSingle::ChangePositionDeck() {
+    const auto level = [](engine::SceneObject& object, const engine::SceneObject& with) {
+        object.SetPosition({object.Position().x, with.Position().y, object.Position().z});
+    };
+    level(*placeHolderDeck, Pile(Side::Player));
+    level(DeckCounter().Object(), ScopeCounter(Side::Player).Object());
+}
+
+} // namespace scopa

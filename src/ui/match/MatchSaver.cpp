@@ -1,0 +1,104 @@
+#include "ui/match/MatchSaver.h"
+
+#include "backend/braincloud/data/BraincloudDataManipulator.h"
+#include "backend/contract/BackendService.h"
+#include "backend/contract/records/LevelupData.h"
+#include "backend/contract/records/MatchReport.h"
+#include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/GameManager.h"
+#include "cardtable/tables/ConfigTables.h"
+#include "engine/system/Device.h"
+#include "foundation/events/AccountEvents.h"
+#include "foundation/events/AnalyticsEvents.h"
+#include "foundation/events/EventSystem.h"
+#include "foundation/log/CLog.h"
+#include "foundation/player/CGlobals.h"
+#include "foundation/player/GlobalsManager.h"
+#include "ui/views/ViewModels.h"
+
+namespace {
+
+constexpr int kNone = -1;
+
+MatchReport ReportOf(const DataMap& record) {
+    const auto number = [&](std::string_view key) { return DataTransferBase::extractTypedValue<int>(record, key); };
+    const bool forceLevelUp = std::exchange(GlobalsManager::Debug().forceLevelUp, false);
+    return {.tableType = Shared::CGlobals::TYPE_TABLE_SINGLE,
+            .difficultyLevel = number("LEVEL"),
+            .playerScore = number("PLAYERSCORE"),
+            .foeScore = number("FOESCORE"),
+            .won = number("WON"),
+            .score = number("SCORE"),
+            .experience =
+                forceLevelUp ? GlobalsManager::Settings().GetExperienceLeftToNextLevel() : number("EXPERIENCE"),
+            .scopaTaken = number("SCOPATAKEN"),
+            .scopaReceived = number("SCOPARECEIVED"),
+            .settebello = number("SETTEBELLO"),
+            .friendlyMatch = number("FRIENDLYMATCH")};
+}
+
+int PrizeFor(const MatchReport& match) {
+    if (match.difficultyLevel != CGlobalsScopa::kOnlineLevel)
+        return GameManager::CoinsWon;
+    return match.friendlyMatch != 0 ? CGlobals::MULTIPLAYER_WIN : CGlobals::MULTIPLAYER_WIN_RANDOM;
+}
+
+/// Also wipes what an earlier match left behind, so that its wheel cannot be spun again.
+void ShowNoRewards(WinLoseViewModel& view) {
+    view.CurrencyGained = kNone;
+    view.ExperienceGained = kNone;
+    view.NewPlayerLevel = kNone;
+    view.Prize = kNone;
+    view.WheelPrizeIndex = kNone;
+    view.PrizeWheelData.clear();
+    view.NewFrame.clear();
+    view.Cookie.reset();
+    view.IsPremium = false;
+}
+
+void ShowRewards(WinLoseViewModel& view, const LevelupData& answer, int coins, int experience) {
+    const ConfigTables::TableType table = ConfigTables::GetCurrentTableType();
+    view.IsPremium = table.isPremium;
+    view.PremiumType = table.premiumType;
+    view.CurrencyGained = coins;
+    view.ExperienceGained = experience;
+    view.NewFrame = answer.newFrame;
+    view.Cookie = answer.cookie;
+    if (answer.newPlayerLevel < 0)
+        return;
+
+    view.NewPlayerLevel = answer.newPlayerLevel;
+    view.PrizeWheelData = answer.prizeWheelData.value_or(std::vector<int>());
+    view.WheelPrizeIndex = answer.wheelPrizeIndex;
+    view.Prize = answer.prize;
+    EventSystem::Raise(&IAnalyticsCallbacks::OnLevelUp, answer.newPlayerLevel,
+                       experience + GlobalsManager::Settings().UserExperience);
+}
+
+void OnGameSaved(const LevelupData* answer, int coins, int experience) {
+    auto& view = UIViewExtensions::GetViewModel<WinLoseViewModel>();
+    ShowNoRewards(view);
+    if (!answer)
+        return;
+    CLog::Log("Game", "Data saved on remote server.");
+    EventSystem::Raise(&IBackendDataRequest::OnBackendDataRequest);
+    ShowRewards(view, *answer, coins, experience);
+}
+
+} // namespace
+
+void MatchSaver::Save(const DataMap& saveRecord, const GameResultData& result, Callback onDone) {
+    const MatchReport match = ReportOf(saveRecord);
+    const int coins = result.result == GameResult::Win ? PrizeFor(match) : 0;
+    const auto finish = [coins, result, onDone = std::move(onDone)](const std::shared_ptr<LevelupData>& answer) {
+        OnGameSaved(answer.get(), coins, result.experience);
+        onDone(answer);
+    };
+
+    pending_ = std::make_unique<engine::Owner>();
+    auto* backend = engine::Device::IsReachable() ? FindBackendComponent<BraincloudDataManipulator>() : nullptr;
+    if (backend)
+        backend->SaveGame(pending_->Guard(finish), match);
+    else
+        finish(nullptr);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "cardtable/match/MatchHost.h"
+#include "cardtable/match/TableSingleController.h"
+#include "cardtable/online/OnlineLink.h"
+#include "scopa/TestCards.h"
+#include "scopa/match/GameManagerScopa.h"
+#include "scopa/table/CSetLayoutScopaSingle.h"
+#include "support/EngineTest.h"
+#include "support/FreshPlayerState.h"
+
+namespace scopa {
+
+/// Stands in for the multiplayer manager and notes what the table tells it.
+struct RecordingLink : OnlineLink {
+    bool IsWaitingForFoe() const override { return waitForFoe; }
+    void StopWaitingForFoe() override { waitForFoe = false; }
+    void EnableWaitForFoe() override { waitForFoe = true; }
+    bool IsFriendlyMatch() const override { return friendly; }
+    void SendCommandToOther(COMMANDS command, int p1, int p2, const std::string& p3, const std::string& p4) override {
+        sent.emplace_back(command, p1, p2, p3, p4);
+    }
+    void GenerateAndSendNewSeed(bool) override { ++newSeeds; }
+    void SetPlayerReady(const std::string&) override {}
+    void SendPlayerReady(const std::string&) override { ++readySent; }
+    void StopAllPingPongTimeout() override {}
+
+    std::vector<CCommand> sent;
+    bool waitForFoe = false;
+    bool friendly = false;
+    int newSeeds = 0;
+    int readySent = 0;
+};
+
+/// Hosts a Scopa table as the match view does, and plays it by taps.
+class ScopaTableTest : public EngineTest, public MatchHost, public IGameEventHandler {
+protected:
+    ScopaTableTest();
+    ~ScopaTableTest() override;
+
+    void setupRewardSelector() override { controller->ContinueStartGame(); }
+    void WaitForFoePopup(bool) override {}
+    void PopupNetworkError() override { ++networkErrors; }
+    void OnGameEvent(IGameManager*, const GameEventArgs& args) override { events.push_back(args); }
+
+    /// Leaves any table that is up and starts a hand on a new one.
+    void Start(GameManagerStartGameParameters parameters = {});
+    /// A new single-player match whose deck begins with these cards.
+    void StartAgainstComputer(Side leader, std::string_view deckStart);
+    void StartOnline(int networkId, std::string_view deckStart, GameManagerStartGameParameters parameters = {});
+    void Leave();
+
+    GameManagerScopa& Match() const { return dynamic_cast<GameManagerScopa&>(*controller->GetGameManager()); }
+    CSetLayoutScopaSingle& Layout() const { return dynamic_cast<CSetLayoutScopaSingle&>(*Match().CardGameLayout()); }
+    const HandState& Hand() const { return Match().Hand(); }
+
+    /// Runs until the user may throw or the hand has been left for its summary; true for the first.
+    bool AwaitTurn();
+    void TapCard(Card card);
+    /// Taps a random card of the hand, and a random capture if the chooser opens.
+    void ThrowAnyCard();
+    void PlayOutHand();
+
+    /// Each card object lies, the right way up, where the hand's state has it, and the counters agree.
+    void ExpectTableShowsHand();
+    /// The data of each event of that type so far.
+    std::vector<DataMap> Records(EGameEventType type) const;
+
+    FreshPlayerState player;
+    RecordingLink link;
+    engine::Weak<TableSingleController> controller;
+    std::vector<GameEventArgs> events;
+    int summaries = 0; ///< Since the hand was started.
+    int networkErrors = 0;
+};
+
+} // namespace scopa
