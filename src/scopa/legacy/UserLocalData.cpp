@@ -36,25 +36,37 @@ void SavePicture(const engine::Picture& picture, const std::string& name) {
 } // namespace
 
 void UserLocalData::CreateGuestProfile() {
+    CreateGuest();
+    Preferences::SetString(KEY_USER_CHAT_ENABLED, "false");
+}
+
+void UserLocalData::CreateGuest() {
     Preferences::SetInt(KEY_IS_LOGGED, 0);
     Preferences::SetInt(KEY_IS_LOGGED_FB, 0);
     Preferences::SetString(KEY_LAST_USER, GUEST);
     Preferences::SetString(KEY_SOUNDS_ON, "true");
     Preferences::SetString(KEY_LOCK_ROTATION, "false");
-    Preferences::SetString(KEY_USER_CHAT_ENABLED, "false");
     SaveLocalProfile(GUEST, Json{{KEY_USERNAME, ""}, {KEY_DECK, kDefaultDeck}, {KEY_TABLE, kDefaultTable}}.dump());
 }
 
 void UserLocalData::LoadGuestProfile() {
+    LoadGuestInto(CGlobalsScopa::User.get());
+}
+
+void UserLocalData::LoadGuestInto(DecoupledCUserBase* user) {
     Preferences::SetString(KEY_LAST_USER, GUEST);
     DeserializePrefs(Preferences::GetString(GUEST));
-    if (CGlobalsScopa::User)
-        CGlobalsScopa::User->UserName = GetSingleField(GUEST, KEY_USERNAME);
+    if (user)
+        user->UserName = GetSingleField(GUEST, KEY_USERNAME);
 }
 
 void UserLocalData::CreateProfile(const std::string& id) {
+    CreateProfileOf(CGlobalsScopa::User.get(), id);
+}
+
+void UserLocalData::CreateProfileOf(const DecoupledCUserBase* user, const std::string& id) {
     Preferences::SetString(KEY_LAST_USER, id);
-    const Json profile{{KEY_USERNAME, CGlobalsScopa::User ? CGlobalsScopa::User->UserName : ""},
+    const Json profile{{KEY_USERNAME, user ? user->UserName : ""},
                        {KEY_RANDOM, std::to_string(engine::Random::Range(0, kRandomLimit))},
                        {KEY_DECK, Shared::CGlobals::SELECTED_DECK},
                        {KEY_TABLE, Shared::CGlobals::TABLE_BACKGROUND},
@@ -63,9 +75,13 @@ void UserLocalData::CreateProfile(const std::string& id) {
 }
 
 bool UserLocalData::CheckLocalProfile(const std::string& id) {
+    return CheckProfileOf(CGlobalsScopa::User.get(), id);
+}
+
+bool UserLocalData::CheckProfileOf(const DecoupledCUserBase* user, const std::string& id) {
     const bool isNew = !Preferences::Has(id);
     if (isNew)
-        CreateProfile(id);
+        CreateProfileOf(user, id);
     else
         LoadPreferences(id);
     return isNew;
@@ -109,8 +125,12 @@ void UserLocalData::SaveLocalProfile(const std::string& idUser, const std::strin
 }
 
 void UserLocalData::SaveAvatarImage(const std::string& idUser) {
-    if (CGlobalsScopa::User)
-        SavePicture(CGlobalsScopa::User->Avatar, "offline_" + GetSingleField(idUser, KEY_RANDOM) + ".jpg");
+    SaveAvatarOf(CGlobalsScopa::User.get(), idUser);
+}
+
+void UserLocalData::SaveAvatarOf(const DecoupledCUserBase* user, const std::string& idUser) {
+    if (user)
+        SavePicture(user->Avatar, "offline_" + GetSingleField(idUser, KEY_RANDOM) + ".jpg");
 }
 
 void UserLocalData::SaveBackgroundImage(const std::string& idUser) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+struct DecoupledCUserBase;
+
 namespace scopa {
 
 enum class AUTH_TYPE { PR, FB, DE, NA, PR_FB, OF, AP };
@@ -42,6 +44,14 @@ struct UserLocalData {
     /// Each writes a JPEG into the data folder, named after the profile's random number. A failure is ignored.
     static void SaveAvatarImage(const std::string& idUser);
     static void SaveBackgroundImage(const std::string& idUser);
+
+protected:
+    // The same for either game's user record, which may be null.
+    static void CreateGuest();
+    static void LoadGuestInto(DecoupledCUserBase* user);
+    static void CreateProfileOf(const DecoupledCUserBase* user, const std::string& id);
+    static bool CheckProfileOf(const DecoupledCUserBase* user, const std::string& id);
+    static void SaveAvatarOf(const DecoupledCUserBase* user, const std::string& idUser);
 };
 
 } // namespace scopa

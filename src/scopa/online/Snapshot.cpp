@@ -1,6 +1,7 @@
 #include "scopa/online/Snapshot.h"
 
 #include "scopa/online/CardText.h"
+#include "scopa/online/SnapshotFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,49 +30,7 @@ std::string TakenFlags(const TakenCards& taken) {
     return BoolListToString(flags);
 }
 
-/// Reads the fields of a snapshot and remembers whether any was missing or out of range.
-class Fields {
-public:
-    explicit Fields(std::string_view text) : json_(Json::parse(text, nullptr, false)) {}
-
-    bool AreSound() const { return sound_; }
-    void Require(bool condition) { sound_ = sound_ && condition; }
-
-    int Number(const char* key, int low, int high) {
-        const Json& value = At(key);
-        const bool fits = value.is_number_integer() && value.get<double>() >= low && value.get<double>() <= high;
-        Require(fits);
-        return fits ? value.get<int>() : low;
-    }
-
-    int OptionalNumber(const char* key, int low, int high, int fallback) {
-        return json_.contains(key) ? Number(key, low, high) : fallback;
-    }
-
-    std::string Text(const char* key) {
-        const Json& value = At(key);
-        Require(value.is_string());
-        return value.is_string() ? value.get<std::string>() : "";
-    }
-
-    Cards CardList(const char* key) {
-        const auto cards = SetupCardsByName(Text(key));
-        Require(cards.has_value());
-        return cards.value_or(Cards{});
-    }
-
-    const Json& At(const char* key) const {
-        static const Json absent;
-        const auto found = json_.find(key);
-        return found == json_.end() ? absent : *found;
-    }
-
-private:
-    Json json_;
-    bool sound_ = true;
-};
-
-void ReadPiles(Fields& fields, HandState& hand) {
+void ReadPiles(SnapshotFields& fields, HandState& hand) {
     const std::vector<bool> flags = StringToBoolList(fields.Text("cTk"));
     fields.Require(flags.size() == 2 * size_t{kDeckSize});
     if (!fields.AreSound())
@@ -84,7 +43,7 @@ void ReadPiles(Fields& fields, HandState& hand) {
     fields.Require(fields.Number("tF", 0, kDeckSize) == hand.Taken(Side::Foe).Count());
 }
 
-HandState ReadHand(Fields& fields) {
+HandState ReadHand(SnapshotFields& fields) {
     HandState hand;
     hand.hands = {fields.CardList("cP"), fields.CardList("cF")};
     hand.table = fields.CardList("cT");
@@ -101,8 +60,8 @@ HandState ReadHand(Fields& fields) {
 
 bool HoldsEveryCardOnce(const HandState& hand) {
     Cards all;
-    for (const Cards& place : {hand.deck, hand.table, hand.hands.player, hand.hands.foe, hand.Pile(Side::Player),
-                               hand.Pile(Side::Foe)})
+    for (const Cards& place :
+         {hand.deck, hand.table, hand.hands.player, hand.hands.foe, hand.Pile(Side::Player), hand.Pile(Side::Foe)})
         all.insert(all.end(), place.begin(), place.end());
     return IsFullDeck(NamesOf(all));
 }
@@ -142,7 +101,7 @@ std::string Snapshot::Write(int writerId) const {
 
 std::optional<Snapshot> Snapshot::Read(std::string_view text, int readerId) {
     const auto sideOf = [&](int id) { return id == readerId ? Side::Player : Side::Foe; };
-    Fields fields(text);
+    SnapshotFields fields(text);
 
     Snapshot snapshot;
     snapshot.seed = fields.Number("seed", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());

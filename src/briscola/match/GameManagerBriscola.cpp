@@ -1,0 +1,271 @@
+#include "briscola/match/GameManagerBriscola.h"
+
+#include "briscola/CGlobalsBriscola.h"
+#include "briscola/match/HandleDataDeck.h"
+#include "briscola/online/CRemotePlayerBriscola.h"
+#include "briscola/table/CCardInput.h"
+#include "briscola/table/CSetLayoutBriscolaSingle.h"
+#include "cardtable/avatar/AnimationManager.h"
+#include "cardtable/match/MatchHost.h"
+#include "cardtable/online/HandleNetwork.h"
+#include "cardtable/online/OnlineLink.h"
+#include "cardtable/tables/ConfigTables.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/io/Preferences.h"
+#include "foundation/log/CLog.h"
+#include "foundation/util/Helpers.h"
+
+namespace briscola {
+namespace {
+
+/// For the last dealt card to turn over.
+constexpr float kSecondsAfterDeal = 0.3F;
+
+const char* TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+/// A table without a chance of its own always does.
+bool TableForcesExpert() {
+    const auto chance = IPlayer::forceHighTablePremiunDict.find(Shared::CGlobals::TYPE_TABLE_SINGLE);
+    return chance == IPlayer::forceHighTablePremiunDict.end() || engine::Random::Range(0, 100) < chance->second;
+}
+
+void Append(CardNames& names, const CardList& cards) {
+    for (const CardRef& card : cards)
+        names.push_back(card->cardName);
+}
+
+} // namespace
+
+GameManagerBriscola::GameManagerBriscola(CSetLayoutBriscolaSingle& layout, CCardInput& input)
+    : cardGameLayout_(layout), inputCard_(input) {}
+
+GameManagerBriscola::~GameManagerBriscola() = default;
+
+void GameManagerBriscola::Initialize(bool singlePlayer, int networkId) {
+    CGlobalsBriscola::User = std::make_shared<DecoupledCUser>();
+    HandleNetwork::SetRole(singlePlayer, networkId);
+    BecomeCurrent();
+}
+
+void GameManagerBriscola::StartGame(bool singlePlayer, int networkId,
+                                    const std::optional<GameManagerStartGameParameters>& parameters) {
+    if (gameInitialized_)
+        return;
+    CGlobalsBriscola::LoadFavouriteDeck();
+    CGlobalsBriscola::LoadFavouriteTable(Shared::CGlobals::TABLE_BACKGROUND, true);
+    WarmupTable(singlePlayer, networkId);
+    InitGame(parameters);
+}
+
+void GameManagerBriscola::WarmupTable(bool singlePlayer, int networkId) {
+    Initialize(singlePlayer, networkId);
+    CCardInput::ENABLE_INPUT_GENERAL = true;
+    RecoveryDifficultIA();
+
+    if (singlePlayer) {
+        recoveryGameData.reset();
+    } else {
+        Shared::CGlobals::TYPE_TABLE_SINGLE = ConfigTables::FREE_KEY;
+        if (OnlineLink::Current() && OnlineLink::Current()->IsWaitingForFoe() && MatchHost::Current())
+            MatchHost::Current()->WaitForFoePopup(true);
+    }
+    if (!Shared::CGlobals::IsFreeTable() && containerAvatar && !animAvatar_)
+        animAvatar_ = AnimationManager::CreateOnTable(*containerAvatar, Shared::CGlobals::TYPE_TABLE_SINGLE);
+}
+
+void GameManagerBriscola::RecoveryDifficultIA() {
+    OnLoadDifficultIA(CGlobalsBriscola::RecoveryDiffucltIA_Local(CGlobalsBriscola::LOCAL_LAST_3_MATCH_RESULT));
+}
+
+void GameManagerBriscola::OnLoadDifficultIA(int difficult) {
+    CGlobalsBriscola::SELECTED_DIFFICULTY = CGlobalsBriscola::DifficultyToAILevels(difficult);
+    const bool forceExpert = !Shared::CGlobals::IsFreeTable() && TableForcesExpert();
+    AI_LEVEL = forceExpert ? IPlayer::LEVEL_HIGH : CGlobalsBriscola::SELECTED_DIFFICULTY;
+}
+
+void GameManagerBriscola::InitGame(const std::optional<GameManagerStartGameParameters>& parameters) {
+    CLog::Log("Game", "Init Game Briscola Single");
+    gameInitialized_ = true;
+    phase_ = Phase::Dealing;
+    SetState(STATES::NONE, 0);
+    match_ = {};
+    playersPoint_ = {};
+    throwedCards = 0;
+    CONSECUTIVE_GAME = CGlobalsBriscola::START_HAND_PLAYER_SINGLE ? 1 : 2;
+    if (parameters && parameters->TotalGamePlayed >= 0)
+        TotGamePlayed = parameters->TotalGamePlayed + 1;
+
+    using enum CSetLayoutBase::ETableType;
+    cardGameLayout_.CreateTable(ORIENTATION::PORTRAIT, HandleNetwork::SINGLE_PLAYER ? SinglePlayer : MultiPlayer);
+    cardGameLayout_.ShowCounters(false, false);
+    cardGameLayout_.ShowTurnIndicator(false);
+    if (const auto& portrait = cardGameLayout_.portraits[ARRAY_POS_FOE])
+        portrait->SetImage(engine::Picture::Load("characters/free/portrait"));
+    if (const auto& name = cardGameLayout_.names[ARRAY_POS_FOE])
+        name->SetName(TextNameLevelSingle());
+
+    if (HandleNetwork::SINGLE_PLAYER && MatchHost::Current())
+        MatchHost::Current()->setupRewardSelector();
+    else
+        CompleteInitGame();
+}
+
+void GameManagerBriscola::CompleteInitGame() {
+    if (!gameInitialized_ || gameStarted || phase_ == Phase::Over)
+        return;
+    if (recoveryGameData) {
+        FinalizeGameData(*std::exchange(recoveryGameData, std::nullopt));
+        return;
+    }
+    if (!GenerateDeck()) {
+        CLog::Log("Game", "Seme non valido!!");
+        FailOnNetworkError();
+        return;
+    }
+
+    // Both devices must give the same cards to the same person.
+    const Side firstServed = HandleNetwork::SINGLE_PLAYER || HandleNetwork::IS_SERVER ? Side::Player : Side::Foe;
+    const Cards deck = CardsNamed(deckOfCards);
+    match_ = MatchState::Deal(deck, firstServed, ChooseLeader());
+    cardGameLayout_.CreateAllCardsDeck(deck);
+    cardGameLayout_.DealHands(match_.hands, match_.turn);
+    BeginPlay(CSetLayoutBriscolaSingle::kDealSeconds + kSecondsAfterDeal);
+}
+
+bool GameManagerBriscola::GenerateDeck() {
+    const int seed = HandleNetwork::SINGLE_PLAYER ? 0 : HandleNetwork::SEED_MULTIPLAYER;
+    CLog::Log("Game", HandleNetwork::SINGLE_PLAYER
+                          ? "---------- Apply SinglePlayer Deck --------------"
+                          : fmt::format("---------- Apply multiplayer seed {}  --------------", seed));
+    deckOfCards = HandleDataDeck(seed).GenerateDeck();
+    deckOfCardsString = HandleDataDeck::DeckToString(deckOfCards);
+    return IsFullDeck(deckOfCards);
+}
+
+/// Against the computer the lead alternates from match to match. Online it is always the guest's.
+Side GameManagerBriscola::ChooseLeader() {
+    const bool foeLeads = HandleNetwork::SINGLE_PLAYER ? CONSECUTIVE_GAME % 2 == 0 : HandleNetwork::IS_SERVER;
+    if (HandleNetwork::SINGLE_PLAYER) {
+        CGlobalsBriscola::START_HAND_PLAYER_SINGLE = foeLeads;
+        engine::Preferences::SetString("startHandPlayerSingle", foeLeads ? "true" : "false");
+    } else {
+        const bool startFlag = (CONSECUTIVE_GAME == 1) != HandleNetwork::IS_SERVER;
+        CLog::Log("Multiplayer",
+                  fmt::format("Start player: 1, fp: {}, sh: {}", TrueOrFalse(!startFlag), TrueOrFalse(startFlag)));
+        CGlobalsBriscola::START_HAND_PLAYER_SINGLE = startFlag;
+        engine::Preferences::SetString("startHandPlayerSingle", TrueOrFalse(startFlag));
+    }
+    return foeLeads ? Side::Foe : Side::Player;
+}
+
+void GameManagerBriscola::BeginPlay(float secondsToLayTable) {
+    CLog::Log("Game", "Carta a tavola: " + match_.faceUp.Name());
+    CLog::Log("Game", fmt::format("Regna: {}", SuitWord(match_.faceUp.suit)));
+    SeatOpponent();
+    gameStarted = true;
+    throwedCards = match_.ThrownCards();
+    RefershPoints();
+    cardGameLayout_.ShowDeckCount();
+    ShowPoints(CGlobalsBriscola::SHOW_POINTS);
+    CLog::Log("Game", fmt::format("------------ Game initialized ({}) ------------", CONSECUTIVE_GAME));
+
+    Invoke(secondsToLayTable, [this] { TableReady(); });
+    switchTurn(secondsToLayTable);
+}
+
+void GameManagerBriscola::SeatOpponent() {
+    if (HandleNetwork::SINGLE_PLAYER)
+        otherPlayer_ = std::make_unique<CAIPlayerBriscola>(AI_LEVEL, match_.faceUp);
+    else
+        otherPlayer_ = std::make_unique<CRemotePlayerBriscola>(AI_LEVEL, match_.faceUp);
+    otherPlayer_->GM = this;
+    otherPlayer_->Init(deckOfCards);
+    otherPlayer_->RebuildMemory(match_);
+    CLog::Log("Game", fmt::format("AI Level: {}", AI_LEVEL));
+}
+
+void GameManagerBriscola::HaltPlay() {
+    CancelInvoke();
+    EndWaiting();
+    phase_ = Phase::Over;
+    waitOpponent = false;
+}
+
+void GameManagerBriscola::RestartGame() {
+    HaltPlay();
+    gameInitialized_ = false;
+    gameStarted = false;
+    cardGameLayout_.ClearTable();
+}
+
+void GameManagerBriscola::Dispose() {
+    RestartGame();
+    if (containerAvatar)
+        Helpers::DestroyImmediateAllChildren(*containerAvatar);
+    animAvatar_ = nullptr;
+}
+
+void GameManagerBriscola::PauseGame() {
+    LockInput();
+    engine::Time::SetScale(0);
+}
+
+void GameManagerBriscola::ResumeGame() {
+    UnlockInput();
+    engine::Time::SetScale(1);
+}
+
+void GameManagerBriscola::LockInput() {
+    inputCard_.SetEnabled(false);
+}
+
+void GameManagerBriscola::UnlockInput() {
+    inputCard_.SetEnabled(true);
+}
+
+void GameManagerBriscola::ShowPoints(bool enable) {
+    CGlobalsBriscola::SHOW_POINTS = enable;
+    if (gameStarted)
+        cardGameLayout_.ShowCounters(true, enable && HandleNetwork::SINGLE_PLAYER);
+}
+
+IDataTransfer* GameManagerBriscola::User() const {
+    return CGlobalsBriscola::User.get();
+}
+
+CSetLayoutBase* GameManagerBriscola::CardGameLayout() const {
+    return &cardGameLayout_;
+}
+
+CPlayer* GameManagerBriscola::OtherPlayer() const {
+    return otherPlayer_.get();
+}
+
+bool GameManagerBriscola::AcceptsTap() const {
+    const CardList& hand = cardGameLayout_.cardsUser;
+    return Owes(Side::Player) && inputCard_.AcceptsThrow() && !hand.empty() && hand.front()->interactive();
+}
+
+std::optional<TableDescription> GameManagerBriscola::DescribeTable() const {
+    if (!gameStarted)
+        return std::nullopt;
+    TableDescription table{.myTurn = AcceptsTap(),
+                           .trump = match_.faceUp.Name(),
+                           .deck = NamesOf(cardGameLayout_.cardsDeck),
+                           .hand = NamesOf(cardGameLayout_.cardsUser),
+                           .foeHand = NamesOf(cardGameLayout_.cardsFoe),
+                           .pile = NamesOf(cardGameLayout_.OnPile(Side::Player)),
+                           .foePile = NamesOf(cardGameLayout_.OnPile(Side::Foe))};
+
+    CardList desk = cardGameLayout_.OnDesk(Side::Player);
+    for (const CardRef& card : cardGameLayout_.OnDesk(Side::Foe))
+        desk.insert(!desk.empty() && card->depth() < desk.front()->depth() ? desk.begin() : desk.end(), card);
+    CardNames& winnersPile = lastTrick_.winner == Side::Player ? table.pile : table.foePile;
+    Append(phase_ == Phase::Collecting ? winnersPile : table.desk, desk);
+    return table;
+}
+
+} // namespace briscola

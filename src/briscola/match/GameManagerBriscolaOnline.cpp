@@ -1,0 +1,136 @@
+#include "briscola/ai/CAIPlayerBriscola.h"
+#include "briscola/match/GameManagerBriscola.h"
+#include "briscola/table/CSetLayoutBriscolaSingle.h"
+#include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/MatchHost.h"
+#include "cardtable/online/HandleNetwork.h"
+#include "cardtable/online/OnlineLink.h"
+#include "foundation/log/CLog.h"
+#include "foundation/player/GlobalsManager.h"
+
+namespace briscola {
+namespace {
+
+// In seconds.
+constexpr float kBeforeReceivedThrow = 0.2F;
+/// For the hands of a rebuilt table to close up.
+constexpr float kRebuildSettling = 0.8F;
+
+std::string CommandName(COMMANDS command) {
+    switch (command) {
+    case COMMANDS::THROWS_CARD: return "THROWS_CARD";
+    case COMMANDS::REMOTE_THROWS_CARD: return "REMOTE_THROWS_CARD";
+    default: return std::to_string(static_cast<int>(command));
+    }
+}
+
+} // namespace
+
+bool GameManagerBriscola::ComputerPlaysFoe() const {
+    return HandleNetwork::SINGLE_PLAYER || (otherPlayer_ && otherPlayer_->GetAutobot() > 0);
+}
+
+void GameManagerBriscola::TableReady() {
+    if (phase_ != Phase::Dealing || !gameStarted)
+        return;
+    phase_ = Phase::Waiting;
+    if (HandleNetwork::SINGLE_PLAYER)
+        return;
+
+    const bool hasRejoined = std::exchange(RECOVERY_IN_PROGRESS, false);
+    HandleNetwork::UnlockQueue();
+    if (OnlineLink* link = OnlineLink::Current()) {
+        if (!hasRejoined)
+            link->SetPlayerReady(GlobalsManager::Settings().ProfileId);
+        link->SendPlayerReady(CGlobalsScopa::FOEID);
+    }
+    // The opponent may have left during the deal.
+    AIAction();
+}
+
+void GameManagerBriscola::ExecLocalCommand(COMMANDS command, int param1, int param2, const std::string& param3,
+                                           const std::string& param4) {
+    CLog::Log("Multiplayer", "Exec Local Command: " + CommandName(command));
+    CLog::Log("Multiplayer", fmt::format("Params: {}, {}, {}, {}", param1, param2, param3, param4));
+    if (command == COMMANDS::THROWS_CARD) {
+        if (CCard* card = FindCard(cardGameLayout_.cardsUser, param3))
+            CardLaunch(std::make_shared<MovementGame>(MovementGame::MOV_TYPE::THROWED_PLAYER, param2, *card));
+    } else if (command == COMMANDS::REMOTE_THROWS_CARD && !HandleNetwork::SINGLE_PLAYER) {
+        ReceiveThrow({command, param1, param2, param3, param4});
+    }
+}
+
+void GameManagerBriscola::ReceiveThrow(const CCommand& command) {
+    HandleNetwork::LockQueue();
+    if (!Owes(Side::Foe)) {
+        // Too early: it keeps its place until the next turn unlocks the queue.
+        HandleNetwork::COMMAND_QUEUE.push_front(command);
+        return;
+    }
+
+    const auto card = Card::FromName(command.param3);
+    if (card && match_.CanThrow(Side::Foe, *card)) {
+        EndWaiting();
+        ThrowFoeCard(otherPlayer_->IA_Gioca_Carta(command.param3, {}, NONE_COMBINATION), kBeforeReceivedThrow);
+    } else if (!ComputerPlaysFoe()) { // Otherwise the computer has overtaken it.
+        FailOnNetworkError();
+    }
+}
+
+void GameManagerBriscola::ThrowRemoteCard(Card card) const {
+    OnlineLink* link = OnlineLink::Current();
+    if (!link || ComputerPlaysFoe())
+        return;
+    link->SendCommandToOther(COMMANDS::THROWS_CARD, 0, HandleNetwork::MY_NETWORK_ID, card.Name(), "");
+    link->EnableThrowCardTimeout(true);
+}
+
+void GameManagerBriscola::FailOnNetworkError() {
+    HaltPlay();
+    SetState(STATES::NONE, 0);
+    if (MatchHost* host = MatchHost::Current())
+        host->PopupNetworkError();
+}
+
+void GameManagerBriscola::SendNewSeed() const {
+    OnlineLink* link = OnlineLink::Current();
+    if (!link || HandleNetwork::SINGLE_PLAYER)
+        return;
+    link->GenerateAndSendNewSeed(!ComputerPlaysFoe());
+    link->StopWaitingForFoe();
+}
+
+std::string GameManagerBriscola::CollectGameData() {
+    const bool throwIsQueued = Owes(Side::Foe) && !ComputerPlaysFoe() && !HandleNetwork::COMMAND_QUEUE.empty();
+    if (phase_ != Phase::Waiting || throwIsQueued)
+        return {};
+    return Snapshot{HandleNetwork::SEED_MULTIPLAYER, match_}.Write(HandleNetwork::MY_NETWORK_ID);
+}
+
+void GameManagerBriscola::HandSeatBack() {
+    if (HandleNetwork::SINGLE_PLAYER || !ComputerPlaysFoe())
+        return;
+    otherPlayer_->DisableAutobot();
+    // Whatever the opponent sent before vanishing has been overtaken by the computer's throws.
+    HandleNetwork::CleanQueue();
+    CancelInvoke(kAutobotThinking);
+    CancelInvoke(kComputerThrow);
+    if (Owes(Side::Foe))
+        SetState(STATES::GAME, 0);
+}
+
+bool GameManagerBriscola::UpdateGameData(std::string_view gameData) {
+    recoveryGameData = Snapshot::Read(gameData, HandleNetwork::MY_NETWORK_ID);
+    if (recoveryGameData)
+        HandleNetwork::SEED_MULTIPLAYER = recoveryGameData->seed;
+    return recoveryGameData.has_value();
+}
+
+void GameManagerBriscola::FinalizeGameData(const Snapshot& snapshot) {
+    RECOVERY_IN_PROGRESS = true;
+    match_ = snapshot.match;
+    cardGameLayout_.CreateCardsInPlace(match_);
+    BeginPlay(kRebuildSettling);
+}
+
+} // namespace briscola

@@ -1,0 +1,107 @@
+#include "briscola/ai/CAIPlayerBriscola.h"
+#include "briscola/match/GameManagerBriscola.h"
+#include "briscola/table/CSetLayoutBriscolaSingle.h"
+#include "cardtable/avatar/AnimationManager.h"
+#include "cardtable/online/HandleNetwork.h"
+#include "cardtable/tables/ConfigTables.h"
+#include "foundation/log/CLog.h"
+#include "foundation/player/CGlobals.h"
+
+namespace briscola {
+namespace {
+
+// In seconds.
+constexpr float kAfterLead = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.1F;
+constexpr float kAfterAnswer = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.3F;
+constexpr float kInsteadOfDrawing = 0.1F;
+constexpr float kReaction = 1.4F;
+
+Side ThrowerOf(const MovementGame& movement) {
+    return movement.owner == HandleNetwork::MY_NETWORK_ID ? Side::Player : Side::Foe;
+}
+
+} // namespace
+
+void GameManagerBriscola::CardLaunch(MovementPtr movement) {
+    const auto* tap = dynamic_cast<const MovementGame*>(movement.get());
+    if (!tap || !tap->cardThrowed || ThrowerOf(*tap) != Side::Player || !Owes(Side::Player) ||
+        !match_.CanThrow(Side::Player, tap->cardThrowed->Value()))
+        return;
+    EndWaiting();
+    if (!HandleNetwork::SINGLE_PLAYER)
+        HandleNetwork::LockQueue();
+    SetState(STATES::THROWS_CARD, 0, std::move(movement));
+}
+
+void GameManagerBriscola::ThrowCard(const MovementGame& movement) {
+    const Side side = ThrowerOf(movement);
+    if (!movement.cardThrowed || !match_.CanThrow(side, movement.cardThrowed->Value()))
+        return;
+    EndWaiting();
+    const Card card = movement.cardThrowed->Value();
+    const std::optional<Trick> trick = match_.Throw(card);
+    throwedCards = match_.ThrownCards();
+    cardGameLayout_.ThrowToDesk(side, card, trick.has_value());
+    if (side == Side::Player)
+        ThrowRemoteCard(card);
+
+    if (trick) {
+        lastTrick_ = *trick;
+        SetState(STATES::HANDWIN, kAfterAnswer);
+    } else {
+        phase_ = Phase::Waiting;
+        switchTurn(kAfterLead);
+    }
+}
+
+void GameManagerBriscola::AnimHandWin() {
+    CLog::Log("Multiplayer", fmt::format("LastHandWinner = {}", IdOf(lastTrick_.winner)));
+    phase_ = Phase::Collecting;
+    cardGameLayout_.CollectTrick(lastTrick_.winner, match_.ThrownCards() - 2);
+    otherPlayer_->UpdateMemory(lastTrick_.cards.player.Name(), lastTrick_.cards.foe.Name());
+    SetState(STATES::WAIT_HANDWIN, CheckAnimationAvatar(CSetLayoutBriscolaSingle::kCollectSeconds));
+}
+
+/// Lets the opponent's character react, and says how long the match waits: longer when the character gloats.
+float GameManagerBriscola::CheckAnimationAvatar(float delayState) {
+    const bool characterTookIt = lastTrick_.winner == Side::Foe;
+    const auto reaction = ReactionToTrick(lastTrick_.Points(), characterTookIt);
+    if (!animAvatar_ || !reaction || match_.IsOver())
+        return delayState;
+    animAvatar_->DoAnimation(*reaction, CGlobals::SOUNDS_ON, kReaction, 1);
+    return characterTookIt ? ConfigTables::delayAvatarExpression : delayState;
+}
+
+void GameManagerBriscola::EndAnimWin() {
+    cardGameLayout_.SettleTrick(lastTrick_.winner);
+    phase_ = Phase::Playing;
+}
+
+void GameManagerBriscola::RefershPoints() {
+    for (const Side side : {Side::Player, Side::Foe}) {
+        playersPoint_[side] = match_.Points(side);
+        cardGameLayout_.ShowScore(side, playersPoint_[side]);
+    }
+}
+
+void GameManagerBriscola::GiveCard() {
+    if (cardGameLayout_.cardsDeck.empty()) {
+        SetState(STATES::WAIT_GIVE_CARD, kInsteadOfDrawing);
+        return;
+    }
+    cardGameLayout_.DrawCard(lastTrick_.winner);
+    cardGameLayout_.DrawCard(Other(lastTrick_.winner));
+    cardGameLayout_.ShowDeckCount();
+    SetState(STATES::WAIT_GIVE_CARD, CSetLayoutBriscolaSingle::kDrawSeconds);
+}
+
+void GameManagerBriscola::BackToGame() {
+    if (match_.IsOver()) {
+        SetState(STATES::END_GAME, 0);
+        return;
+    }
+    SetState(STATES::GAME, 0);
+    setTurn();
+}
+
+} // namespace briscola

@@ -1,0 +1,112 @@
+#include "briscola/table/CSetLayoutBriscolaSingle.h"
+
+#include "briscola/table/DiscardPileSizeAdjuster.h"
+
+namespace briscola {
+namespace {
+
+/// Over the felt and under every card.
+constexpr int kMarkingOrder = CCard::kBaseOrder - 1;
+
+} // namespace
+
+void CSetLayoutBriscolaSingle::BuildTable(CLayoutLoader& layout) {
+    const float ratio = CorrectionRatio(ShapeRatio(layout));
+    for (const TLayoutObject& data : layout.layoutData)
+        CreateObject(data, ratio);
+    MeasureHands();
+}
+
+void CSetLayoutBriscolaSingle::CreateObject(const TLayoutObject& data, float ratio) {
+    if (CreateCommonObject(data, ratio))
+        return;
+
+    if (data.name == "deck")
+        placeHolderDeck = CreateUprightPlaceHolder(data, ratio);
+    else if (data.name == "deck_seed")
+        placeHolderDeckSeed = CreateUprightPlaceHolder(data, ratio);
+    else if (data.name == "deck_user")
+        placeHolderDeckUser = CreatePile(data, ratio);
+    else if (data.name == "deck_foe")
+        placeHolderDeckFoe = CreatePile(data, ratio);
+    else if (data.name == "card_desk_1")
+        placeholderCardTableUser = CreatePlaceHolder(data, ratio);
+    else if (data.name == "card_desk_2")
+        placeholderCardTableFoe = CreatePlaceHolder(data, ratio);
+    else if (data.name == "portrait_foe")
+        portraits[POINT_FOE] = CreatePortrait(data, true, ratio);
+    else if (data.name == "name_foe")
+        names[POINT_FOE] = CreateName(data, true, ratio);
+    else if (data.name == "hand_light")
+        handLight_ =
+            CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("scopa/table/HandLight.qml", kMarkingOrder);
+    else if (data.name.starts_with("marking"))
+        CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("briscola/table/Marking.qml", kMarkingOrder);
+}
+
+engine::SceneObject& CSetLayoutBriscolaSingle::CreatePile(const TLayoutObject& data, float ratio) {
+    engine::SceneObject& pile = CreatePlaceHolder(data, ratio);
+    pile.Add<DiscardPileSizeAdjuster>();
+    return pile;
+}
+
+void CSetLayoutBriscolaSingle::ClearTable() {
+    CSetLayout::ClearTable();
+    placeHolderDeckSeed = placeholderCardTableUser = placeholderCardTableFoe = nullptr;
+}
+
+void CSetLayoutBriscolaSingle::ShowScore(Side side, int score) {
+    if (const auto& counter = points[side == Side::Player ? POINT_USER : POINT_FOE])
+        counter->SetPoint(score);
+}
+
+void CSetLayoutBriscolaSingle::ShowDeckCount() {
+    if (const auto& counter = points[POINT_COUNTER])
+        counter->SetPoint(static_cast<int>(cardsDeck.size()));
+}
+
+void CSetLayoutBriscolaSingle::ShowCounters(bool deck, bool scores) {
+    for (const int index : {POINT_USER, POINT_FOE, POINT_COUNTER}) {
+        if (points[index])
+            points[index]->Object().SetActive(index == POINT_COUNTER ? deck : scores);
+    }
+}
+
+void CSetLayoutBriscolaSingle::PointTurnIndicatorAt(Side side) {
+    const ObjectRef& place = side == Side::Player ? placeHolderTurnPlayer : placeHolderTurnFoe;
+    if (!turnIndicator || !place)
+        return;
+    turnIndicator->setLocalizationKey(side == Side::Player ? "YOUR_TURN" : "THINKING");
+    turnIndicator->Object().SetPosition(place->Position());
+}
+
+void CSetLayoutBriscolaSingle::ShowTurnIndicator(bool shown) {
+    if (turnIndicator)
+        turnIndicator->Object().SetActive(shown);
+}
+
+void CSetLayoutBriscolaSingle::LightHand(bool lit) {
+    if (handLight_)
+        handLight_->Root().Set("lit", lit);
+}
+
+engine::SceneObject& CSetLayoutBriscolaSingle::HandPlace(Side side, size_t index) const {
+    return *(side == Side::Player ? placeholderCardsUser : placeholderCardsFoe).at(index);
+}
+
+engine::SceneObject& CSetLayoutBriscolaSingle::FreeHandPlace(Side side) const {
+    size_t index = 0;
+    while (HandPlace(side, index).ChildCount() > 0)
+        ++index;
+    return HandPlace(side, index);
+}
+
+engine::SceneObject& CSetLayoutBriscolaSingle::DeskSlot(Side side) const {
+    return side == Side::Player ? *placeholderCardTableUser : *placeholderCardTableFoe;
+}
+
+engine::SceneObject& CSetLayoutBriscolaSingle::Pile(Side side) const {
+    return side == Side::Player ? *placeHolderDeckUser : *placeHolderDeckFoe;
+}
+
+} // namespace briscola

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "briscola/rules/MatchState.h"
+#include "briscola/table/CSetLayout.h"
+
+namespace briscola {
+
+/// The Briscola table, against the computer and online: the deck with the trump across it, the hands, a desk slot and
+/// a pile for each side. It moves the cards and keeps its lists in step; the controller says which cards, and when.
+class CSetLayoutBriscolaSingle : public CSetLayout {
+public:
+    /// Seconds from `DealHands` until the last card has arrived.
+    static constexpr float kDealSeconds = 2 * kHandSize * GLOBAL_ANIMATION_SPEED;
+    /// Seconds from `DrawCard`, and from `CollectTrick`, until the cards have arrived.
+    static constexpr float kDrawSeconds = GLOBAL_ANIMATION_SPEED + 0.2F;
+    static constexpr float kCollectSeconds = GLOBAL_ANIMATION_SPEED + CCard::DELAY_QUEUE;
+
+    void ClearTable() override;
+
+    /// Stacks the deck, its first card on top and its last face up across the bottom.
+    void CreateAllCardsDeck(const Cards& deck);
+    /// Puts every card straight where it is in a match that is under way.
+    void CreateCardsInPlace(const MatchState& match);
+
+    /// One card after the other, the last places first and the leader's card before the other side's.
+    void DealHands(const PerSide<Cards>& hands, Side leader);
+    /// `overOtherCard` is for the second card of a trick.
+    void ThrowToDesk(Side side, Card card, bool overOtherCard);
+    /// Sends the two desk cards to the winner's pile, over the `cardsBefore` that the piles already hold.
+    void CollectTrick(Side winner, int cardsBefore);
+    /// Makes them part of that pile.
+    void SettleTrick(Side winner);
+    /// Moves the top card of the deck to the side's free place.
+    void DrawCard(Side side);
+
+    CardList& HandOf(Side side) { return side == Side::Player ? cardsUser : cardsFoe; }
+    CardList OnDesk(Side side) const { return CardsUnder(&DeskSlot(side)); }
+    CardList OnPile(Side side) const { return CardsUnder(&Pile(side)); }
+
+    void ShowScore(Side side, int score);
+    void ShowDeckCount();
+    void ShowCounters(bool deck, bool scores);
+    /// Captions the banner and moves it to that side, without showing it.
+    void PointTurnIndicatorAt(Side side);
+    void ShowTurnIndicator(bool shown);
+    void LightHand(bool lit);
+
+    ObjectRef placeHolderDeckSeed;
+    ObjectRef placeholderCardTableUser;
+    ObjectRef placeholderCardTableFoe;
+
+protected:
+    void BuildTable(CLayoutLoader& layout) override;
+
+private:
+    void CreateObject(const TLayoutObject& data, float ratio);
+    engine::SceneObject& CreatePile(const TLayoutObject& data, float ratio);
+    static CCard& TakeFrom(CardList& list, Card card);
+
+    engine::SceneObject& HandPlace(Side side, size_t index) const;
+    engine::SceneObject& FreeHandPlace(Side side) const;
+    engine::SceneObject& DeskSlot(Side side) const;
+    engine::SceneObject& Pile(Side side) const;
+
+    engine::Weak<engine::WorldWidget> handLight_;
+};
+
+} // namespace briscola

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "briscola/TestCards.h"
+#include "briscola/match/GameManagerBriscola.h"
+#include "briscola/table/CSetLayoutBriscolaSingle.h"
+#include "cardtable/match/MatchHost.h"
+#include "cardtable/match/TableSingleController.h"
+#include "support/EngineTest.h"
+#include "support/FreshCardTable.h"
+#include "support/FreshPlayerState.h"
+#include "support/RecordingLink.h"
+
+namespace briscola {
+
+/// Hosts a Briscola table as the match view does, and plays it by taps.
+class BriscolaTableTest : public EngineTest, public MatchHost, public IGameEventHandler {
+protected:
+    BriscolaTableTest();
+    ~BriscolaTableTest() override;
+
+    void setupRewardSelector() override {}
+    void WaitForFoePopup(bool) override {}
+    void PopupNetworkError() override { ++networkErrors; }
+    void OnGameEvent(IGameManager*, const GameEventArgs& args) override { events.push_back(args); }
+
+    /// Each leaves any table that is up and deals a match on a new one.
+    void StartAgainstComputer(std::string tableKey = "free");
+    void StartOnline(int networkId, const Cards& deck);
+    void Leave();
+
+    GameManagerBriscola& Game() const { return dynamic_cast<GameManagerBriscola&>(*controller->GetGameManager()); }
+    CSetLayoutBriscolaSingle& Layout() const {
+        return dynamic_cast<CSetLayoutBriscolaSingle&>(*Game().CardGameLayout());
+    }
+    const MatchState& Match() const { return Game().Match(); }
+
+    /// Runs until the user may throw or the result views have been asked for; true for the first.
+    bool AwaitTurn();
+    void TapCard(const CCard& card);
+    void TapCard(Card card) { TapCard(*FindCard(Layout().cardsUser, card.Name())); }
+    /// Taps random cards until the match is over or that many cards have been thrown.
+    void PlayUntil(int thrownCards = kDeckSize + 1);
+
+    /// Each card object lies, the right way up, where the match has it, and the counters agree.
+    void ExpectTableShowsMatch();
+    /// The data of each event of that type since the deal.
+    std::vector<DataMap> Records(EGameEventType type) const;
+
+    FreshPlayerState player;
+    FreshCardTable cardTable;
+    RecordingLink link;
+    engine::Weak<TableSingleController> controller;
+    std::vector<GameEventArgs> events;
+    int resultsOpened = 0; ///< Since the deal.
+    int networkErrors = 0;
+
+private:
+    void Start();
+    void ExpectEveryCardOnce() const;
+};
+
+} // namespace briscola

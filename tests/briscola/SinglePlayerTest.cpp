@@ -1,0 +1,157 @@
+#include "briscola/BriscolaTableTest.h"
+#include "briscola/CGlobalsBriscola.h"
+#include "briscola/ai/CAIPlayerBriscola.h"
+#include "cardtable/avatar/AnimationManager.h"
+#include "engine/system/Screen.h"
+#include "foundation/player/CGlobals.h"
+#include "ui/views/ViewModels.h"
+
+namespace briscola {
+namespace {
+
+using SinglePlayerTest = BriscolaTableTest;
+using enum EGameEventType;
+
+int NumberOf(const DataMap& record, std::string_view key) {
+    return std::any_cast<int>(record.find(key)->second);
+}
+
+TEST_F(SinglePlayerTest, WholeMatchesPlayOutByTapsAtEveryLevelAndTable) {
+    const struct {
+        const char* table;
+        const char* lastResults;
+        int level;
+    } cases[] = {{"free", "000", 1},     {"free", "001", 5},      {"free", "111", 10},
+                 {"premium1", "001", 5}, {"premium2", "001", 10}, {"premium3", "000", 10}};
+    IPlayer::forceHighTablePremiunDict = {{"premium1", 0}, {"premium2", 100}};
+    Side leader = Side::Foe;
+    for (const auto& match : cases) {
+        SCOPED_TRACE(match.table);
+        CGlobalsBriscola::LOCAL_LAST_3_MATCH_RESULT = match.lastResults;
+        StartAgainstComputer(match.table);
+        EXPECT_EQ(Game().OtherPlayer()->LEVEL, match.level);
+        EXPECT_EQ(Match().turn, std::exchange(leader, Other(leader)));
+        EXPECT_EQ(engine::Scene::Find<AnimationManager>() != nullptr, !CGlobalsBriscola::IsFreeTable());
+
+        PlayUntil();
+        ExpectTableShowsMatch();
+        EXPECT_TRUE(Match().IsOver());
+        EXPECT_TRUE(dynamic_cast<CAIPlayerBriscola*>(Game().OtherPlayer())->Known().seen.all());
+        const auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
+        EXPECT_EQ(result.ScorePlayer, Match().Points(Side::Player));
+        EXPECT_EQ(result.ScorePlayer + result.ScoreFoe, 120);
+        ASSERT_EQ(Records(GameOver_SaveGame).size(), 1);
+        EXPECT_EQ(NumberOf(Records(GameOver_SaveGame)[0], "SCOPATAKEN"), Match().HeavyTricks(Side::Player));
+        EXPECT_EQ(resultsOpened, 1);
+    }
+    IPlayer::forceHighTablePremiunDict.clear();
+}
+
+TEST_F(SinglePlayerTest, TheEndIsReportedAndSavedOnceWithTheExperienceOfItsResult) {
+    const struct {
+        int mine, theirs;
+        EGameEventType event;
+        GameResult result;
+        int score, experience;
+    } cases[] = {{71, 49, GameOver_PlayerWin, GameResult::Win, 22, 142},
+                 {59, 61, GameOver_PlayerLost, GameResult::Lost, 0, 29},
+                 {60, 60, GameOver_PlayerTie, GameResult::Tie, 0, 0}};
+    ::CGlobals::EXP_SINGLE = 20;
+    ::CGlobals::EXP_LOSE = 5;
+    for (const auto& end : cases) {
+        StartAgainstComputer();
+        PlayUntil(1);
+        const MatchState before = Match();
+        TapCard(Match().hands.player[0]);
+        controller->GameOver(end.mine, end.theirs);
+        controller->GameOver(120, 0);
+        tester.Run(10);
+
+        EXPECT_LE(Match().ThrownCards(), before.ThrownCards() + 1);
+        EXPECT_EQ(Records(end.event).size(), 1);
+        ASSERT_EQ(Records(GameOver_SaveGame).size(), 1);
+        const DataMap saved = Records(GameOver_SaveGame)[0];
+        EXPECT_EQ(NumberOf(saved, "WON"), end.result == GameResult::Win ? 1 : 0);
+        EXPECT_EQ(NumberOf(saved, "SCORE"), end.score);
+        EXPECT_EQ(controller->GetScoreData()->resultData,
+                  (GameResultData{end.result, end.mine, end.theirs, 0, end.experience}));
+        EXPECT_EQ(resultsOpened, 1);
+        EXPECT_EQ(UIViewExtensions::GetViewModel<WinLoseViewModel>().CurrencyGained, -1) << "there is no backend";
+    }
+}
+
+TEST_F(SinglePlayerTest, OnlyATapOnTheOwnHandOnTheOwnTurnThrows) {
+    StartAgainstComputer();
+    tester.Run(2.5);
+    TapCard(Match().hands.player[0]);
+    ASSERT_TRUE(AwaitTurn());
+    TapCard(*Layout().cardsFoe[0]);
+    TapCard(*Layout().OnDesk(Side::Foe)[0]);
+    tester.Drag(Layout().cardsUser[0]->CanvasRect().Centre(), Layout().cardsUser[1]->CanvasRect().Centre());
+
+    controller->PauseGame();
+    TapCard(Match().hands.player[0]);
+    controller->ResumeGame();
+    tester.Run(1);
+    EXPECT_EQ(Match().ThrownCards(), 1);
+    EXPECT_TRUE(Layout().turnIndicator->Object().IsActiveSelf());
+
+    const Cards hand = Match().hands.player;
+    TapCard(hand[0]);
+    TapCard(hand[1]);
+    EXPECT_EQ(Match().ThrownCards(), 2);
+    EXPECT_FALSE(Layout().turnIndicator->Object().IsActiveSelf());
+}
+
+TEST_F(SinglePlayerTest, AMatchStoppedMidTrickLeavesNothingToTheNextOnTheSameTable) {
+    CGlobalsBriscola::START_HAND_PLAYER_SINGLE = true;
+    StartAgainstComputer();
+    ASSERT_TRUE(AwaitTurn());
+    TapCard(Match().hands.player[0]);
+    Game().StopGame();
+    EXPECT_FALSE(Game().DescribeTable());
+
+    controller->StartGame({});
+    controller->ContinueStartGame();
+    tester.Run(2);
+    EXPECT_EQ(Match().ThrownCards(), 0);
+    PlayUntil();
+    EXPECT_TRUE(Match().IsOver());
+    EXPECT_EQ(Records(GameOver_SaveGame).size(), 1);
+}
+
+TEST_F(SinglePlayerTest, ThePointsCanBeHiddenWithoutTheDecksCount) {
+    const auto shown = [this](int counter) { return Layout().points.at(counter)->Object().IsActiveSelf(); };
+    GlobalsManager::Settings().SettingsData.tablePointsEnabled = false;
+    StartAgainstComputer();
+    EXPECT_FALSE(shown(CSetLayoutBase::POINT_USER) || shown(CSetLayoutBase::POINT_FOE));
+    EXPECT_TRUE(shown(CSetLayoutBase::POINT_COUNTER));
+    controller->ShowPoints(true);
+    EXPECT_TRUE(shown(CSetLayoutBase::POINT_USER) && shown(CSetLayoutBase::POINT_FOE));
+}
+
+TEST_F(SinglePlayerTest, OnEveryScreenTheCardsKeepClearOfTheBarsAndTheHandIsLargeAndUncovered) {
+    constexpr float kTopBar = 64;
+    constexpr float kAdvertBanner = 50;
+    for (const auto& [width, height] : {std::pair{450, 900}, {360, 780}, {450, 800}, {768, 1024}, {660, 1000}}) {
+        tester.Resize(width, height);
+        for (const char* table : {"free", "premium1", ""}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << " " << table);
+            *table ? StartAgainstComputer(table) : StartOnline(2, OrderedDeck());
+            ASSERT_TRUE(AwaitTurn());
+            const engine::Vec2 canvas = engine::Screen::CanvasSize();
+            for (const CardRef& card : CardsUnder(&Layout().LayoutContainer())) {
+                const engine::Rect rect = card->CanvasRect();
+                EXPECT_TRUE(rect.x >= 0 && rect.x + rect.width <= canvas.x && rect.y >= kTopBar &&
+                            rect.y + rect.height <= canvas.y - kAdvertBanner)
+                    << card->SlotName();
+            }
+            const engine::Rect first = Layout().cardsUser[0]->CanvasRect();
+            EXPECT_GE(first.width, canvas.x / 4);
+            EXPECT_LE(first.x + first.width, Layout().cardsUser[1]->CanvasRect().x);
+        }
+    }
+}
+
+} // namespace
+} // namespace briscola
