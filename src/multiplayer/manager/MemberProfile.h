@@ -12,6 +12,8 @@ struct MemberProfile {
     /// A value that is missing, or of the wrong kind, keeps its default.
     static MemberProfile Read(const BCGSData& record);
     BCGSDictionary Write() const;
+    /// The shorter record of a player at an open table.
+    BCGSDictionary WriteLooks() const;
 
     std::string profileId;
     std::string name;

@@ -234,7 +234,9 @@ private:
     void OnDisbanded(const BCGSData& data);
 
     // Challenge
+    static MemberProfile MyProfile();
     bool IsBusy() const;
+    bool AwaitsAnswerFrom(const std::string& profileId) const;
     void BeginChallenge(Challenge challenge);
     void OnChallengeReceived(const Message& message);
     void OnChallengeAccepted(const Message& message);
@@ -244,53 +246,59 @@ private:
     // Start
     void StartMatch();
     void CreateMatch();
-    void OnMatchCreated(const BCGSData& data);
     void ConnectToRoom(const BCGSData& room);
     void StartGame(const BCGSData& matchState);
     void SeatPlayers();
     void AgreeOnDeck(const BCGSData& matchState) const;
     void OpenMatchView();
-    void PayFriendlyTable();
+    bool IsOwner() const;
+    bool BothHaveDecks() const;
 
     // Messages
     void ParseMessage(const Message& message);
-    void ParseLobbyMessage(const std::string& command, const Message& message);
+    bool ParseLobbyMessage(const std::string& command, const Message& message);
     void ParseMatchMessage(const std::string& command, const BCGSData& content);
+    void ParseStoredMatchMessage(const std::string& command, const BCGSData& content);
     void OnFriendshipMessage(const std::string& command, const Message& message);
 
     // Turns
     void BroadcastMatchMessage(const std::string& json);
     void OnTurnSubmitted(const BCGSData& data);
     void ParseTurnRecord(const Message& message);
-    void ReceiveThrow(const BCGSData& record);
-    void SendTableState(const char* command);
+    void ReceiveThrow(const BCGSData& record) const;
+    void ShowNetworkError() const;
+    static void SendTableState(const char* command);
 
     // Presence
-    void WatchFoe();
+    void WatchFoe() const;
+    void ShowFoeDisconnected() const;
     void SeatComputer();
+    void SeatComputerAgain();
+    void SeatFoe();
     void WatchOwnConnection();
 
     // End
+    void OnNewSeed(const BCGSData& content) const;
     void OnFoeReady(const BCGSData& content);
     void SetPlayerAccepted(const std::string& profileId, int answer);
     int HavePlayerAccepted() const;
-    void CleanPlayerAccepted();
     void CompleteCurrentMatch(int gameOverCode);
 
     // Rejoin
     void RememberMatch() const;
-    void BeginRejoin();
+    void OfferRejoin(const std::string& matchId) const;
     void RejoinLobby();
-    void GetTableStatus();
+    void GetTableStatus() const;
     void SetTableData(const BCGSData& content);
     void EndRejoinWait();
     void GiveUpRejoin();
-    void SendGameStillInProgress(const std::string& matchId);
+    void OnFoeAsksForMatch();
+    void OnFoeAsksForTable();
     void SendTableData();
 
     // Chat
     void ParseChatMessage(const std::string& json);
-    void ShowLobbyChatMessage(const BCGSData& message);
+    void ShowLobbyChatMessage(const BCGSData& record);
 
     static inline std::string lobbyEntryId_; ///< The ticket of the running search, once the server has given one.
 
@@ -298,6 +306,7 @@ private:
     Stage stage_ = Stage::Idle;
 
     std::string lobbyId_;
+    std::string fullLobbyId_; ///< The lobby that has both its members and has not begun to start.
     int searchesBegun_ = 0;
     bool awaitingTicket_ = false;
     std::optional<Challenge> challenge_;

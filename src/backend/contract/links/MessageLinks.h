@@ -16,6 +16,8 @@ public:
     virtual void ParseMessagesNew(const std::vector<BCGSData>& messages) = 0;
     /// The "messages" of "GET_BC_MESSAGES".
     virtual void ParseBCMessages(const std::vector<BCGSData>& messages) = 0;
+    /// One that has just arrived: its "content" and "from".
+    virtual void RealtimeMessage(const BCGSData& messageData, const std::string& messageId) = 0;
     virtual void ShowMessages() = 0;
 };
 

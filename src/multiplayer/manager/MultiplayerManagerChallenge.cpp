@@ -1,0 +1,130 @@
+#include "backend/braincloud/realtime/BraincloudManager.h"
+#include "cardtable/cards/HandleDataDeckBase.h"
+#include "cardtable/match/GameManager.h"
+#include "cardtable/tables/Constants.h"
+#include "foundation/player/GlobalsManager.h"
+#include "multiplayer/manager/MultiplayerManager.h"
+#include "multiplayer/manager/Wire.h"
+
+#include <algorithm>
+
+using namespace wire;
+
+namespace {
+
+constexpr const char* kChallengeExpiry = "ChallengeExpiry";
+
+} // namespace
+
+MemberProfile MultiplayerManager::MyProfile() {
+    const LobbyView* view = LobbyView::Current();
+    return MemberProfile::Mine(view && view->chatEnabled);
+}
+
+MemberProfile MultiplayerManager::GetMyExtraData() {
+    MemberProfile me = MyProfile();
+    me.seed = HandleDataDeckBase::GenerateSeed();
+    me.deck = BuildMultiplayerDeck(me.seed);
+    return me;
+}
+
+bool MultiplayerManager::IsBlocked(const std::string& profileId) {
+    return GlobalsManager::Globals().IsOpponentBlocked(profileId);
+}
+
+bool MultiplayerManager::IsFriend(const std::string& profileId) {
+    return GlobalsManager::Globals().IsOpponentFavourite(profileId);
+}
+
+bool MultiplayerManager::IsBusy() const {
+    const bool isAtTable = GameManager::IsMatchRunning() || GlobalsManager::Settings().isUserPlaying ||
+                           (IsInOnlineMatch() && waitForFoe_);
+    return isAtTable || challenge_ || stage_ == Stage::Starting || stage_ == Stage::Rejoining;
+}
+
+void MultiplayerManager::BeginChallenge(Challenge challenge) {
+    CleanFoeChache();
+    const float lifetime =
+        challenge.foeCache ? Constants::TIMEOUT_MULTIPLAYER_START : Constants::TIMEOUT_MULTIPLAYER_POPUP;
+    challenge_ = std::move(challenge);
+    InvokeUnscaled(kChallengeExpiry, lifetime, [this] { CleanFoeChache(); });
+}
+
+void MultiplayerManager::CleanFoeChache() {
+    CancelInvoke(kChallengeExpiry);
+    challenge_.reset();
+}
+
+bool MultiplayerManager::AwaitsAnswerFrom(const std::string& profileId) const {
+    return challenge_ && challenge_->isMine && !challenge_->foeCache && challenge_->friendId == profileId;
+}
+
+void MultiplayerManager::SendJoinRequestToFriend(const std::string& profileId, const std::string& friendId) {
+    BeginChallenge({.friendId = friendId, .isMine = true});
+    SendMessage(friendId, Json({{"command", MSG_FRIEND_JOIN_REQUEST},
+                                {"profileId", profileId},
+                                {"foeId", friendId},
+                                {"extra", GetMyExtraData().Write()}}));
+}
+
+void MultiplayerManager::OnChallengeReceived(const Message& message) {
+    LobbyView* view = LobbyView::Current();
+    if (!view || message.senderId == MyId() || IsBlocked(message.senderId))
+        return;
+    if (!view->isFree || IsBusy()) {
+        SendMessage(message.senderId, Json({{"command", MSG_FRIEND_JOIN_DECLINED}}));
+        return;
+    }
+    view->ShowFriendJoinPopup(message.senderName, message.senderId);
+    view->OnEndFindPlayer();
+    LeaveLobby();
+    BeginChallenge({.friendId = message.senderId});
+}
+
+void MultiplayerManager::AcceptFriendChallenge(const std::string& challengerId) {
+    BeginChallenge({.friendId = challengerId, .foeCache = GetMyExtraData()});
+    SendMessage(challengerId, Json({{"command", MSG_FRIEND_JOIN_ACCEPTED},
+                                    {"profileId", challengerId},
+                                    {"foeId", MyId()},
+                                    {"foeCtxId", BraincloudManager::userContextId},
+                                    {"extra", MyProfile().Write()}}));
+}
+
+void MultiplayerManager::DeclineFriendChallenge(const std::string& challengerId) {
+    if (challenge_ && challenge_->friendId == challengerId)
+        CleanFoeChache();
+    SendMessage(challengerId, Json({{"command", MSG_FRIEND_JOIN_DECLINED}}));
+}
+
+void MultiplayerManager::OnChallengeAccepted(const Message& message) {
+    const std::string connectionId = TextOf(message.content, "foeCtxId");
+    if (!AwaitsAnswerFrom(message.senderId) || connectionId.empty())
+        return;
+    MemberProfile guest = MemberProfile::Read(ObjectOf(message.content, "extra"));
+    guest.profileId = message.senderId;
+    BeginChallenge({.friendId = message.senderId, .isMine = true, .foeCache = std::move(guest)});
+    if (LobbyView* view = LobbyView::Current())
+        view->isFree = false;
+    FindPlayers(connectionId);
+}
+
+void MultiplayerManager::OnChallengeDeclined(const Message& message) {
+    if (!AwaitsAnswerFrom(message.senderId))
+        return;
+    CleanFoeChache();
+    if (LobbyView* view = LobbyView::Current())
+        view->ShowJoinDeclinedPopup(message.senderName);
+}
+
+/// False unless the full lobby is that of an accepted challenge.
+bool MultiplayerManager::SeatChallengeGuest() {
+    const auto isFriend = [this](const BCGSData& member) {
+        return TextOf(member, "profileId") == challenge_->friendId;
+    };
+    if (!challenge_ || !challenge_->foeCache || std::none_of(membersCache_.begin(), membersCache_.end(), isFriend))
+        return false;
+    for (BCGSData& member : membersCache_)
+        if (TextOf(member, "profileId") == challenge_->foeCache->profileId)
+            member.SetBCGSData("extra", BCGSData(challenge_->foeCache->Write()));
+    return true;
+}

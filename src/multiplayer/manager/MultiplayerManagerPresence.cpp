@@ -1,0 +1,117 @@
+#include "backend/braincloud/realtime/BraincloudManager.h"
+#include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/GameManager.h"
+#include "cardtable/match/MatchHost.h"
+#include "cardtable/players/CPlayer.h"
+#include "engine/views/Flow.h"
+#include "multiplayer/manager/MultiplayerManager.h"
+#include "multiplayer/manager/Wire.h"
+#include "platform/cloud/CloudClient.h"
+
+#include <fmt/core.h>
+
+using namespace wire;
+using platform::Cloud;
+
+namespace {
+
+constexpr const char* kFoeIsAutobot = "FoeIsAutobot";
+constexpr float kBeforeComputerSitsAgain = 4;
+
+} // namespace
+
+void MultiplayerManager::EnableCheckPresence(const std::vector<OpponentData>& opponents) {
+    std::vector<std::string> profileIds;
+    profileIds.reserve(opponents.size());
+    for (const OpponentData& opponent : opponents)
+        profileIds.push_back(opponent.id);
+    Cloud().Presence().RegisterListenersForProfiles(
+        profileIds, true, Logging("Success EnableCheckPresence| ", "Failed EnableCheckPresence| "));
+}
+
+void MultiplayerManager::SetPresenceVisibility(bool visible) {
+    Cloud().Presence().SetVisibility(visible,
+                                     Logging("Success SetPresenceVisibility | ", "Failed SetPresenceVisibility | "));
+}
+
+void MultiplayerManager::StopCheckPresence() {
+    Cloud().Presence().StopListening(Logging("Success StopCheckPresence | ", "Failed StopCheckPresence | "));
+}
+
+void MultiplayerManager::WatchFoe() const {
+    if (!IsInOnlineMatch() || IsFoeReplaced())
+        return;
+    OpponentData foe;
+    foe.id = CGlobalsScopa::FOEID;
+    EnableCheckPresence({foe});
+}
+
+void MultiplayerManager::OnEventCallback(const std::string& json) {
+    const BCGSData event(json);
+    const BCGSData data = ObjectOf(event, "data");
+    const bool isAboutFoe = TextOf(event, "service") == "presence" && TextOf(event, "operation") == "INCOMING" &&
+                            TextOf(ObjectOf(data, "from"), "id") == CGlobalsScopa::FOEID;
+    if (isAboutFoe && data.GetBoolean("online") == false && !IsFoeReplaced())
+        FoeLeaveGame(false);
+}
+
+/// While the channel was down, throws were lost and the opponent saw this player leave.
+void MultiplayerManager::WatchOwnConnection() {
+    if (connectionId_ == BraincloudManager::userContextId)
+        return;
+    connectionId_ = BraincloudManager::userContextId;
+    ShowNetworkError();
+}
+
+void MultiplayerManager::ShowFoeDisconnected() const {
+    OnlineMatchView* view = OnlineMatchView::Current();
+    if (view && IsOnlineTableRunning() && engine::Flow::ActiveNode() == kMatchNode)
+        view->PopupFoeDisconnected();
+}
+
+void MultiplayerManager::FoeLeaveGame(bool declined) {
+    if (declined) {
+        if (LobbyView* view = LobbyView::Current(); view && engine::Flow::ActiveNode() == "WaitMultiplayer")
+            view->ShowDeclinedPopup();
+    } else if (IsInOnlineMatch()) {
+        foeSeat_ = FoeSeat::Vacant;
+    }
+}
+
+void MultiplayerManager::SeatComputer() {
+    CPlayer* foe = GameManager::instance->OtherPlayer();
+    if (!foe || engine::Flow::ActiveNode() != kMatchNode)
+        return;
+    foeSeat_ = FoeSeat::Computer;
+
+    if (!AutobotEnabled) {
+        if (OnlineMatchView* view = OnlineMatchView::Current())
+            view->PopupFoeLeaveGame();
+        return;
+    }
+    if (foe->GetAutobot() > 0) {
+        Log("L'avversario è andato via, ma non riabilito l'autobot");
+        return;
+    }
+
+    GameManager& game = *GameManager::gminstance;
+    Log(fmt::format("L'avversario è andato via, abilito l'autobot. Stato: {}, MStato: {}", game.WaitOpponent(),
+                    static_cast<int>(game.state)));
+    StopCheckPresence();
+    StopAllPingPongTimeout();
+    foe->EnableAutobot(1);
+    if (MatchHost* host = MatchHost::Current(); host && waitForFoe_)
+        host->WaitForFoePopup(false);
+    if (game.WaitOpponent())
+        game.CallDelayAutobotAction();
+}
+
+/// Every hand has a table, and an opponent, of its own.
+void MultiplayerManager::SeatComputerAgain() {
+    Invoke(kFoeIsAutobot, kBeforeComputerSitsAgain, [this] { FoeLeaveGame(false); });
+}
+
+void MultiplayerManager::SeatFoe() {
+    CancelInvoke(kFoeIsAutobot);
+    foeSeat_ = FoeSeat::Present;
+}

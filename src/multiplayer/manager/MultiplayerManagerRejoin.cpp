@@ -1,0 +1,202 @@
+#include "backend/contract/StoredLobby.h"
+#include "backend/contract/events/SocialEvents.h"
+#include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/GameManager.h"
+#include "cardtable/online/HandleNetwork.h"
+#include "cardtable/tables/Constants.h"
+#include "engine/io/Preferences.h"
+#include "engine/views/Flow.h"
+#include "foundation/events/EventSystem.h"
+#include "foundation/text/Lang.h"
+#include "multiplayer/manager/MultiplayerManager.h"
+#include "multiplayer/manager/Wire.h"
+#include "ui/popups/StandardPopups.h"
+#include "ui/timers/PopupTimer.h"
+
+#include <algorithm>
+
+using namespace wire;
+
+namespace {
+
+constexpr const char* kFriendlyPreference = "lobbyFriendly";
+constexpr const char* kRejoinTimeout = "RejoinTimeout";
+constexpr float kRejoinSeconds = Constants::TIMEOUT_MULTIPLAYER_POPUP;
+
+/// The two members of the stored lobby; none unless they are this player and the stored opponent.
+std::vector<BCGSData> StoredMembers(const StoredLobby& stored) {
+    const BCGSData lobby(MultiplayerManager::GetLobbyData());
+    std::vector<BCGSData> members = lobby.GetBCGSDataList("members").value_or(std::vector<BCGSData>());
+    const auto holds = [&members](const std::string& profileId) {
+        return std::any_of(members.begin(), members.end(),
+                           [&](const BCGSData& member) { return TextOf(member, "profileId") == profileId; });
+    };
+    if (members.size() != 2 || !holds(MyId()) || !holds(stored.opponentId))
+        members.clear();
+    return members;
+}
+
+} // namespace
+
+void MultiplayerManager::SaveLobbyLocal(const std::string& matchId, const std::string& opponentId) {
+    StoredLobby{matchId, opponentId}.Save();
+}
+
+std::string MultiplayerManager::GetLobbyLocal() {
+    return engine::Preferences::GetString(PREFS_LOBBY);
+}
+
+void MultiplayerManager::CleanLobbyLocal() {
+    StoredLobby::Clear();
+}
+
+void MultiplayerManager::SaveLobbyData(const std::string& json) {
+    engine::Preferences::SetString(PREFS_LOBBY_DATA, json);
+}
+
+std::string MultiplayerManager::GetLobbyData() {
+    return engine::Preferences::GetString(PREFS_LOBBY_DATA);
+}
+
+void MultiplayerManager::SaveRoomConnection(const std::string& json) {
+    engine::SecureStorage::Set(PREFS_ROOM, json);
+}
+
+std::string MultiplayerManager::GetRoomConnection() {
+    return engine::SecureStorage::Get(PREFS_ROOM).value_or("");
+}
+
+void MultiplayerManager::RememberMatch() const {
+    SaveLobbyLocal(lobbyIdCache_, CGlobalsScopa::FOEID);
+    engine::Preferences::SetInt(kFriendlyPreference, friendlyMatch_ ? 1 : 0);
+}
+
+// The player who comes back
+
+void MultiplayerManager::OfferRejoin(const std::string& matchId) const {
+    const std::optional<StoredLobby> stored = StoredLobby::Load();
+    if (!stored || stored->lobbyId != matchId || stage_ == Stage::Rejoining)
+        return;
+    Log("L'avversario è li che mi aspetta!");
+    EventSystem::Raise(&ICheckMultiplayerResponseCallbacks::OnGameInProgress, matchId);
+}
+
+void MultiplayerManager::RequestRejoin(const std::string& lobbyId) {
+    if (stage_ == Stage::Rejoining)
+        return;
+    stage_ = Stage::Rejoining;
+    lobbyIdCache_.clear();
+    InvokeUnscaled(kRejoinTimeout, kRejoinSeconds, [this] { GiveUpRejoin(); });
+
+    rejoinWaiter_ = StandardPopups::Get("PopupWaiter");
+    if (rejoinWaiter_) {
+        rejoinWaiter_->SetTexts({Lang::_L("REJOIN_TITLE"), Lang::_L("REJOIN_WAIT")});
+        if (PopupTimer* timer = PopupTimer::Of(*rejoinWaiter_))
+            timer->SetTimer(kRejoinSeconds).SetVisible(true);
+        rejoinWaiter_->Show();
+    }
+    SendMessage(MyId(), Json({{"command", MSG_REJOIN}, {"profileId", MyId()}, {"lobbyId", lobbyId}}));
+}
+
+void MultiplayerManager::RejoinLobby() {
+    if (stage_ != Stage::Rejoining || !lobbyIdCache_.empty())
+        return;
+    const std::optional<StoredLobby> stored = StoredLobby::Load();
+    membersCache_ = stored ? StoredMembers(*stored) : std::vector<BCGSData>();
+    if (!stored || membersCache_.empty()) {
+        Log("Unable to restore previouse game, no lobby data found.");
+        GiveUpRejoin();
+        return;
+    }
+
+    lobbyIdCache_ = stored->lobbyId;
+    friendlyMatch_ = engine::Preferences::GetInt(kFriendlyPreference) == 1;
+    SeatPlayers();
+
+    const BCGSData room(GetRoomConnection());
+    awaitingRoom_ = TextOf(room, "lobbyId") == lobbyIdCache_;
+    if (awaitingRoom_)
+        ConnectToRoom(room);
+    else
+        GetTableStatus();
+}
+
+void MultiplayerManager::GetTableStatus() const {
+    const std::string& foeId = CGlobalsScopa::FOEID;
+    SendMessage(foeId, Json({{"command", MSG_GET_TABLE_DATA}, {"profileId", foeId}, {"lobbyId", lobbyIdCache_}}));
+}
+
+void MultiplayerManager::SetTableData(const BCGSData& content) {
+    if (stage_ != Stage::Rejoining || lobbyIdCache_.empty())
+        return;
+    const std::string snapshot = TextOf(content, "gameData");
+    Log("SetTableData " + snapshot);
+    if (!acceptSnapshot_ || !acceptSnapshot_(snapshot))
+        return;
+
+    EndRejoinWait();
+    turnVersion_ = std::max(1, NumberOf(content, "turnVersion").value_or(1));
+    HandleNetwork::DECK_MULTIPLAYER.clear();
+    // The controller unlocks the queue once the table is rebuilt.
+    HandleNetwork::LockQueue();
+    OpenMatchView();
+    WatchFoe();
+}
+
+void MultiplayerManager::EndRejoinWait() {
+    CancelInvoke(kRejoinTimeout);
+    awaitingRoom_ = false;
+    if (rejoinWaiter_)
+        rejoinWaiter_->Hide();
+}
+
+void MultiplayerManager::GiveUpRejoin() {
+    EndRejoinWait();
+    // The opponent may have handed the seat back, and would wait for ever.
+    if (!lobbyIdCache_.empty())
+        LeaveGame(MyId(), GAMEOVER_NETWORKERROR);
+    CleanLobbyLocal();
+    stage_ = Stage::Idle;
+    engine::Flow::Send("UI", "HomePage");
+
+    if (engine::Popup* popup = StandardPopups::Get("PopupSingleButton")) {
+        popup->SetTexts({Lang::_L("REJOIN_FAILED_TITLE"), Lang::_L("REJOIN_FAILED"), Lang::_L("OK")});
+        popup->Show();
+    }
+}
+
+// The player who stayed
+
+void MultiplayerManager::OnFoeAsksForMatch() {
+    // They ask from their home page, and may have restarted before they were missed.
+    if (!IsFoeReplaced())
+        FoeLeaveGame(false);
+    if (!IsOnlineTableRunning())
+        return;
+    Log("Sono in attesa dell'avversario.");
+    SendMessage(CGlobalsScopa::FOEID,
+                Json({{"command", MSG_GAME_STILL_IN_PROGRESS}, {"profileId", MyId()}, {"lobbyId", lobbyIdCache_}}));
+}
+
+void MultiplayerManager::OnFoeAsksForTable() {
+    // The snapshot shows both hands and the deck: it is not for an opponent who is sitting at the table.
+    if (!IsFoeReplaced())
+        return;
+    snapshotRequest_.Stop();
+    snapshotRequest_ = InvokeUnscaled("SnapshotRequest", kRejoinSeconds, [] { Log("No snapshot could be taken."); });
+}
+
+/// Tried in every frame, until one falls between two throws.
+void MultiplayerManager::SendTableData() {
+    IGameManager& game = *GameManager::instance;
+    const std::string snapshot = game.CollectGameData();
+    if (snapshot.empty())
+        return;
+
+    snapshotRequest_.Stop();
+    SendMessage(CGlobalsScopa::FOEID,
+                Json({{"command", MSG_SET_TABLE_DATA}, {"gameData", snapshot}, {"turnVersion", turnVersion_}}));
+    game.HandSeatBack();
+    SeatFoe();
+    WatchFoe();
+}

@@ -1,0 +1,144 @@
+#include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/GameManager.h"
+#include "cardtable/match/MatchHost.h"
+#include "cardtable/online/HandleNetwork.h"
+#include "engine/core/Text.h"
+#include "multiplayer/manager/MultiplayerManager.h"
+#include "multiplayer/manager/Wire.h"
+#include "platform/cloud/CloudClient.h"
+
+#include <fmt/core.h>
+
+using namespace wire;
+
+namespace {
+
+constexpr std::string_view kTurnPrefix = "MM";
+
+BCGSDictionary TurnRecord(COMMANDS command, int param1, int param2, const std::string& param3,
+                          const std::string& param4) {
+    return {{"command", fmt::format("{}{}", kTurnPrefix, static_cast<int>(command))},
+            {"param1", param1},
+            {"param2", param2},
+            {"param3", param3},
+            {"param4", param4}};
+}
+
+bool IsTurnRecord(const BCGSData& record, COMMANDS command) {
+    const std::string name = TextOf(record, "command");
+    return name.starts_with(kTurnPrefix) &&
+           engine::Text::ToInt(name.substr(kTurnPrefix.size())) == static_cast<int>(command);
+}
+
+} // namespace
+
+void MultiplayerManager::SendCommandToOther(COMMANDS command, int param1, int param2, const std::string& param3,
+                                            const std::string& param4) {
+    if (IsFoeReplaced())
+        return;
+    Log(fmt::format("----------> Send command to other: {}, {}, {}, {}, {}, to lobby {}", static_cast<int>(command),
+                    param1, param2, param3, param4, lobbyIdCache_));
+    BCGSDictionary record = TurnRecord(command, param1, param2, param3, param4);
+    record.Set("turnVersion", turnVersion_);
+    BroadcastMatchMessage(Json(std::move(record)));
+}
+
+void MultiplayerManager::BroadcastMatchMessage(const std::string& json) {
+    const platform::MatchTurn turn{.ownerId = playerIds_[0].profileId,
+                                   .matchId = lobbyIdCache_,
+                                   .version = static_cast<std::uint64_t>(turnVersion_),
+                                   .stateJson = json,
+                                   .nextPlayer = CGlobalsScopa::FOEID};
+    const auto onAnswer = [this, matchId = lobbyIdCache_](const platform::CloudReply& reply) {
+        Log(reply.Ok() ? "Success Send Turn | " + reply.text : "Failed Send Turn | " + Describe(reply));
+        if (!reply.Ok() && matchId == lobbyIdCache_)
+            ShowNetworkError();
+    };
+    platform::Cloud().Match().SubmitTurn(turn, Guard(onAnswer));
+}
+
+/// Both players would wait for ever, unless the computer is playing for the other.
+void MultiplayerManager::ShowNetworkError() const {
+    MatchHost* host = MatchHost::Current();
+    if (host && IsOnlineTableRunning() && !IsFoeReplaced())
+        host->PopupNetworkError();
+}
+
+void MultiplayerManager::SendCommand(COMMANDS command, int param1, int param2, const std::string& param3,
+                                     const std::string& param4) {
+    Log(fmt::format("----------> Send command: {}, {}, {}, {}, {}, to lobby {}", static_cast<int>(command), param1,
+                    param2, param3, param4, lobbyIdCache_));
+    BroadcastMessage({playerIds_[0].profileId, playerIds_[1].profileId},
+                     Json(TurnRecord(command, param1, param2, param3, param4)));
+}
+
+void MultiplayerManager::OnTurnSubmitted(const BCGSData& data) {
+    const BCGSData turn = ObjectOf(data, "status");
+    const std::string senderId = TextOf(ObjectOf(data, "from"), "id");
+    if (!turn.ContainsKey("command") || (senderId != MyId() && senderId != CGlobalsScopa::FOEID))
+        return;
+
+    if (senderId != MyId()) {
+        if (OnlineMatchView* view = OnlineMatchView::Current(); view && !IsFoeReplaced())
+            view->CheckNetworkPopup();
+        ParseMessage({turn, senderId});
+    }
+    if (const int seen = NumberOf(turn, "turnVersion").value_or(0); seen > 0) {
+        turnVersion_ = std::int64_t{seen} + 1;
+        Log(fmt::format("turni: {}, {}", turnVersion_, seen));
+    }
+}
+
+void MultiplayerManager::ParseTurnRecord(const Message& message) {
+    const bool isFromFoe = message.senderId == CGlobalsScopa::FOEID;
+    if (!IsInOnlineMatch() || (!isFromFoe && message.senderId != MyId()))
+        return;
+
+    const BCGSData& record = message.content;
+    if (IsTurnRecord(record, COMMANDS::THROWS_CARD) && isFromFoe) {
+        ReceiveThrow(record);
+    } else if (IsTurnRecord(record, COMMANDS::CHAT)) {
+        const std::string text = TextOf(record, "param3");
+        Log(fmt::format("{} dice {}", message.senderName, text));
+        AddChatMessage(isFromFoe ? ChatOwner::FOE : ChatOwner::USER, TextOf(record, "param4"), text);
+    }
+}
+
+void MultiplayerManager::ReceiveThrow(const BCGSData& record) const {
+    // Whoever has lost their seat must take it back by rejoining.
+    if (IsFoeReplaced())
+        return;
+    const std::optional<int> choice = NumberOf(record, "param1");
+    const std::optional<int> thrower = NumberOf(record, "param2");
+    if (!choice || !thrower) {
+        ShowNetworkError();
+        return;
+    }
+    const std::string card = TextOf(record, "param3");
+    Log(fmt::format("{} tira la carta {}", CGlobalsScopa::FOENAME, card));
+    HandleNetwork::PushCommand(COMMANDS::REMOTE_THROWS_CARD, *choice, *thrower, card, TextOf(record, "param4"));
+}
+
+void MultiplayerManager::ThrowCardPing() {
+    Log("Timeout Tiro carta.");
+    SendTableState(MSG_FOE_PING);
+}
+
+void MultiplayerManager::ThrowCardPong() {
+    Log("Utente ancora disponibile.");
+    SendTableState(MSG_FOE_PONG);
+}
+
+void MultiplayerManager::SendTableState(const char* command) {
+    if (const IGameManager* game = GameManager::getInstance())
+        SendMessage(CGlobalsScopa::FOEID, Json({{"command", command},
+                                                {"profileId", MyId()},
+                                                {"playerhand", GameManager::PLAYER_HAND},
+                                                {"numHand", game->NumHand()}}));
+}
+
+void MultiplayerManager::FoeStatusTimeout() {
+    Log("L'avversario non risponde più, esci.");
+    StopAllPingPongTimeout();
+    ShowFoeDisconnected();
+}
