@@ -1,9 +1,9 @@
 #include "multiplayer/manager/MemberProfile.h"
 
 #include "foundation/player/GlobalsManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 
-using namespace wire;
+using namespace protocol;
 
 MemberProfile MemberProfile::Mine(bool chat) {
     const UserSettings& player = GlobalsManager::Settings();

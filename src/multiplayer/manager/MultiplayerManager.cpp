@@ -3,7 +3,7 @@
 #include "backend/braincloud/realtime/BraincloudManager.h"
 #include "cardtable/match/GameManager.h"
 #include "cardtable/online/HandleNetwork.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 
 MultiplayerManager::MultiplayerManager(SnapshotReader acceptSnapshot) : acceptSnapshot_(std::move(acceptSnapshot)) {}
 
@@ -16,7 +16,7 @@ void MultiplayerManager::Awake() {
 }
 
 void MultiplayerManager::Init() {
-    wire::Log("Init multiplayer engine");
+    protocol::Log("Init multiplayer engine");
     multiplayerInitialized = true;
 
     const auto fill = [this](BraincloudManager::Handler& slot,
@@ -48,7 +48,7 @@ void MultiplayerManager::OnApplicationPause(bool paused) {
     LobbyView* view = LobbyView::Current();
     if (!paused || !view || !GetEnabledMatchmaking())
         return;
-    wire::Log("Focus: False");
+    protocol::Log("Focus: False");
     view->OnEndFindPlayer();
 }
 

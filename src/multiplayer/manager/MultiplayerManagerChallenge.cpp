@@ -4,11 +4,11 @@
 #include "cardtable/tables/Constants.h"
 #include "foundation/player/GlobalsManager.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 
 #include <algorithm>
 
-using namespace wire;
+using namespace protocol;
 
 namespace {
 
@@ -37,8 +37,8 @@ bool MultiplayerManager::IsFriend(const std::string& profileId) {
 }
 
 bool MultiplayerManager::IsBusy() const {
-    const bool isAtTable = GameManager::IsMatchRunning() || GlobalsManager::Settings().isUserPlaying ||
-                           (IsInOnlineMatch() && waitForFoe_);
+    const bool isAtTable =
+        GameManager::IsMatchRunning() || GlobalsManager::Settings().isUserPlaying || (IsInOnlineMatch() && waitForFoe_);
     return isAtTable || challenge_ || stage_ == Stage::Starting || stage_ == Stage::Rejoining;
 }
 

@@ -2,12 +2,12 @@
 #include "foundation/player/GlobalsManager.h"
 #include "multiplayer/chat/ChatMenu.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 
 #include <algorithm>
 
-using namespace wire;
+using namespace protocol;
 using platform::Cloud;
 
 namespace {

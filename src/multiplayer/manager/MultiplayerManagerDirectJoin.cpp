@@ -1,11 +1,11 @@
 #include "engine/io/Preferences.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 
 #include <fmt/core.h>
 
-using namespace wire;
+using namespace protocol;
 
 namespace {
 

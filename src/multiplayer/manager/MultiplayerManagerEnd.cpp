@@ -1,4 +1,3 @@
-#include "cardtable/cards/CCard.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
@@ -7,11 +6,11 @@
 #include "engine/views/Flow.h"
 #include "foundation/log/CLog.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 #include "scopa/deck/HandleDataDeck.h"
 
-using namespace wire;
+using namespace protocol;
 
 namespace {
 
@@ -44,7 +43,7 @@ void MultiplayerManager::OnNewSeed(const BCGSData& content) const {
 
 std::string MultiplayerManager::BuildMultiplayerDeck(int seed) {
     scopa::HandleDataDeck dealer(seed);
-    return HandleDataDeckBase::DeckToStringCompact(dealer.GenerateDeck(CCard::buildCardsDictionary(seed)));
+    return HandleDataDeckBase::DeckToStringCompact(dealer.GenerateDeck(ShuffledDeck(seed)));
 }
 
 void MultiplayerManager::EnableWaitForFoe() {
@@ -56,9 +55,9 @@ void MultiplayerManager::EnableWaitForFoe() {
 }
 
 void MultiplayerManager::SendPlayerReady(const std::string& profileId) {
-    SendMessage(profileId, Json({{"command", MSG_PLAYER_READY},
-                                 {"profileId", MyId()},
-                                 {"seed", HandleNetwork::SEED_MULTIPLAYER}}));
+    SendMessage(
+        profileId,
+        Json({{"command", MSG_PLAYER_READY}, {"profileId", MyId()}, {"seed", HandleNetwork::SEED_MULTIPLAYER}}));
 }
 
 void MultiplayerManager::OnFoeReady(const BCGSData& content) {

@@ -6,10 +6,10 @@
 #include "foundation/log/CLog.h"
 #include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 
-using namespace wire;
+using namespace protocol;
 using platform::Cloud;
 using platform::CloudReply;
 

@@ -2,10 +2,10 @@
 #include "backend/contract/links/MessageLinks.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 
-using namespace wire;
+using namespace protocol;
 using platform::Cloud;
 
 namespace {

@@ -5,12 +5,12 @@
 #include "cardtable/players/CPlayer.h"
 #include "engine/views/Flow.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 
 #include <fmt/core.h>
 
-using namespace wire;
+using namespace protocol;
 using platform::Cloud;
 
 namespace {

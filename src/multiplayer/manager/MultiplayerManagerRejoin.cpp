@@ -9,13 +9,13 @@
 #include "foundation/events/EventSystem.h"
 #include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "ui/popups/StandardPopups.h"
 #include "ui/timers/PopupTimer.h"
 
 #include <algorithm>
 
-using namespace wire;
+using namespace protocol;
 
 namespace {
 

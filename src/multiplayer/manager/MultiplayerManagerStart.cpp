@@ -13,14 +13,14 @@
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/views/ViewModels.h"
 
 #include <fmt/core.h>
 
-using namespace wire;
+using namespace protocol;
 using platform::Cloud;
 using platform::CloudReply;
 

@@ -4,12 +4,12 @@
 #include "cardtable/online/HandleNetwork.h"
 #include "engine/core/Text.h"
 #include "multiplayer/manager/MultiplayerManager.h"
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 
 #include <fmt/core.h>
 
-using namespace wire;
+using namespace protocol;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "multiplayer/manager/Wire.h"
+#include "multiplayer/manager/Protocol.h"
 
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 
-namespace wire {
+namespace protocol {
 
 std::string TextOf(const BCGSData& record, std::string_view key) {
     const BCGSValue* value = record.BaseData().Find(key);
@@ -43,4 +43,4 @@ platform::CloudCallback Logging(std::string success, std::string failure) {
     };
 }
 
-} // namespace wire
+} // namespace protocol

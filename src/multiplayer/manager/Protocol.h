@@ -4,7 +4,7 @@
 #include "platform/cloud/CloudReply.h"
 
 /// What the multiplayer manager's source files share.
-namespace wire {
+namespace protocol {
 
 inline constexpr const char* kLobbyType = "1v1";
 inline constexpr const char* kOwnerTeam = "tm_1";
@@ -26,4 +26,4 @@ std::string Describe(const platform::CloudReply& failure);
 /// A callback that only logs the reply, after one heading or the other.
 platform::CloudCallback Logging(std::string success, std::string failure);
 
-} // namespace wire
+} // namespace protocol
