@@ -4,6 +4,7 @@
 #include "scopa/deck/DeckChecks.h"
 #include "scopa/deck/HandleDataDeck.h"
 #include "support/EngineTest.h"
+#include "support/FreshCardTable.h"
 #include "support/FreshPlayerState.h"
 
 namespace scopa {
@@ -11,11 +12,7 @@ namespace {
 
 class DeckGeneration : public EngineTest {
 protected:
-    DeckGeneration() {
-        HandleNetwork::SetRole(true, 1);
-        HandleNetwork::DECK_MULTIPLAYER.clear();
-        HandleDataDeck::currentSevenGold = 0;
-    }
+    DeckGeneration() { HandleDataDeck::currentSevenGold = 0; }
 
     static CardNames Generate(int seed) { return HandleDataDeck(seed).GenerateDeckPlayer(ShuffledDeck(seed)); }
 
@@ -24,6 +21,7 @@ protected:
     }
 
     FreshPlayerState player;
+    FreshCardTable table;
 };
 
 TEST_F(DeckGeneration, ASeedGivesTheDeckThatOtherDevicesExpect) {
@@ -64,9 +62,11 @@ TEST_F(DeckGeneration, AMissedSettebelloIsMadeUpInTheNextFairDeck) {
 }
 
 TEST_F(DeckGeneration, SteeringNeverBringsAThirdKingToTheTable) {
-    for (int seed = 1; seed <= 12'000; ++seed) {
+    // This seed deals two kings and the settebello to the table; the card that is swapped in is drawn at random.
+    constexpr int kSeed = 207;
+    for (int i = 0; i < 200; ++i) {
         HandleDataDeck::currentSevenGold = -1;
-        ASSERT_FALSE(HasTooManyKingsOnTable(Generate(seed))) << seed;
+        ASSERT_FALSE(HasTooManyKingsOnTable(Generate(kSeed)));
     }
 }
 

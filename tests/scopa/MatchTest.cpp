@@ -21,6 +21,7 @@ struct MatchSetup {
     const char* rules;
     const char* length;
     const char* table;
+    int speed;
 };
 
 class WholeMatch : public ScopaTableTest, public testing::WithParamInterface<MatchSetup> {};
@@ -29,6 +30,7 @@ TEST_P(WholeMatch, PlaysOutThroughTapsWithEveryCardInOnePlace) {
     GlobalsManager::Globals().SetGameType(GetParam().rules);
     GlobalsManager::Globals().SetPointsType(GetParam().length);
     CGlobalsScopa::TYPE_TABLE_SINGLE = GetParam().table;
+    CSetLayout::SetAnimationSpeed(GetParam().speed);
     auto& summary = UIViewExtensions::GetViewModel<EndMatchViewModel>();
     summary.NewGame();
 
@@ -63,7 +65,8 @@ std::vector<MatchSetup> EveryVariantAndLength() {
     std::vector<MatchSetup> setups;
     for (const char* rules : {"Classica", "Napola", "Rebello", "Asso", "NapReb", "AssoNap", "AssoNapReb", "AssoReb"}) {
         for (const char* length : {"SHORT", "MIDDLE", "LONG"})
-            setups.push_back({rules, length, tables[setups.size() % tables.size()]});
+            setups.push_back(
+                {rules, length, tables[setups.size() % tables.size()], static_cast<int>(setups.size() / 2 % 3)});
     }
     return setups;
 }

@@ -8,6 +8,7 @@
 #include "engine/world/Sprite.h"
 #include "foundation/util/Util.h"
 #include "scopa/ScopaTable.h"
+#include "scopa/deck/HandleDataDeck.h"
 
 #include <fmt/core.h>
 
@@ -15,11 +16,10 @@ namespace scopa {
 
 ScopaTableTest::ScopaTableTest() {
     ConfigTables::Initialize();
-    CGlobalsScopa::TYPE_TABLE_SINGLE = "free";
     CGlobalsScopa::START_HAND_PLAYER_SINGLE = false;
     CGlobalsScopa::LOCAL_LAST_3_MATCH_RESULT = "001";
     CSetLayout::SetAnimationSpeed(1);
-    HandleNetwork::CleanQueue();
+    HandleDataDeck::currentSevenGold = 0;
 
     controller = Spawn<TableSingleController>("Match", ScopaTable());
     controller->Initialize();

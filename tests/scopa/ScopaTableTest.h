@@ -6,6 +6,7 @@
 #include "scopa/match/GameManagerScopa.h"
 #include "scopa/table/CSetLayoutScopaSingle.h"
 #include "support/EngineTest.h"
+#include "support/FreshCardTable.h"
 #include "support/FreshPlayerState.h"
 #include "support/RecordingLink.h"
 
@@ -46,6 +47,7 @@ protected:
     std::vector<DataMap> Records(EGameEventType type) const;
 
     FreshPlayerState player;
+    FreshCardTable cardTable;
     RecordingLink link;
     engine::Weak<TableSingleController> controller;
     std::vector<GameEventArgs> events;
