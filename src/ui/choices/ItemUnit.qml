@@ -1,0 +1,6 @@
+import Kit
+
+Tile {
+    width: parent.cellWidth
+    height: parent.cellHeight
+}

@@ -1,0 +1,144 @@
+#include "backend/contract/links/PopupLinks.h"
+#include "engine/core/Time.h"
+#include "engine/system/Localization.h"
+#include "ui/UiTest.h"
+#include "ui/legacy/GenericPopup.h"
+#include "ui/popups/DirectPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/timers/PopupTimer.h"
+#include "ui/timers/PopupTimerLabel.h"
+#include "ui/timers/Timer.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Not;
+
+namespace {
+
+using PopupsTest = UiTest;
+
+TEST_F(PopupsTest, EveryNamedPopupFitsInEveryLanguageAndItsButtonClosesIt) {
+    for (const std::string& language : engine::Localization::Languages()) {
+        engine::Localization::SetCurrent(language);
+        for (const PopupInfo& info : PopupDataList::Load().items) {
+            SCOPED_TRACE(language + " " + info.name);
+            const engine::Weak<engine::Popup> popup = PopupManager::Instance().Show(info.name);
+            ASSERT_TRUE(popup);
+            popup->InstantShow();
+            for (const LabelOnScreen& label : tester.Labels())
+                EXPECT_FALSE(label.cut) << label.text;
+            EXPECT_TRUE(tester.Tap(popup->Name() + "/confirm"));
+            tester.Run(0.3);
+            EXPECT_FALSE(popup);
+        }
+    }
+}
+
+TEST_F(PopupsTest, AdditionsGoWhereTheDefinitionAllows) {
+    PopupManager& popups = PopupManager::Instance();
+    popups.Show("AccountDeletedSuccess", " More.", {});
+    EXPECT_THAT(PopupTexts().at(1), EndsWith("deleted. More."));
+    popups.Show("AccountDeletedError", " More.", {});
+    EXPECT_THAT(PopupTexts().at(1), Not(EndsWith("More.")));
+    popups.Show("GetReferral", std::vector<std::string>{"From Ada", "+50"}, {});
+    EXPECT_THAT(PopupTexts(), ElementsAre("Invitation reward", "From Ada", "+50", "Collect"));
+
+    EXPECT_EQ(popups.Show("NoSuchPopup"), nullptr);
+    EXPECT_EQ(popups.Show(PopupData(PopupSystem::Type::GenericReward, "A", "B")), nullptr);
+}
+
+TEST_F(PopupsTest, AQuestionBlocksTheViewAndIsAnsweredWhileTimeStandsStill) {
+    Place("engine/Kit/Button.qml", {{"objectName", "beneath"}});
+    engine::Time::SetScale(0);
+    std::string answers;
+    const auto ask = [&](engine::Action first) {
+        DirectPopup::Show(DirectPopup::Type::Doublebutton, {"Title", "Sure?", "First", "Second"},
+                          {std::move(first), [&] { answers += "second "; }});
+        tester.Run(0.3);
+    };
+
+    ask([&] { answers += "first "; });
+    EXPECT_FALSE(tester.CanTap("Host/beneath"));
+    tester.Back();
+    EXPECT_EQ(answers, "") << "the back key must not run an action that may quit a match";
+    tester.Tap("PopupRequester/cancel");
+    ask(nullptr);
+    tester.Tap("PopupRequester/confirm");
+    ask(nullptr);
+    tester.Back();
+    tester.Run(0.3);
+
+    EXPECT_EQ(answers, "first second ");
+    EXPECT_TRUE(tester.CanTap("Host/beneath"));
+}
+
+TEST_F(PopupsTest, ACountdownCallsBackOnceAndTheBackendsWaiterOutlastsIt) {
+    PopupManager::Instance();
+    IBackendPopups::Current()->ShowWaiter("Wait", "Reconnecting", 75);
+    tester.Run(0.5);
+    EXPECT_EQ(tester.TextOf("PopupWaiter/timer"), "01:14");
+
+    int ends = 0;
+    PopupTimer::Of(*engine::Popup::Open().back())->SetTimer(1).SetOnEndTimer([&](int) { ++ends; });
+    tester.Run(3);
+    tester.Back();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(tester.TextOf("PopupWaiter/timer"), "00:00");
+    EXPECT_EQ(PopupTimer::FormatTimer(3725), "02:05");
+
+    IBackendPopups::Current()->HideWaiter();
+    EXPECT_THAT(engine::Popup::Open(), ElementsAre());
+}
+
+TEST_F(PopupsTest, AButtonCannotBeUsedWhileItCountsDown) {
+    engine::Popup& popup = *PopupManager::Instance().Show("ConnectionStatusOffline");
+    PopupTimerLabel::Of(popup)->StartTimer(3, "Popup_offline_Trying_to_reconnect", "Popup_offline_Not_back_online",
+                                           "Retry");
+    tester.Run(1.5);
+    tester.Back();
+    EXPECT_EQ(popup.Find<engine::Label>("confirm").Text(), "00:01");
+    EXPECT_FALSE(tester.CanTap("PopupSingleButton/confirm"));
+
+    tester.Run(2);
+    EXPECT_THAT(tester.TextOf("PopupSingleButton/message"), testing::HasSubstr("still offline"));
+    EXPECT_TRUE(tester.CanTap("PopupSingleButton/confirm"));
+}
+
+TEST_F(PopupsTest, ATimerTicksAtItsPeriodAndCountsAPauseAsElapsed) {
+    Timer timer(std::chrono::seconds(10), 2);
+    std::vector<std::string> signals;
+    timer.Subscribe(host, [&](Timer&, const TimerSignalEventArgs& signal) {
+        constexpr std::array kNames{"tick", "start", "pause", "unpause", "stop", "end"};
+        signals.push_back(fmt::format("{} {:.0f}", kNames.at(static_cast<size_t>(signal.Type)), signal.Time.count()));
+    });
+    tester.beforeFrame = [&] { timer.Update(); };
+
+    timer.Start();
+    timer.Start();
+    tester.Run(2.2);
+    timer.Pause();
+    tester.Run(4.8);
+    timer.Start();
+    tester.Run(5);
+
+    EXPECT_THAT(signals,
+                ElementsAre("start 10", "tick 8", "pause 8", "unpause 8", "tick 3", "tick 1", "stop 0", "end 0"));
+}
+
+TEST_F(PopupsTest, TheGenericPopupTakesInputOnlyWhileItStandsOpen) {
+    const engine::Console::Capture console;
+    auto& popup = Spawn<GenericPopup>("Generic");
+    popup.TestOpenAccept(true, true);
+    tester.Run(0.2);
+    EXPECT_FALSE(tester.CanTap("Generic/accept"));
+    tester.Run(0.2);
+    EXPECT_FALSE(tester.CanTap("Generic/decline"));
+    ASSERT_TRUE(tester.Tap("Generic/accept"));
+    EXPECT_FALSE(console.Contains("Test Popup Accepted"));
+
+    tester.Run(0.4);
+    EXPECT_TRUE(console.Contains("Test Popup Accepted"));
+    EXPECT_FALSE(popup.IsShown());
+}
+
+} // namespace
