@@ -11,11 +11,14 @@ Box {
     property color nameColor: "#C33521"
     property real maximumWidth: 300
 
-    width: Math.min(maximumWidth, Math.ceil(Math.max(speaker.implicitWidth, words.implicitWidth)) + 26)
+    width: Math.min(maximumWidth, Math.ceil(Math.max(nameSize.advanceWidth, messageSize.advanceWidth)) + 26)
     height: words.y + words.implicitHeight + 10
     radius: Theme.radius
     color: mine ? "#E2F1D6" : "white"
     border { width: 1; color: mine ? "#9DBF8A" : Theme.parchmentEdge }
+
+    TextMetrics { id: nameSize; font: speaker.font; text: bubble.name }
+    TextMetrics { id: messageSize; font: words.font; text: bubble.message }
 
     Label {
         id: speaker

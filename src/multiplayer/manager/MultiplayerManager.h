@@ -319,6 +319,7 @@ private:
     FoeSeat foeSeat_ = FoeSeat::Present;
     std::string connectionId_; ///< The connection on which the opponent knows this player to be.
 
+    int dealSeed_ = 0; ///< Of the hand on the table; the next one's may arrive before it ends.
     bool waitForFoe_ = false;
     std::set<std::string> playersReady_;
     std::optional<int> foeReadySeed_; ///< The deal for which the opponent last reported ready.

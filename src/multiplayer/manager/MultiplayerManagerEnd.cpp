@@ -16,19 +16,27 @@ namespace {
 
 constexpr const char* kAbandonedPreference = "AbandonedCount";
 
+/// The guest may deal the next hand before the owner has finished this one, so both must know its seed unasked.
+int SeedAfter(int seed) {
+    constexpr int kLowest = 101;
+    constexpr int kBeyondHighest = 16365;
+    return SeededRandom(seed).Next(kLowest, kBeyondHighest);
+}
+
 } // namespace
 
 void MultiplayerManager::GenerateAndSendNewSeed(bool send) {
     newGameAccepted_.clear();
     const bool isShared = send && !IsFoeReplaced();
-    if (isShared && !IsOwner())
+    const bool ownerHasSentIt = !IsOwner() && HandleNetwork::SEED_MULTIPLAYER != dealSeed_;
+    if (isShared && ownerHasSentIt)
         return;
 
-    const int seed = HandleDataDeckBase::GenerateSeed();
+    const int seed = isShared ? SeedAfter(dealSeed_) : HandleDataDeckBase::GenerateSeed();
     const std::string deck = BothHaveDecks() ? BuildMultiplayerDeck(seed) : "";
     HandleNetwork::SEED_MULTIPLAYER = seed;
     HandleNetwork::DECK_MULTIPLAYER = deck;
-    if (isShared)
+    if (isShared && IsOwner())
         SendMessage(CGlobalsScopa::FOEID,
                     Json({{"command", MSG_NEW_SEED}, {"seed", seed}, {"deck", deck}, {"profileId", MyId()}}));
 }
@@ -69,6 +77,8 @@ void MultiplayerManager::OnFoeReady(const BCGSData& content) {
 }
 
 void MultiplayerManager::SetPlayerReady(const std::string& profileId) {
+    if (profileId == MyId())
+        dealSeed_ = HandleNetwork::SEED_MULTIPLAYER;
     const bool isNews = playersReady_.insert(profileId).second;
     const bool playsAlone = IsFoeReplaced() && profileId == MyId();
     const bool bothReady = isNews && playersReady_.size() == playerIds_.size();

@@ -36,6 +36,11 @@ std::vector<BCGSData> StoredMembers(const StoredLobby& stored) {
     return members;
 }
 
+bool IsPlayedOut(const IGameManager& game) {
+    const std::optional<TableDescription> table = game.DescribeTable();
+    return table && table->deck.empty() && table->hand.empty() && table->foeHand.empty();
+}
+
 } // namespace
 
 void MultiplayerManager::SaveLobbyLocal(const std::string& matchId, const std::string& opponentId) {
@@ -171,7 +176,7 @@ void MultiplayerManager::OnFoeAsksForMatch() {
     // They ask from their home page, and may have restarted before they were missed.
     if (!IsFoeReplaced())
         FoeLeaveGame(false);
-    if (!IsOnlineTableRunning())
+    if (!IsOnlineTableRunning() || IsPlayedOut(*GameManager::instance))
         return;
     Log("Sono in attesa dell'avversario.");
     SendMessage(CGlobalsScopa::FOEID,

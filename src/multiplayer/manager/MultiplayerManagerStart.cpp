@@ -179,6 +179,7 @@ void MultiplayerManager::AgreeOnDeck(const BCGSData& matchState) const {
 void MultiplayerManager::OpenMatchView() {
     stage_ = Stage::Playing;
     lobbyId_.clear();
+    dealSeed_ = HandleNetwork::SEED_MULTIPLAYER;
     connectionId_ = BraincloudManager::userContextId;
     HandleNetwork::SINGLE_PLAYER = false;
     GlobalsManager::Settings().lastTableGuid = Util::GetGUIDMultiplayer();

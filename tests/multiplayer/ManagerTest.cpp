@@ -1,0 +1,114 @@
+#include "multiplayer/ManagerTest.h"
+
+#include "briscola/BriscolaTable.h"
+#include "engine/views/Flow.h"
+#include "engine/views/View.h"
+#include "ui/popups/StandardPopups.h"
+
+class ManagerTest::Server : public platform::CloudTransport {
+public:
+    explicit Server(ManagerTest& test) : test_(test) {}
+
+    void Post(const std::string&, const std::string& text, AnswerHandler onAnswer) override {
+        const BCGSData call(text);
+        const BCGSData data = call.GetObject("data").value_or(BCGSData());
+        if (call.GetString("service") == "messaging") {
+            test_.lastMessage = data.GetObject("content").value();
+            test_.calls_.push_back(data.GetString("toProfileIds") + " <- " + test_.lastMessage.GetString("command"));
+        } else {
+            test_.calls_.push_back(call.GetString("service") + " " + call.GetString("operation"));
+        }
+        onAnswer(test_.serverRefuses ? R"({"status":400})" : R"({"status":200,"data":{"entryId":"ticket"}})");
+    }
+
+    std::unique_ptr<Stream> OpenEvents(const std::string&, EventHandlers) override { return nullptr; }
+    void Download(const std::string&, AnswerHandler onAnswer) override { onAnswer(std::nullopt); }
+
+private:
+    ManagerTest& test_;
+};
+
+ManagerTest::ManagerTest() : cloud_(std::make_unique<platform::CloudClient>(std::make_unique<Server>(*this))) {
+    GlobalsManager::Settings().ProfileId = "me";
+    ConfigTables::Initialize();
+    StandardPopups::Define();
+    for (const char* name : {"HomePage", "GameSingle", "Settings"})
+        Spawn<engine::View>(name, engine::Route{"Test", name}, "engine/Kit/View.qml");
+    engine::Flow::Define({{"HomePage"}, {"GameSingle"}, {"Settings"}},
+                         {{"", {"UI", "HomePage"}, "HomePage"},
+                          {"", {"GameSingle", "StartMultiplayer"}, "GameSingle"},
+                          {"", {"GameSingle", "Settings"}, "Settings", true}});
+
+    controller = Spawn<TableSingleController>("Match", briscola::BriscolaTable());
+    engine::Flow::Sent().Connect(*controller, [this](const engine::Route& route) {
+        if (route.name != "StartMultiplayer")
+            return;
+        ++matchesOpened;
+        controller->StartGame({});
+    });
+    Restart();
+}
+
+ManagerTest::~ManagerTest() {
+    controller->StopGame();
+}
+
+void ManagerTest::Restart() {
+    if (manager)
+        manager->Object().Destroy();
+    controller->StopGame();
+    controller->Dispose();
+    HandleNetwork::SetRole(true, 1);
+    engine::Flow::Enter("HomePage");
+    tester.Frame();
+    manager = Spawn<MultiplayerManager>("Multiplayer", briscola::BriscolaTable().acceptSnapshot);
+    tester.Frame();
+}
+
+std::string ManagerTest::Event(const char* service, const char* operation, BCGSDictionary data) {
+    return BCGSData(BCGSDictionary{{"service", service}, {"operation", operation}, {"data", std::move(data)}}).JSON();
+}
+
+void ManagerTest::Receive(const std::string& sender, BCGSDictionary content) {
+    const BCGSDictionary message{{"content", std::move(content)},
+                                 {"from", BCGSDictionary{{"id", sender}, {"name", sender}}}};
+    manager->OnMessageCallback(Event("messaging", "INCOMING", {{"message", message}}));
+}
+
+void ManagerTest::ReceiveTurn(const std::string& sender, BCGSDictionary turn, const std::string& matchId) {
+    manager->OnAsyncCallback(
+        Event("match", "SUBMIT_TURN",
+              {{"matchId", matchId}, {"from", BCGSDictionary{{"id", sender}}}, {"status", std::move(turn)}}));
+}
+
+void ManagerTest::GoOffline(const std::string& profileId) {
+    manager->OnEventCallback(
+        Event("presence", "INCOMING", {{"from", BCGSDictionary{{"id", profileId}}}, {"online", false}}));
+}
+
+void ManagerTest::FillLobby(const std::string& owner, const std::string& guest) {
+    const auto member = [](const std::string& id, const char* team) {
+        return BCGSDictionary{{"profileId", id}, {"name", id}, {"team", team}, {"extra", MemberProfile().Write()}};
+    };
+    const BCGSDictionary lobby{{"numMembers", 2},
+                               {"members", BCGSValue::List{member(owner, "tm_1"), member(guest, "tm_2")}}};
+    manager->OnLobbyCallback(Event("lobby", "MEMBER_JOIN", {{"lobbyId", "match"}, {"lobby", lobby}}));
+    manager->OnLobbyCallback(Event("lobby", "STARTING", {{"lobbyId", "match"}}));
+}
+
+void ManagerTest::CreateMatch(const std::string& matchId) {
+    const BCGSDictionary state{{"seed", 500}, {"deck", MultiplayerManager::BuildMultiplayerDeck(500)}};
+    manager->OnAsyncCallback(Event("match", "CREATE_MATCH", {{"matchId", matchId}, {"status", state}}));
+}
+
+void ManagerTest::StartMatch(const std::string& owner, const std::string& guest) {
+    FillLobby(owner, guest);
+    CreateMatch();
+    tester.Run(10);
+    TakeCalls();
+}
+
+ManagerTest::Lines ManagerTest::TakeCalls() {
+    tester.RunUntil([this] { return cloud_->IsIdle(); });
+    return std::exchange(calls_, {});
+}

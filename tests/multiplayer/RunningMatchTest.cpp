@@ -1,0 +1,176 @@
+
+#include "engine/views/Flow.h"
+#include "engine/views/Popup.h"
+#include "multiplayer/ManagerTest.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+BCGSDictionary Throw(const std::string& card) {
+    return {{"command", "MM5"}, {"param1", 0}, {"param2", 2}, {"param3", card}, {"turnVersion", 1}};
+}
+
+BCGSDictionary About(const char* command) {
+    return {{"command", command}, {"lobbyId", "match"}};
+}
+
+class RunningMatch : public ManagerTest {
+protected:
+    void ThrowFirstCard() {
+        controller->GetGameManager()->ExecLocalCommand(COMMANDS::THROWS_CARD, 0, HandleNetwork::MY_NETWORK_ID,
+                                                       Table().hand.at(0), "");
+        tester.Run(2);
+    }
+
+    void AskToRejoin() {
+        manager->RequestRejoin("match");
+        Receive("me", About("REJOIN"));
+    }
+};
+
+TEST_F(RunningMatch, OnlyTheOpponentsThrowInThisMatchIsPlayed) {
+    StartMatch();
+    const std::string card = Table().foeHand.at(0);
+    ReceiveTurn("third", Throw(card));
+    ReceiveTurn("me", Throw(card));
+    ReceiveTurn("foe", Throw(card), "earlier match");
+    Receive("third", Throw(card));
+    GoOffline("third");
+    tester.Run(10);
+    EXPECT_THAT(Table().desk, IsEmpty());
+
+    ReceiveTurn("foe", Throw(card));
+    tester.Run(2);
+    EXPECT_THAT(Table().desk, ElementsAre(card));
+}
+
+TEST_F(RunningMatch, MalformedMessagesAreDroppedButAnUnreadableThrowIsAnError) {
+    StartMatch("foe", "me");
+    const BCGSValue::List junk{1, BCGSDictionary(), "x"};
+    for (const BCGSValue& command : BCGSValue::List{"MM", "MMx", "MM15", "NEW_SEED", "SET_TABLE_DATA", junk, 5})
+        Receive("foe", {{"command", command}, {"seed", "1"}, {"param3", junk}, {"gameData", junk}});
+    Receive("foe", About("GET_TABLE_DATA"));
+    tester.Run(1);
+    EXPECT_EQ(HandleNetwork::SEED_MULTIPLAYER, 500);
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "a seated opponent is not shown the cards";
+    EXPECT_THAT(views.shown, IsEmpty());
+
+    ReceiveTurn("foe", {{"command", "MM5"}, {"param1", junk}});
+    EXPECT_THAT(views.shown, ElementsAre("network error"));
+}
+
+TEST_F(RunningMatch, ARefusedTurnIsAnErrorUnlessTheOpponentHasLeft) {
+    StartMatch("foe", "me");
+    serverRefuses = true;
+    ThrowFirstCard();
+    EXPECT_THAT(std::exchange(views.shown, {}), ElementsAre("network error"));
+
+    manager->SendCommandToOther(COMMANDS::THROWS_CARD, 0, 2, "coppe1", "");
+    Receive("foe", About("LEAVE_GAME"));
+    EXPECT_THAT(TakeCalls(), Contains("match submitTurn").Times(2));
+    EXPECT_THAT(views.shown, IsEmpty());
+    EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "");
+}
+
+TEST_F(RunningMatch, AnOpponentWhoLeavesBehindTheSettingsIsReplacedOnReturn) {
+    StartMatch();
+    manager->EnableWaitForFoe();
+    views.isWaitingForFoe = true;
+    engine::Flow::Send("GameSingle", "Settings");
+    GoOffline("foe");
+    tester.Run(10);
+    EXPECT_THAT(Table().desk, IsEmpty());
+
+    engine::Flow::Back();
+    tester.Run(10);
+    EXPECT_EQ(Table().desk.size(), 1U);
+    EXPECT_FALSE(views.isWaitingForFoe);
+}
+
+TEST_F(RunningMatch, APlayOffWaitsForAnOpponentWhoIsReadyForThatVeryDeal) {
+    StartMatch("foe", "me");
+    const auto waitsAfterFoeReadyFor = [this](int seed) {
+        Receive("foe", {{"command", "NEW_SEED"}, {"seed", 700}});
+        Receive("foe", {{"command", "PLAYER_READY"}, {"seed", seed}});
+        manager->EnableWaitForFoe();
+        views.isWaitingForFoe = true;
+        manager->SetPlayerReady("me");
+        manager->StopWaitingForFoe();
+        return views.isWaitingForFoe;
+    };
+    EXPECT_TRUE(waitsAfterFoeReadyFor(500));
+    EXPECT_FALSE(waitsAfterFoeReadyFor(700));
+}
+
+TEST_F(RunningMatch, AGuestWhoFinishesFirstDealsTheDeckThatTheOwnerWillAnnounce) {
+    StartMatch("foe", "me");
+    manager->GenerateAndSendNewSeed(true);
+    const std::string guestsDeck = HandleNetwork::DECK_MULTIPLAYER;
+    EXPECT_NE(guestsDeck, MultiplayerManager::BuildMultiplayerDeck(500));
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    Restart();
+    StartMatch("me", "foe");
+    manager->GenerateAndSendNewSeed(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- NEW_SEED"));
+    EXPECT_EQ(lastMessage.GetString("deck"), guestsDeck);
+}
+
+TEST_F(RunningMatch, ASnapshotCountsOnlyFromTheOpponentAndOnlyWhileRejoining) {
+    // The guest takes the snapshot, and the same device then comes back as the owner.
+    StartMatch("foe", "me");
+    const TableDescription guestsTable = Table();
+    Receive("foe", About("GAME_IN_PROGRESS"));
+    Receive("foe", About("GET_TABLE_DATA"));
+    tester.Run(0.1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- GAME_STILL_IN_PROGRESS", "foe <- SET_TABLE_DATA", "presence watch"));
+    const BCGSDictionary snapshot = lastMessage.BaseData();
+
+    Restart();
+    GlobalsManager::Settings().ProfileId = "foe";
+    MultiplayerManager::SaveLobbyLocal("match", "me");
+    Receive("me", snapshot);
+    manager->RequestRejoin("match");
+    Receive("foe", About("REJOIN"));
+    Receive("third", snapshot);
+    EXPECT_EQ(matchesOpened, 1);
+
+    Receive("me", snapshot);
+    Receive("me", snapshot);
+    tester.Run(20);
+    EXPECT_EQ(matchesOpened, 2);
+    EXPECT_EQ(Table().foeHand, guestsTable.hand);
+    EXPECT_EQ(engine::Flow::ActiveNode(), "GameSingle");
+}
+
+TEST_F(RunningMatch, ARejoinWithoutAValidSnapshotEndsOnTheHomePageAndFreesTheOpponent) {
+    StartMatch();
+    Restart();
+    AskToRejoin();
+    Receive("foe", {{"command", "SET_TABLE_DATA"}, {"gameData", "{}"}});
+    tester.Run(14);
+    EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "match|foe");
+
+    tester.Run(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("me <- REJOIN", "foe <- GET_TABLE_DATA", "me,foe <- LEAVE_GAME"));
+    EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "");
+    EXPECT_TRUE(HandleNetwork::SINGLE_PLAYER);
+    EXPECT_EQ(matchesOpened, 1);
+    ASSERT_EQ(engine::Popup::Open().size(), 1U);
+    EXPECT_EQ(engine::Popup::Open().front()->Name(), "PopupSingleButton");
+}
+
+TEST_F(RunningMatch, ARejoinGoesOnWhenItsRelayRoomIsGone) {
+    StartMatch();
+    manager->OnLobbyCallback(Event("lobby", "ROOM_READY", {{"lobbyId", "match"}}));
+    TakeCalls();
+    Restart();
+    serverRefuses = true;
+    AskToRejoin();
+    EXPECT_THAT(TakeCalls(), ElementsAre("me <- REJOIN", "relay connect", "foe <- GET_TABLE_DATA"));
+}
+
+} // namespace
