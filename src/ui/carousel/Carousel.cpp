@@ -9,8 +9,8 @@ namespace {
 
 /// The distance at which the easing jumps to its target.
 constexpr float kNearThreshold = 0.1F;
-/// The share of the remaining distance that the easing closes, per second.
-constexpr float kElasticSpeed = 10;
+/// The share of the distance that the easing leaves after each fixed step of time.
+constexpr float kRemainderPerStep = 0.8F;
 constexpr float kUnmoved = 1e-5F;
 
 } // namespace
@@ -96,7 +96,7 @@ void Carousel::BeginDrag() {
 void Carousel::EndDrag() {
     if (!dragEnabled_ || slots_.empty())
         return;
-    // The pointer may have moved since the last fixed step.
+    // The pointer may have moved since the last frame.
     UpdateLayout(false);
     isDragging_ = false;
     isAnimating_ = true;
@@ -122,7 +122,7 @@ void Carousel::MoveTo(int slotIncrement) {
     isAnimating_ = true;
 }
 
-void Carousel::FixedUpdate() {
+void Carousel::Update() {
     if (isDragging_)
         UpdateLayout(false);
     else if (isAnimating_)
@@ -130,7 +130,9 @@ void Carousel::FixedUpdate() {
 }
 
 void Carousel::Ease() {
-    float next = engine::Lerp(animationCurrent_, animationTarget_, engine::Time::kFixedDelta * kElasticSpeed);
+    // Eased every frame: fixed steps would beat against the display's rate.
+    const float remainder = std::pow(kRemainderPerStep, engine::Time::Delta() / engine::Time::kFixedDelta);
+    float next = engine::Lerp(animationTarget_, animationCurrent_, remainder);
     const bool arrived = std::abs(animationTarget_ - next) <= kNearThreshold;
     if (arrived) {
         next = animationTarget_;

@@ -46,7 +46,7 @@ public:
 
 protected:
     void Awake() override;
-    void FixedUpdate() override;
+    void Update() override;
 
 private:
     void AddSlot(int column, int itemIndex);

@@ -18,9 +18,9 @@ std::shared_ptr<const ICarouselItemPool> MakePool() {
     constexpr int kAnimations = 5;
     auto pool = std::make_shared<CarouselItemPoolTable<CarouselTableItem>>();
     pool->Add(CarouselTableItem{"CarouselTableEmpty", "free", 0, {1, 1}});
-    pool->Add(CarouselTableItem{"CarouselCharacterMaestro", "premium1", kAnimations, {1.04F, 1.04F}});
-    pool->Add(CarouselTableItem{"CarouselCharacterPeste", "premium2", kAnimations, {1.08F, 1.07F}});
-    pool->Add(CarouselTableItem{"CarouselCharacterLuckyCat", "premium3", kAnimations, {1.12F, 1.1F}});
+    pool->Add(CarouselTableItem{"CarouselCharacterMaestro", "premium1", kAnimations, {1.03F, 1.02F}});
+    pool->Add(CarouselTableItem{"CarouselCharacterPeste", "premium2", kAnimations, {1.06F, 1.04F}});
+    pool->Add(CarouselTableItem{"CarouselCharacterLuckyCat", "premium3", kAnimations, {1.09F, 1.06F}});
     return pool;
 }
 

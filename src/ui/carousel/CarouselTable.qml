@@ -12,7 +12,7 @@ Item {
     readonly property real unfolded: Math.sin(Math.abs(1 - 2 * swipe) * Math.PI / 2)
 
     implicitWidth: 450
-    implicitHeight: 500
+    implicitHeight: 524
 
     Item {
         id: stage
@@ -31,7 +31,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 296
             width: 372
-            height: 188
+            height: 218
 
             Picture {
                 anchors.fill: parent

@@ -4,7 +4,7 @@ import "../player"
 
 Item {
     width: 320
-    height: 144
+    height: 156
 
     Picture {
         anchors.fill: parent
@@ -15,73 +15,77 @@ Item {
 
     Item {
         objectName: "unlockedPage"
-        anchors { fill: parent; leftMargin: 32; rightMargin: 32; topMargin: 16; bottomMargin: 16 }
+        anchors { fill: parent; leftMargin: 28; rightMargin: 28; topMargin: 16; bottomMargin: 16 }
 
-        Row {
-            id: terms
-            y: extras.visible ? 2 : (parent.height - height) / 2
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
             width: parent.width
-            height: 68
+            spacing: extras.visible ? 0 : Theme.gap
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                Label {
+                    height: prize.height
+                    key: "Carousel_Prize"
+                    color: Theme.inkSoft
+                    font.bold: true
+                }
+
+                Label {
+                    id: prize
+                    objectName: "prize"
+                    height: 36
+                    font { pixelSize: 26; weight: Font.Black }
+                    wrapMode: Text.NoWrap
+                }
+            }
 
             Label {
-                objectName: "entry"
-                width: parent.width / 2
-                height: parent.height
-                rightPadding: Theme.gap
-                font { pixelSize: 18; weight: Font.Black }
+                id: extras
+                objectName: "extraPrizes"
+                visible: false
+                width: parent.width
+                height: 24
+                color: Theme.terracottaLip
+                font { pixelSize: 16; weight: Font.Black }
                 horizontalAlignment: Text.AlignHCenter
             }
 
-            Box {
-                y: 4
-                width: 1
-                height: parent.height - 8
-                color: Theme.parchmentEdge
-            }
+            Item {
+                width: parent.width
+                height: entry.height + (extras.visible ? 8 : 12)
 
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width / 2
-
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    key: "Carousel_Prize"
-                    color: Theme.inkSoft
-                    font { pixelSize: 15; bold: true }
-                }
-
-                Label {
-                    objectName: "prize"
+                Box {
+                    anchors.bottom: parent.bottom
                     width: parent.width
-                    height: 32
-                    font { pixelSize: 21; weight: Font.Black }
-                    wrapMode: Text.NoWrap
-                    horizontalAlignment: Text.AlignHCenter
+                    height: parent.height - (extras.visible ? 4 : 0)
+                    radius: 10
+                    color: Theme.parchmentDark
+
+                    Label {
+                        id: entry
+                        objectName: "entry"
+                        anchors.centerIn: parent
+                        font { pixelSize: caption.includes("\n") ? 16 : 18; weight: Font.Black }
+                        horizontalAlignment: Text.AlignHCenter
+                    }
                 }
             }
-        }
-
-        Label {
-            id: extras
-            objectName: "extraPrizes"
-            visible: false
-            anchors { left: parent.left; right: info.left; top: terms.bottom; bottom: parent.bottom }
-            color: Theme.terracottaLip
-            font { pixelSize: 15; weight: Font.Black }
-            horizontalAlignment: Text.AlignHCenter
         }
 
         Pressable {
-            id: info
             objectName: "info"
             visible: false
-            anchors { right: parent.right; rightMargin: -Theme.gap; verticalCenter: extras.verticalCenter }
+            anchors { horizontalCenter: parent.right; horizontalCenterOffset: 22; verticalCenter: parent.verticalCenter }
 
-            Icon {
+            Badge {
                 anchors.centerIn: parent
-                name: "info"
-                size: 28
-                color: Theme.walnutLight
+                width: 32
+                height: width
+                color: Theme.walnut
+                plain: "i"
             }
         }
     }

@@ -8,19 +8,12 @@ ProgressBar {
 
     implicitHeight: 24
 
-    Box {
-        visible: label.text !== ""
+    Label {
+        id: label
         anchors.centerIn: parent
-        width: label.implicitWidth + 16
-        height: 18
-        radius: 9
-        color: Qt.alpha(Theme.walnutEdge, 0.85)
-
-        Label {
-            id: label
-            anchors.centerIn: parent
-            color: Theme.parchmentLight
-            font { pixelSize: Theme.small; weight: Font.Black }
-        }
+        color: "white"
+        style: Text.Outline
+        styleColor: Theme.walnutEdge
+        font { pixelSize: 15; weight: Font.Black }
     }
 }
