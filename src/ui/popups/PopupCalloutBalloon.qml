@@ -49,7 +49,7 @@ Item {
                 id: caption
                 objectName: "caption"
                 anchors.centerIn: parent
-                width: Math.min(Math.ceil(implicitWidth), 320)
+                wrapMode: Text.NoWrap
                 markup: popup.texts.length > 0 ? popup.texts[0] : ""
                 font.weight: Font.Black
                 horizontalAlignment: Text.AlignHCenter
