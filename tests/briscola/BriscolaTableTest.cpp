@@ -5,6 +5,7 @@
 #include "cardtable/cards/HandleDataDeckBase.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/ConfigTables.h"
+#include "engine/system/Screen.h"
 #include "engine/views/Flow.h"
 #include "engine/world/Sprite.h"
 
@@ -36,6 +37,17 @@ void BriscolaTableTest::Leave() {
         game->Events().Unsubscribe(*this);
     controller->StopGame();
     controller->Dispose();
+}
+
+void BriscolaTableTest::Resize(int width, int height) {
+    Leave();
+    if (controller->Table())
+        controller->Table()->Destroy();
+    tester.Frame();
+    tester.Resize(width, height);
+    tester.Frame();
+    EXPECT_EQ(engine::Screen::Width(), width);
+    EXPECT_EQ(engine::Screen::Height(), height);
 }
 
 void BriscolaTableTest::Start() {

@@ -27,6 +27,8 @@ protected:
     void StartAgainstComputer(std::string tableKey = "free");
     void StartOnline(int networkId, const Cards& deck);
     void Leave();
+    /// The screen keeps its shape while a table is on it, so this clears the table away first.
+    void Resize(int width, int height);
 
     GameManagerBriscola& Game() const { return dynamic_cast<GameManagerBriscola&>(*controller->GetGameManager()); }
     CSetLayoutBriscolaSingle& Layout() const {

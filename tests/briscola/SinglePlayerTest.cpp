@@ -120,6 +120,22 @@ TEST_F(SinglePlayerTest, AMatchStoppedMidTrickLeavesNothingToTheNextOnTheSameTab
     EXPECT_EQ(Records(GameOver_SaveGame).size(), 1);
 }
 
+TEST_F(SinglePlayerTest, TheMatchWaitsWhileTheCharacterGloatsOverAGoodTrickButNotOverTheLast) {
+    ConfigTables::delayAvatarExpression = 3;
+    StartAgainstComputer("premium1");
+    int gloats = 0;
+    while (!Match().IsOver() && !HasFailure()) {
+        const int foePoints = Match().Points(Side::Foe);
+        ASSERT_TRUE(AwaitTurn());
+        TapCard(Match().hands.player[0]);
+        ASSERT_TRUE(tester.RunUntil([this] { return Game().state == STATES::WAIT_HANDWIN; }));
+        const bool gloating = Match().Points(Side::Foe) - foePoints >= 6 && !Match().IsOver();
+        EXPECT_EQ(tester.RunUntil([this] { return Game().state != STATES::WAIT_HANDWIN; }, 2), !gloating);
+        gloats += gloating ? 1 : 0;
+    }
+    EXPECT_GT(gloats, 0);
+}
+
 TEST_F(SinglePlayerTest, ThePointsCanBeHiddenWithoutTheDecksCount) {
     const auto shown = [this](int counter) { return Layout().points.at(counter)->Object().IsActiveSelf(); };
     GlobalsManager::Settings().SettingsData.tablePointsEnabled = false;
@@ -134,7 +150,7 @@ TEST_F(SinglePlayerTest, OnEveryScreenTheCardsKeepClearOfTheBarsAndTheHandIsLarg
     constexpr float kTopBar = 64;
     constexpr float kAdvertBanner = 50;
     for (const auto& [width, height] : {std::pair{450, 900}, {360, 780}, {450, 800}, {768, 1024}, {660, 1000}}) {
-        tester.Resize(width, height);
+        Resize(width, height);
         for (const char* table : {"free", "premium1", ""}) {
             SCOPED_TRACE(testing::Message() << width << "x" << height << " " << table);
             *table ? StartAgainstComputer(table) : StartOnline(2, OrderedDeck());

@@ -5,7 +5,7 @@
 namespace briscola {
 TEST_F(BriscolaTableTest, Shots) {
     for (auto [w, h] : {std::pair{450, 900}, {360, 780}, {768, 1024}}) {
-        tester.Resize(w, h);
+        Resize(w, h);
         int n = 0;
         auto shot = [&, w = w] { tester.Shot(fmt::format("/tmp/brs/{}_{}.png", w, n++)); };
         StartAgainstComputer();

@@ -9,8 +9,8 @@
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
+#include "cardtable/players/ComputerLevel.h"
 #include "cardtable/tables/ConfigTables.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "foundation/log/CLog.h"
@@ -24,12 +24,6 @@ constexpr float kSecondsAfterDeal = 0.3F;
 
 const char* TrueOrFalse(bool value) {
     return value ? "True" : "False";
-}
-
-/// A table without a chance of its own always does.
-bool TableForcesExpert() {
-    const auto chance = IPlayer::forceHighTablePremiunDict.find(Shared::CGlobals::TYPE_TABLE_SINGLE);
-    return chance == IPlayer::forceHighTablePremiunDict.end() || engine::Random::Range(0, 100) < chance->second;
 }
 
 void Append(CardNames& names, const CardList& cards) {
@@ -82,8 +76,7 @@ void GameManagerBriscola::RecoveryDifficultIA() {
 
 void GameManagerBriscola::OnLoadDifficultIA(int difficult) {
     CGlobalsBriscola::SELECTED_DIFFICULTY = CGlobalsBriscola::DifficultyToAILevels(difficult);
-    const bool forceExpert = !Shared::CGlobals::IsFreeTable() && TableForcesExpert();
-    AI_LEVEL = forceExpert ? IPlayer::LEVEL_HIGH : CGlobalsBriscola::SELECTED_DIFFICULTY;
+    AI_LEVEL = ComputerLevel::AtCurrentTable(CGlobalsBriscola::SELECTED_DIFFICULTY);
 }
 
 void GameManagerBriscola::InitGame(const std::optional<GameManagerStartGameParameters>& parameters) {

@@ -90,7 +90,6 @@ private:
     void RestartGame();
 
     // Turns.
-    static int IdOf(Side side);
     bool Owes(Side side) const { return phase_ == Phase::Waiting && match_.turn == side; }
     void ExecuteState(STATES executed, const MovementPtr& data);
     void switchTurn(float delay);

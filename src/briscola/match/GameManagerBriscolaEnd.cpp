@@ -3,12 +3,10 @@
 #include "cardtable/match/MatchAdverts.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
-#include "cardtable/players/IPlayer.h"
+#include "cardtable/players/ComputerLevel.h"
 #include "cardtable/tables/ConfigTables.h"
-#include "engine/core/Text.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/CGlobals.h"
-#include "foundation/text/Lang.h"
 #include "foundation/util/Util.h"
 
 #include <algorithm>
@@ -101,12 +99,7 @@ DataMap GameManagerBriscola::ResultRecord() const {
 }
 
 std::string GameManagerBriscola::TextNameLevelSingle() {
-    switch (CGlobalsBriscola::SELECTED_DIFFICULTY) {
-    case IPlayer::LEVEL_LOW: return engine::Text::Upper(Lang::_L("Beginner"));
-    case IPlayer::LEVEL_MED: return engine::Text::Upper(Lang::_L("Intermediate"));
-    case IPlayer::LEVEL_HIGH: return engine::Text::Upper(Lang::_L("Expert"));
-    default: return "";
-    }
+    return ComputerLevel::Name(CGlobalsBriscola::SELECTED_DIFFICULTY);
 }
 
 std::string GameManagerBriscola::TextGainCoins() {

@@ -2,7 +2,7 @@
 #include "briscola/match/GameManagerBriscola.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
 #include "cardtable/avatar/AnimationManager.h"
-#include "cardtable/online/HandleNetwork.h"
+#include "cardtable/online/Seats.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/CGlobals.h"
@@ -16,15 +16,11 @@ constexpr float kAfterAnswer = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.3F;
 constexpr float kInsteadOfDrawing = 0.1F;
 constexpr float kReaction = 1.4F;
 
-Side ThrowerOf(const MovementGame& movement) {
-    return movement.owner == HandleNetwork::MY_NETWORK_ID ? Side::Player : Side::Foe;
-}
-
 } // namespace
 
 void GameManagerBriscola::CardLaunch(MovementPtr movement) {
     const auto* tap = dynamic_cast<const MovementGame*>(movement.get());
-    if (!tap || !tap->cardThrowed || ThrowerOf(*tap) != Side::Player || !Owes(Side::Player) ||
+    if (!tap || !tap->cardThrowed || SideOf(tap->owner) != Side::Player || !Owes(Side::Player) ||
         !match_.CanThrow(Side::Player, tap->cardThrowed->Value()))
         return;
     EndWaiting();
@@ -34,7 +30,7 @@ void GameManagerBriscola::CardLaunch(MovementPtr movement) {
 }
 
 void GameManagerBriscola::ThrowCard(const MovementGame& movement) {
-    const Side side = ThrowerOf(movement);
+    const Side side = SideOf(movement.owner);
     if (!movement.cardThrowed || !match_.CanThrow(side, movement.cardThrowed->Value()))
         return;
     EndWaiting();

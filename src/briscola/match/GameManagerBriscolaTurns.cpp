@@ -3,30 +3,19 @@
 #include "briscola/match/GameManagerBriscola.h"
 #include "briscola/table/CCardInput.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
-#include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
+#include "cardtable/online/Seats.h"
 #include "engine/core/Random.h"
 #include "foundation/log/CLog.h"
 
 namespace briscola {
 namespace {
 
-constexpr int kOwnerId = 1;
-constexpr int kGuestId = 2;
-
 // The computer that stands in for an online opponent takes a person's time.
 constexpr float kAutobotThinkingSeconds = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 1.8F;
 constexpr int kLongestAutobotHesitation = 2;
 
 } // namespace
-
-int GameManagerBriscola::IdOf(Side side) {
-    if (side == Side::Player)
-        return HandleNetwork::MY_NETWORK_ID;
-    if (HandleNetwork::SINGLE_PLAYER)
-        return HandleNetwork::COMPUTER_ID;
-    return HandleNetwork::MY_NETWORK_ID == kOwnerId ? kGuestId : kOwnerId;
-}
 
 void GameManagerBriscola::SetState(STATES newState, float delay, MovementPtr data) {
     state = newState;

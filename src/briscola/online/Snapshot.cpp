@@ -1,5 +1,6 @@
 #include "briscola/online/Snapshot.h"
 
+#include "cardtable/online/Seats.h"
 #include "scopa/online/CardText.h"
 #include "scopa/online/SnapshotFields.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 using scopa::ExtractCardsName;
 
-constexpr int kOwnerId = 1;
-constexpr int kGuestId = 2;
 constexpr int kPointsInDeck = 2 * kHalfOfThePoints;
 
 Cards DeskOf(const MatchState& match) {

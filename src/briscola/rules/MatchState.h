@@ -1,12 +1,9 @@
 #pragma once
 
 #include "briscola/rules/Trick.h"
-#include "scopa/rules/Side.h"
+#include "cardtable/match/Side.h"
 
 namespace briscola {
-
-using scopa::PerSide;
-using scopa::Side;
 
 /// Two cards thrown, and who took them.
 struct Trick {

@@ -3,12 +3,6 @@
 #include "briscola/table/DiscardPileSizeAdjuster.h"
 
 namespace briscola {
-namespace {
-
-/// Over the felt and under every card.
-constexpr int kMarkingOrder = CCard::kBaseOrder - 1;
-
-} // namespace
 
 void CSetLayoutBriscolaSingle::BuildTable(CLayoutLoader& layout) {
     const float ratio = CorrectionRatio(ShapeRatio(layout));
@@ -37,9 +31,6 @@ void CSetLayoutBriscolaSingle::CreateObject(const TLayoutObject& data, float rat
         portraits[POINT_FOE] = CreatePortrait(data, true, ratio);
     else if (data.name == "name_foe")
         names[POINT_FOE] = CreateName(data, true, ratio);
-    else if (data.name == "hand_light")
-        handLight_ =
-            CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("scopa/table/HandLight.qml", kMarkingOrder);
     else if (data.name.starts_with("marking"))
         CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("briscola/table/Marking.qml", kMarkingOrder);
 }
@@ -70,24 +61,6 @@ void CSetLayoutBriscolaSingle::ShowCounters(bool deck, bool scores) {
         if (points[index])
             points[index]->Object().SetActive(index == POINT_COUNTER ? deck : scores);
     }
-}
-
-void CSetLayoutBriscolaSingle::PointTurnIndicatorAt(Side side) {
-    const ObjectRef& place = side == Side::Player ? placeHolderTurnPlayer : placeHolderTurnFoe;
-    if (!turnIndicator || !place)
-        return;
-    turnIndicator->setLocalizationKey(side == Side::Player ? "YOUR_TURN" : "THINKING");
-    turnIndicator->Object().SetPosition(place->Position());
-}
-
-void CSetLayoutBriscolaSingle::ShowTurnIndicator(bool shown) {
-    if (turnIndicator)
-        turnIndicator->Object().SetActive(shown);
-}
-
-void CSetLayoutBriscolaSingle::LightHand(bool lit) {
-    if (handLight_)
-        handLight_->Root().Set("lit", lit);
 }
 
 engine::SceneObject& CSetLayoutBriscolaSingle::HandPlace(Side side, size_t index) const {

@@ -40,10 +40,6 @@ public:
     void ShowScore(Side side, int score);
     void ShowDeckCount();
     void ShowCounters(bool deck, bool scores);
-    /// Captions the banner and moves it to that side, without showing it.
-    void PointTurnIndicatorAt(Side side);
-    void ShowTurnIndicator(bool shown);
-    void LightHand(bool lit);
 
     ObjectRef placeHolderDeckSeed;
     ObjectRef placeholderCardTableUser;
@@ -61,8 +57,6 @@ private:
     engine::SceneObject& FreeHandPlace(Side side) const;
     engine::SceneObject& DeskSlot(Side side) const;
     engine::SceneObject& Pile(Side side) const;
-
-    engine::Weak<engine::WorldWidget> handLight_;
 };
 
 } // namespace briscola

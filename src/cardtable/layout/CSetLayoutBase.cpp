@@ -233,7 +233,28 @@ bool CSetLayoutBase::CreateCommonObject(const TLayoutObject& data, float ratio) 
         placeHolderTurnPlayer = CreatePlaceHolder(data, ratio);
     else if (data.name == "placeHolderTurnFoe")
         placeHolderTurnFoe = CreatePlaceHolder(data, ratio);
+    else if (data.name == "hand_light")
+        handLight_ =
+            CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("cardtable/widgets/HandLight.qml", kMarkingOrder);
     else
         return false;
     return true;
+}
+
+void CSetLayoutBase::PointTurnIndicatorAt(Side side) {
+    const ObjectRef& place = side == Side::Player ? placeHolderTurnPlayer : placeHolderTurnFoe;
+    if (!turnIndicator || !place)
+        return;
+    turnIndicator->setLocalizationKey(side == Side::Player ? "YOUR_TURN" : "THINKING");
+    turnIndicator->Object().SetPosition(place->Position());
+}
+
+void CSetLayoutBase::ShowTurnIndicator(bool shown) {
+    if (turnIndicator)
+        turnIndicator->Object().SetActive(shown);
+}
+
+void CSetLayoutBase::LightHand(bool lit) {
+    if (handLight_)
+        handLight_->Root().Set("lit", lit);
 }

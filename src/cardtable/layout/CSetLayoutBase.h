@@ -3,6 +3,7 @@
 #include "cardtable/cards/CCard.h"
 #include "cardtable/layout/CLayoutLoader.h"
 #include "cardtable/layout/Orientation.h"
+#include "cardtable/match/Side.h"
 #include "cardtable/widgets/TableWidgets.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -25,6 +26,8 @@ public:
     static constexpr int POINT_FOE = 1;
     static constexpr int POINT_COUNTER = 2;
     static constexpr int kHandSize = 3;
+    /// The drawing order of what lies on the felt, under every card.
+    static constexpr int kMarkingOrder = CCard::kBaseOrder - 1;
     /// A child of the container with this name is emptied, not destroyed, when the table is cleared.
     static constexpr const char* kDeskName = "cardsOnDesk";
 
@@ -70,14 +73,22 @@ public:
     CTurnIndicator& CreateTurnIndicator(const TLayoutObject& data, bool visible, float ratio);
     CPortrait& CreatePortrait(const TLayoutObject& data, bool visible, float ratio);
     CName& CreateName(const TLayoutObject& data, bool visible, float ratio);
-    /// Makes the object when it is one that both games make alike: a hand place, a counter, "turn_text" or one of the
-    /// banner's two places. False for any other name.
+    /// Makes the object when it is one that both games make alike: a hand place, its light, a counter, "turn_text" or
+    /// one of the banner's two places. False for any other name.
     bool CreateCommonObject(const TLayoutObject& data, float ratio);
     /// Works out the hands' spacing from their places.
     void MeasureHands();
     /// Puts every child of the container where the layout has an object of its name.
     void SetLayout(const CLayoutLoader& layout);
     static void Place(engine::SceneObject& object, const TLayoutObject& data, float ratio);
+
+    // Whose turn it is.
+
+    /// Moves the banner to that side and gives it that side's words, without showing or hiding it.
+    void PointTurnIndicatorAt(Side side);
+    void ShowTurnIndicator(bool shown);
+    /// Lights the felt under the user's hand while they may throw.
+    void LightHand(bool lit);
 
     // Cards.
 
@@ -156,6 +167,7 @@ private:
     std::string layoutFolder_;
     ObjectRef container_;
     engine::Weak<engine::Sprite> background_;
+    engine::Weak<engine::WorldWidget> handLight_;
     ORIENTATION precLayoutOrientation_ = ORIENTATION::PORTRAIT;
     float precAspectRatio_ = 0;
     bool rotationInProgress_ = false;

@@ -5,8 +5,8 @@
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
+#include "cardtable/players/ComputerLevel.h"
 #include "cardtable/tables/ConfigTables.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
@@ -32,12 +32,6 @@ const char* TrueOrFalse(bool value) {
 void TakeUnlessNegative(int& target, int value) {
     if (value >= 0)
         target = value;
-}
-
-/// A table without a chance of its own always does.
-bool TableForcesExpert() {
-    const auto chance = IPlayer::forceHighTablePremiunDict.find(Shared::CGlobals::TYPE_TABLE_SINGLE);
-    return chance == IPlayer::forceHighTablePremiunDict.end() || engine::Random::Range(0, 100) < chance->second;
 }
 
 CardNames NewDeck() {
@@ -113,8 +107,7 @@ void GameManagerScopa::LoadGameOptions() {
 
 void GameManagerScopa::OnLoadDifficultIA(int difficult) {
     CGlobalsScopa::SELECTED_DIFFICULTY = CGlobalsScopa::DifficultyToAILevels(difficult);
-    const bool forceExpert = !Shared::CGlobals::IsFreeTable() && TableForcesExpert();
-    AI_LEVEL = forceExpert ? IPlayer::LEVEL_HIGH : CGlobalsScopa::SELECTED_DIFFICULTY;
+    AI_LEVEL = ComputerLevel::AtCurrentTable(CGlobalsScopa::SELECTED_DIFFICULTY);
 }
 
 void GameManagerScopa::InitGame(const std::optional<GameManagerStartGameParameters>& parameters) {

@@ -107,7 +107,6 @@ private:
     void HaltPlay();
 
     // Turns.
-    static int IdOf(Side side);
     static Side Turn();
     bool Owes(Side side) const { return phase_ == Phase::Waiting && Turn() == side; }
     void ExecuteState(STATES executed, const MovementPtr& data);

@@ -6,13 +6,12 @@
 #include "cardtable/match/MatchAnalytics.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
+#include "cardtable/players/ComputerLevel.h"
 #include "cardtable/players/IPlayer.h"
 #include "cardtable/tables/ConfigTables.h"
-#include "engine/core/Text.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/CGlobals.h"
 #include "foundation/player/GlobalsManager.h"
-#include "foundation/text/Lang.h"
 #include "foundation/util/Util.h"
 #include "scopa/rules/Scoring.h"
 
@@ -182,12 +181,7 @@ void GameManagerScopa::SendDataToAnalytics(const std::string& result) const {
 }
 
 std::string GameManagerScopa::TextNameLevelSingle() {
-    switch (CGlobalsScopa::SELECTED_DIFFICULTY) {
-    case IPlayer::LEVEL_LOW: return engine::Text::Upper(Lang::_L("Beginner"));
-    case IPlayer::LEVEL_MED: return engine::Text::Upper(Lang::_L("Intermediate"));
-    case IPlayer::LEVEL_HIGH: return engine::Text::Upper(Lang::_L("Expert"));
-    default: return "";
-    }
+    return ComputerLevel::Name(CGlobalsScopa::SELECTED_DIFFICULTY);
 }
 
 } // namespace scopa

@@ -2,8 +2,8 @@
 
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/MatchHost.h"
-#include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
+#include "cardtable/online/Seats.h"
 #include "foundation/log/CLog.h"
 #include "scopa/online/CardText.h"
 #include "scopa/players/CAIPlayerScopa.h"

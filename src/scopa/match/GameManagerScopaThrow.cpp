@@ -1,6 +1,7 @@
 #include "scopa/match/GameManagerScopa.h"
 
 #include "cardtable/avatar/AnimationManager.h"
+#include "cardtable/online/Seats.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "cardtable/tables/SharedGlobals.h"
 #include "foundation/player/CGlobals.h"

@@ -1,8 +1,8 @@
 #include "scopa/match/GameManagerScopa.h"
 
 #include "cardtable/match/CGlobalsScopa.h"
-#include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
+#include "cardtable/online/Seats.h"
 #include "engine/core/Random.h"
 #include "engine/io/Preferences.h"
 #include "foundation/log/CLog.h"
@@ -14,8 +14,6 @@
 namespace scopa {
 namespace {
 
-constexpr int kOwnerId = 1;
-constexpr int kGuestId = 2;
 constexpr float kSecondsBeforeReminder = 15;
 constexpr float kComputerThinking = 0.2F;
 
@@ -24,19 +22,7 @@ float OpeningDealSeconds() {
     return 6 * CSetLayout::GLOBAL_ANIMATION_SPEED + 1.8F;
 }
 
-Side SideOf(int id) {
-    return id == HandleNetwork::MY_NETWORK_ID ? Side::Player : Side::Foe;
-}
-
 } // namespace
-
-int GameManagerScopa::IdOf(Side side) {
-    if (side == Side::Player)
-        return HandleNetwork::MY_NETWORK_ID;
-    if (HandleNetwork::SINGLE_PLAYER)
-        return HandleNetwork::COMPUTER_ID;
-    return HandleNetwork::MY_NETWORK_ID == kOwnerId ? kGuestId : kOwnerId;
-}
 
 Side GameManagerScopa::Turn() {
     return SideOf(PLAYER_HAND);

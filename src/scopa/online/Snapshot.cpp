@@ -1,5 +1,6 @@
 #include "scopa/online/Snapshot.h"
 
+#include "cardtable/online/Seats.h"
 #include "scopa/online/CardText.h"
 #include "scopa/online/SnapshotFields.h"
 
@@ -13,8 +14,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::array kFlagSuits{Suit::Bastoni, Suit::Denari, Suit::Spade, Suit::Coppe};
-constexpr int kOwnerId = 1;
-constexpr int kGuestId = 2;
 /// Far above any real total or count of hands, and far below where adding to it could overflow.
 constexpr int kLargestCounter = 10'000;
 

@@ -2,8 +2,8 @@
 
 #include "cardtable/cards/Card.h"
 #include "cardtable/match/Reactions.h"
+#include "cardtable/match/Side.h"
 #include "cardtable/score/TypeGame.h"
-#include "scopa/rules/Side.h"
 
 namespace scopa {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cardtable/match/Side.h"
 #include "cardtable/score/TakenCardsPlayers.h"
 #include "scopa/rules/Captures.h"
-#include "scopa/rules/Side.h"
 
 #include <optional>
 

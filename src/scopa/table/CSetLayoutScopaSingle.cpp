@@ -14,8 +14,6 @@ constexpr float kNarrowScreen = 0.51F;
 constexpr float kWideTurnedScreen = 0.67F;
 constexpr float kLargestTurnedRatio = 0.98F;
 constexpr int kDeckBottomDepth = 12;
-/// Over the felt and under every card.
-constexpr int kMarkingOrder = CCard::kBaseOrder - 1;
 
 } // namespace
 
@@ -59,9 +57,6 @@ void CSetLayoutScopaSingle::CreateObject(const TLayoutObject& data, float ratio)
         names[POINT_USER]->SetName(CGlobalsScopa::User ? CGlobalsScopa::User->UserName : "");
     } else if (data.name == "name_foe") {
         names[POINT_FOE] = CreateName(data, true, ratio);
-    } else if (data.name == "hand_light") {
-        handLight_ =
-            CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("scopa/table/HandLight.qml", kMarkingOrder);
     } else if (data.name == "undo") {
         placeHolderUndo = CreatePlaceHolder(data, ratio);
     } else if (data.name == "chooser") {
@@ -122,22 +117,6 @@ engine::SceneObject& CSetLayoutScopaSingle::Pile(Side side) const {
 void CSetLayoutScopaSingle::ShowCounters(bool shown) {
     for (const auto& counter : points)
         counter->Object().SetActive(shown);
-}
-
-void CSetLayoutScopaSingle::PointTurnIndicatorAt(Side side) {
-    const bool isUser = side == Side::Player;
-    turnIndicator->setLocalizationKey(isUser ? "YOUR_TURN" : "THINKING");
-    turnIndicator->Object().SetPosition((isUser ? placeHolderTurnPlayer : placeHolderTurnFoe)->Position());
-}
-
-void CSetLayoutScopaSingle::ShowTurnIndicator(bool shown) {
-    if (turnIndicator)
-        turnIndicator->Object().SetActive(shown);
-}
-
-void CSetLayoutScopaSingle::LightHand(bool lit) {
-    if (handLight_)
-        handLight_->Root().Set("lit", lit);
 }
 
 void CSetLayoutScopaSingle::CreateAllCardsDeck(const CardNames& deck) {

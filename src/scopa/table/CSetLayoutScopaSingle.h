@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scopa/rules/Side.h"
+#include "cardtable/match/Side.h"
 #include "scopa/table/CSetLayout.h"
 #include "scopa/table/TableRows.h"
 
@@ -28,11 +28,6 @@ public:
     CPoints& ScopeCounter(Side side) const { return *points[side == Side::Player ? POINT_USER : POINT_FOE]; }
     CPoints& DeckCounter() const { return *points[POINT_COUNTER]; }
     void ShowCounters(bool shown);
-    /// Moves the banner to that side and gives it that side's words, without showing or hiding it.
-    void PointTurnIndicatorAt(Side side);
-    void ShowTurnIndicator(bool shown);
-    /// Lights the felt under the user's hand while they may throw.
-    void LightHand(bool lit);
 
     /// Deals a card into a hand place. The user's card turns face up when it arrives.
     void AnimCardFromDeckToHand(Card card, Side side, int place, float duration, float delay, CardCallback onArrival);
@@ -81,7 +76,6 @@ private:
 
     std::array<CardRef, kDeckSize> cardObjects_;
     TableRows rows_;
-    engine::Weak<engine::WorldWidget> handLight_;
 };
 
 } // namespace scopa

@@ -1,7 +1,5 @@
 #pragma once
 
-namespace scopa {
-
 /// The two sides of a match as this device sees them.
 enum class Side { Player, Foe };
 
@@ -20,5 +18,3 @@ struct PerSide {
 
     bool operator==(const PerSide&) const = default;
 };
-
-} // namespace scopa
