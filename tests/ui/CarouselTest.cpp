@@ -1,5 +1,4 @@
-#include "cardtable/tables/ConfigTables.h"
-#include "cardtable/tables/SharedGlobals.h"
+#include "support/FreshCardTable.h"
 #include "ui/UiTest.h"
 #include "ui/carousel/CarouselTable.h"
 
@@ -20,11 +19,6 @@ protected:
         picker.Initialize(0);
     }
 
-    ~CarouselTest() override {
-        ConfigTables::dictTables.clear();
-        Shared::CGlobals::TYPE_TABLE_SINGLE = "free";
-    }
-
     static std::shared_ptr<DataTables> MakeTable(const char* code, int unlockValue, int bet) {
         return std::make_shared<DataTables>(code, unlockValue, bet, 0, 0, "", 1, "", "", 3200, 0);
     }
@@ -40,6 +34,7 @@ protected:
 
     std::string Markup(std::string_view label) const { return picker.Find<engine::Label>(label).Text(); }
 
+    FreshCardTable cardTable;
     CarouselTable& picker = Spawn<CarouselTable>("Picker", Place("ui/carousel/CarouselTable.qml"));
 };
 
