@@ -48,6 +48,7 @@ void TableSingleController::StartGame(GameManagerStartGameParameters parameters)
     if (!gameManager_)
         BuildTable();
     bridge_->StartGame(&parameters);
+    lastStart_ = parameters;
     if (gameManager_)
         gameManager_->StartGame(HandleNetwork::SINGLE_PLAYER, HandleNetwork::MY_NETWORK_ID, parameters);
 }

@@ -48,6 +48,8 @@ public:
     IGameManager* GetGameManager() const { return gameManager_.Get(); }
     /// The root of the table built last, a top object of the active scene.
     engine::Weak<engine::SceneObject> Table() const { return table_; }
+    /// How the last hand was started, with the counters that the bridge filled in.
+    const GameManagerStartGameParameters& LastStart() const { return lastStart_; }
     std::shared_ptr<ScoreData> GetScoreData() const { return bridge_ ? bridge_->scoreData : nullptr; }
     std::shared_ptr<LevelupData> GetLevelUpData() const { return bridge_ ? bridge_->levelUpData : nullptr; }
 
@@ -59,6 +61,7 @@ private:
     void BuildTable();
 
     TableGame game_;
+    GameManagerStartGameParameters lastStart_;
     std::unique_ptr<GameManagerBridge> bridge_;
     engine::Weak<IGameManager> gameManager_;
     engine::Weak<engine::SceneObject> table_;

@@ -61,4 +61,6 @@ public:
     /// The link that opened the app and has not been redeemed yet; empty when there is none.
     virtual std::string GetPendingLink() const = 0;
     virtual void SetPendingLink(const std::string& link) = 0;
+    /// Acts on the pending link, if there is one.
+    virtual void RedeemDeepLink() = 0;
 };

@@ -1,0 +1,213 @@
+#include "screens/home/HomePageScreen.h"
+
+#include "backend/contract/BackendManager.h"
+#include "backend/contract/links/LoginLinks.h"
+#include "cardtable/tables/Constants.h"
+#include "engine/core/Time.h"
+#include "engine/system/Device.h"
+#include "engine/views/Flow.h"
+#include "engine/views/Popup.h"
+#include "foundation/Edition.h"
+#include "foundation/events/AccountEvents.h"
+#include "foundation/events/EventSystem.h"
+#include "foundation/log/CLog.h"
+#include "foundation/player/GlobalsManager.h"
+#include "foundation/text/Lang.h"
+#include "multiplayer/manager/MultiplayerManager.h"
+#include "screens/home/AutopromoCreator.h"
+#include "screens/home/Autopromos.h"
+#include "screens/home/PopupUnlockTable.h"
+#include "screens/home/StartingTable.h"
+#include "ui/carousel/CarouselTable.h"
+#include "ui/choices/ChoiceDisplays.h"
+#include "ui/popups/DirectPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/timers/PopupTimer.h"
+#include "ui/topbar/TopBar.h"
+#include "ui/views/ViewModels.h"
+
+using Lang::_L;
+
+namespace {
+
+// Seconds after the entry, so that the page has arrived before anything opens over it.
+constexpr float kFriendsDelay = 0.5F;
+constexpr float kMessagesDelay = 1;
+constexpr float kDailyRewardsDelay = 1;
+constexpr float kDeepLinkDelay = 1.5F;
+
+constexpr std::array kNetworkRequiredButtons{"online", "friends", "wheel", "shop", "invite"};
+
+bool IsOnline() {
+    const BackendManager* backend = BackendManager::Current();
+    return backend && backend->IsOnline() && engine::Device::IsReachable();
+}
+
+void InitialiseMultiplayer() {
+    if (MultiplayerManager::multiplayerInitialized)
+        return;
+    CLog::Log("Multiplayer", "Multiplayer engine not yet initialized...");
+    if (MultiplayerManager::Instance)
+        MultiplayerManager::Instance->Init();
+}
+
+void LogCount(std::string_view caption, const std::shared_ptr<OpponentGroupData>& group) {
+    CLog::Log("Game", fmt::format("{}{}", caption, group ? group->Count() : 0));
+}
+
+} // namespace
+
+HomePageScreen::HomePageScreen()
+    : ViewBase("HomePage", "screens/home/HomePageScreen.qml",
+               {.ShowAvatar = true,
+                .ShowCoins = true,
+                .ShowGems = true,
+                .ShowBackground = true,
+                .FunctionButton = TopBarFunctionButton::Menu}) {
+    UIViewExtensions::GetViewModel<HomepageViewModel>().transitionDailyPrizeDelay = false;
+}
+
+AutopromoCreator& HomePageScreen::Autopromos() {
+    if (!autopromoCreator_)
+        autopromoCreator_ = Add<AutopromoCreator>(Find("autopromoContainer"), std::vector{autopromos::LightWheel()});
+    return *autopromoCreator_;
+}
+
+void HomePageScreen::SetupGameSegmentScopa() {
+    Autopromos().AddAutopromo(autopromos::Game(Edition(Edition::Game::Briscola)));
+    Add<GameModeUI>(Find("gameMode"));
+}
+
+void HomePageScreen::SetupGameSegmentBriscola() {
+    Autopromos().AddAutopromo(autopromos::Game(Edition(Edition::Game::Scopa)));
+    Find("rules").SetVisible(false);
+}
+
+void HomePageScreen::AwakeScreen() {
+    PopupUnlockTable::Define();
+    carousel_ = Add<CarouselTable>(Find("carousel"));
+    Carousel& strip = carousel_->GetCarousel();
+    strip.onCarouselItemSelected.Connect(*this, [this](const CarouselSlot&) { RefreshPlayButton(); });
+    strip.onCarouselItemClicked.Connect(*this, [this](const CarouselSlot& slot) { OnCarouselItemClicked(slot); });
+    timer_.Subscribe(*this, [this](const ::Timer&, const TimerSignalEventArgs& signal) { ShowCountdown(signal); });
+    OnClick("play", [this] { PlayGameSingleButton(); });
+    OnClick("wheel", [this] { ButtonPushWin(); });
+    OnClick("invite", [this] { ButtonInviteFriend(); });
+}
+
+void HomePageScreen::EnterScreenOnce() {
+    findExpensiveTable_ = true;
+    if (!IsOnline())
+        return;
+
+    InitialiseMultiplayer();
+    Autopromos().CreateAutopromo();
+    ScheduleDailyRewards("Transition process played, wait before showing daily rewards.");
+    if (const IDeepLinks* links = IDeepLinks::Current(); links && !links->GetPendingLink().empty())
+        ScheduleDeepLink();
+    Invoke("CheckMessages", kMessagesDelay,
+           [] { EventSystem::Raise(&ICheckMessagesCallbacks::OnCheckMessages, "", "mail"); });
+    Invoke("CheckFriends", kFriendsDelay,
+           [] { EventSystem::Raise(&IGetOpponentsDataCallback::GetOpponentsData, DoneCallback()); });
+    RedeemVersionGift();
+    EventSystem::Raise(&IFreeProductRequest::OnDataRequest);
+}
+
+void HomePageScreen::EnterScreen() {
+    ViewBase::EnterScreen();
+    EventSystem::Subscribe(this, EventSystem::ESubscribeMode::Single);
+    const auto bar = TopBar::Instance();
+    bar->UpdateProfile();
+    bar->SetupBack(false);
+    SetupTopBarOnboarding();
+
+    const UserSettings& player = GlobalsManager::Settings();
+    carousel_->Initialize(std::exchange(findExpensiveTable_, false)
+                              ? DearestAffordableTable(ConfigTables::ToArray(), player.Currency1(), player.Currency2())
+                              : -1);
+    // The connection may have changed while the page was not listening.
+    SetOnline(IsOnline());
+    if (!player.OnboardingData.IsOnboarding())
+        checkTablesUnlocked();
+
+    ScheduleDailyRewards("Showing Daily rewards after transition");
+    ShowFreeProductBadge(UIViewExtensions::GetViewModel<ShopViewModel>().freeProductUnlockDate <
+                         engine::Time::UtcNow());
+    bar->ShowLoader(false);
+    if (IsOnline())
+        CheckLobbyLocal();
+}
+
+void HomePageScreen::LeaveScreen() {
+    EventSystem::Unsubscribe(this);
+}
+
+void HomePageScreen::ScheduleDailyRewards(std::string_view reason) {
+    if (std::exchange(UIViewExtensions::GetViewModel<HomepageViewModel>().transitionDailyPrizeDelay, true))
+        return;
+    CLog::Log("DailyRewards", reason);
+    Invoke("GetDailyRewards", kDailyRewardsDelay,
+           [] { EventSystem::Raise(&IDailyRewardsRequestCallbacks::OnDataRequest); });
+}
+
+void HomePageScreen::ScheduleDeepLink() {
+    Invoke("CheckDeepLink", kDeepLinkDelay, [] {
+        if (IDeepLinks* links = IDeepLinks::Current())
+            links->RedeemDeepLink();
+    });
+}
+
+void HomePageScreen::OnEndOnboarding() {
+    ScheduleDeepLink();
+}
+
+void HomePageScreen::ConnectionStatusInternet(bool isOnline) {
+    SetOnline(isOnline);
+}
+
+void HomePageScreen::SetOnline(bool isOnline) {
+    for (const char* name : kNetworkRequiredButtons)
+        Find<engine::Button>(name).SetInteractable(isOnline);
+    Find("autopromoContainer").SetEnabled(isOnline);
+    carousel_->SetOnlineMode(isOnline);
+    RefreshPlayButton();
+}
+
+void HomePageScreen::ButtonInviteFriend() {
+    const std::string prize =
+        _L("invite_friends_prize", {"[%prize]", fmt::format("+{}", Constants::REFERRAL_GEM_REWARD)});
+    PopupManager::Instance().Show("InviteFriend", prize,
+                                  PopupActions{[] { EventSystem::Raise(&IBackendInviteFriends::InviteFriend); }});
+}
+
+void HomePageScreen::CheckLobbyLocal() {
+    EventSystem::Raise(&ICheckMultiplayerRequestCallbacks::OnCheckGameInProgress);
+}
+
+void HomePageScreen::OnGameInProgress(const std::string& lobbyId) {
+    const auto rejoin = [lobbyId] {
+        engine::Flow::Send("Homepage", "Rejoin");
+        EventSystem::Raise(&IMultiplayerCallbacks::OnGotoLobby, lobbyId);
+    };
+    const engine::Weak offer =
+        DirectPopup::Show(DirectPopup::Type::Doublebutton, {_L("REQUEST"), _L("GAME_IN_PROGRESS"), _L("NO"), _L("YES")},
+                          {nullptr, rejoin}, Constants::TIMEOUT_MULTIPLAYER_POPUP);
+    if (PopupTimer* countdown = offer ? PopupTimer::Of(*offer) : nullptr)
+        countdown->SetOnEndTimer([offer](int) { offer->Hide(); });
+}
+
+void HomePageScreen::SetupTopBarOnboarding() {
+    TopBar::Instance()->OnboardingSetup();
+}
+
+void HomePageScreen::CountFriends() {
+    LogCount("Numero di favoriti presenti: ", GlobalsManager::Globals().favouriteOpponents);
+}
+
+void HomePageScreen::CountOpponents() {
+    LogCount("Numero di bloccati presenti: ", GlobalsManager::Globals().blockedOpponents);
+}
+
+void HomePageScreen::DebugSetNewAutopromo() {
+    Autopromos().DebugSetNewAutopromo();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "backend/contract/events/RewardEvents.h"
+#include "backend/contract/events/SocialEvents.h"
+#include "backend/contract/events/TableEvents.h"
+#include "foundation/events/ConnectionEvents.h"
+#include "foundation/events/ScreenEvents.h"
+#include "ui/timers/Timer.h"
+#include "ui/views/ViewBase.h"
+
+class AutopromoCreator;
+class CarouselSlot;
+class CarouselTable;
+
+/// Who asked for the light wheel's state, since every listener hears the answer.
+enum class EBackendDataRequestReason { Undefined, HomePage_PushWin, AutoPromo_PushWin };
+
+/// The view after the splash screen and after every match: the choice of a table, and the way to everything else. It
+/// hears the bus only while it is entered.
+class HomePageScreen : public ViewBase,
+                       public ITableCheckResponse,
+                       public ITableRewardRespose,
+                       public ICheckMultiplayerResponseCallbacks,
+                       public IBackendResponsePushWin,
+                       public IConnectionStatus,
+                       public IFreeProductResponse,
+                       public IEndOnBoarding {
+public:
+    HomePageScreen();
+
+    void EnterScreen() override;
+    void LeaveScreen() override;
+
+    void ButtonInviteFriend();
+    /// Asks whether an online match is still waiting for the player.
+    static void CheckLobbyLocal();
+    static void SetupTopBarOnboarding();
+    static void CountFriends();
+    static void CountOpponents();
+    void DebugSetNewAutopromo();
+
+    void OnGameInProgress(const std::string& lobbyId) override;
+    void ConnectionStatusInternet(bool isOnline) override;
+    void OnEndOnboarding() override;
+
+    // Tables
+    void PlayGameSingleButton();
+    void OnTableIsValid(const TableCheckData& check) override;
+    void OnTableRewardsRedeemResponse(bool isRedeemed, const std::map<std::string, int>& rewards) override;
+
+    // The light wheel and the free product
+    void ButtonPushWin();
+    /// Restarts the gold wheel's countdown from the values in `UserGlobals`.
+    void StartPushWinGoldTimer();
+    void StopPushWinGoldTimer();
+    /// Opens the standard or the gold wheel.
+    void BackendDataLoadedForPushWin();
+    /// The gold wheel's countdown.
+    ::Timer& Timer() { return timer_; }
+    void ProcessResponse(const std::shared_ptr<PushWinData>& state) override;
+    void OnDataResponse(bool isDataLoaded, const std::shared_ptr<EventResponseData>& product) override;
+
+protected:
+    void SetupGameSegmentScopa() override;
+    void SetupGameSegmentBriscola() override;
+    void AwakeScreen() override;
+    void EnterScreenOnce() override;
+    void Update() override { timer_.Update(); }
+
+private:
+    AutopromoCreator& Autopromos();
+    void ScheduleDailyRewards(std::string_view reason);
+    void ScheduleDeepLink();
+    void SetOnline(bool isOnline);
+
+    void OnCarouselItemClicked(const CarouselSlot& slot);
+    void RefreshPlayButton();
+    void ShakeLock() const;
+    void checkTablesUnlocked();
+    void popupUnlockTableWithReward(const std::shared_ptr<DataTables>& table);
+    void popupUnlockTable(const DataTables& table);
+
+    void ShowCountdown(const TimerSignalEventArgs& signal) const;
+    void ShowFreeProductBadge(bool available) const;
+    void RedeemVersionGift();
+
+    engine::Weak<CarouselTable> carousel_;
+    engine::Weak<AutopromoCreator> autopromoCreator_;
+    engine::Task playButtonPunch_;
+    ::Timer timer_;
+    EBackendDataRequestReason userDataRequestReason_ = EBackendDataRequestReason::Undefined;
+    bool findExpensiveTable_ = false;
+};
