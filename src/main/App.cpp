@@ -1,29 +1,28 @@
 #include "main/App.h"
 
-#include "engine/scene/Scene.h"
-#include "engine/views/Popup.h"
+#include "app/startup/SceneLoaderAdditive.h"
+#include "main/EmbeddedTransport.h"
+#include "main/OutsideServices.h"
+#include "main/Scenes.h"
+#include "platform/cloud/CloudClient.h"
 
 namespace {
 
-void BuildIntro() {
-    using namespace engine;
-    auto& view = Scene::Create("Welcome").Add<View>(Route{"HomePage", "Welcome"}, "main/Welcome.qml");
-    Popup::Define("Greeting", "engine/Kit/MessagePopup.qml");
-    view.Find<Button>("play").OnClick(view, [&view] {
-        Popup& popup = *Popup::Get("Greeting");
-        popup.SetTexts(
-            {"Benvenuto", "Ciao, <b>" + view.Find<Field>("name").Text() + "</b>! 500 <sprite=coin>", "No", "OK"});
-        popup.Show();
-    });
-    view.Show();
+std::unique_ptr<platform::CloudTransport> MakeTransport(const AppOptions& options) {
+    return options.serverUrl.empty() ? MakeEmbeddedTransport(options.runtime.dataFolder, options.embeddedConfig)
+                                     : platform::MakeHttpTransport(options.serverUrl);
 }
 
 } // namespace
 
 App::App(const AppOptions& options) : runtime_(options.runtime) {
     Edition::SetCurrent(options.edition);
-    engine::Scene::Define("Intro", BuildIntro);
-    engine::Scene::Load("Intro");
+    cloud_ = std::make_unique<platform::CloudClient>(MakeTransport(options));
+    outside_ = std::make_unique<OutsideServices>();
+
+    engine::Scene::Define(kIntroScene, [this] { BuildIntro(*outside_); });
+    engine::Scene::Define(kBootIntroScene, BuildBootIntro);
+    engine::Scene::Load(kIntroScene);
 }
 
 App::~App() {

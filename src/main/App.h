@@ -2,6 +2,11 @@
 
 #include "main/AppOptions.h"
 
+namespace platform {
+class CloudClient;
+}
+struct OutsideServices;
+
 /// The whole game for one edition: the engine, the door to the backend and the scenes.
 class App {
 public:
@@ -13,4 +18,6 @@ public:
 
 private:
     engine::Runtime runtime_;
+    std::unique_ptr<platform::CloudClient> cloud_;
+    std::unique_ptr<OutsideServices> outside_;
 };

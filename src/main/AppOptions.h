@@ -9,6 +9,8 @@ struct AppOptions {
     Edition edition{Edition::Game::Briscola};
     /// Empty for the backend inside the app.
     std::string serverUrl;
+    /// A JSON merge patch on the configuration of the backend inside the app.
+    std::string embeddedConfig;
     engine::RuntimeOptions runtime;
 };
 

@@ -128,7 +128,7 @@ void BCGSInstance::FacebookConnectRequest(const std::string& userId, const std::
             Log(fmt::format("FacebookLimited Auth Response Failed: code:{}, status:{}, error:{}", reply.reasonCode,
                             reply.status, reply.text));
 
-        if (reply.Ok() || reply.reasonCode == platform::reason::kTokenRefused)
+        if (reply.Ok() || reply.reasonCode == platform::reason::kTokenRefused || CloudReply::IsOutage(reply.status))
             Conclude(reply, outcome);
         else
             Attach(login, "Facebook", outcome);
@@ -142,6 +142,8 @@ void BCGSInstance::AppleConnectRequest(const std::string& userId, const std::str
     const CloudLogin login{IdentityType::Apple, userId, identityToken, forceCreate, loginData.JSON()};
     const Outcome outcome{std::move(onSuccess), std::move(onFailure)};
     Authenticate(login, [this, login, outcome](const CloudReply& reply) {
+        if (CloudReply::IsOutage(reply.status))
+            return Conclude(reply, outcome);
         if (!reply.Ok())
             return Attach(login, "Apple", outcome);
         Log("Apple auth ok - response:" + WithoutSecrets(reply.text));

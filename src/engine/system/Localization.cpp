@@ -73,6 +73,14 @@ Signal<>& Changed() {
     return Service<Choice>().changed;
 }
 
+std::vector<std::string> KeysContaining(std::string_view part) {
+    std::vector<std::string> keys;
+    for (const auto& entry : Texts())
+        if (entry.first.find(part) != std::string::npos)
+            keys.push_back(entry.first);
+    return keys;
+}
+
 bool Has(std::string_view key) {
     return Texts().contains(key);
 }

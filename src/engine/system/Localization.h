@@ -18,6 +18,7 @@ bool SetCurrent(std::string_view language);
 Signal<>& Changed();
 
 bool Has(std::string_view key);
+std::vector<std::string> KeysContaining(std::string_view part);
 /// The text in the current language. Asking for a missing key that is not empty is a fault; use `Has` for a key that
 /// comes from outside.
 std::optional<std::string> Find(std::string_view key);

@@ -1,5 +1,6 @@
 #include "foundation/player/SettingsData.h"
 
+#include "engine/system/Device.h"
 #include "engine/system/Localization.h"
 #include "foundation/data/JsonFields.h"
 
@@ -35,7 +36,8 @@ std::optional<SettingsData> SettingsData::FromJson(std::string_view json) {
     if (!fields) {
         return std::nullopt;
     }
-    SettingsData settings(fields->Text("language"));
+    const std::string language = fields->Text("language");
+    SettingsData settings(language.empty() ? engine::Device::SystemLanguage() : language);
     fields->Read("sfxEnabled", settings.sfxEnabled);
     fields->Read("musicEnabled", settings.musicEnabled);
     fields->Read("tablePointsEnabled", settings.tablePointsEnabled);

@@ -27,6 +27,8 @@ struct CloudReply {
     std::string text;
 
     bool Ok() const { return status == kOk; }
+    /// Whether a status says that the backend was unreachable or broken, and so nothing about the request itself.
+    static bool IsOutage(int status) { return status >= 500; }
 
     /// A failure that the client reports by itself, in the form of the server's own.
     static CloudReply Failure(int status, int reasonCode, const std::string& message);

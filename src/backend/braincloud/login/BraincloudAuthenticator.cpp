@@ -5,6 +5,7 @@
 #include "backend/braincloud/login/LoginRecords.h"
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
+#include "engine/io/Preferences.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/events/SaveEvents.h"
 #include "foundation/log/CLog.h"
@@ -47,7 +48,14 @@ void LeaveProviders() {
     }
 }
 
+bool IsOutage(const AuthenticationResponse& reply) {
+    return platform::CloudReply::IsOutage(reply.BaseData().GetInt("status").value_or(0));
+}
+
 void ClearLoginState() {
+    // Left behind, the previous version's markers would bring the same login back at every reload.
+    engine::Preferences::Delete("Is_LoggedFB");
+    engine::Preferences::Delete("Is_LoggedAP");
     CGlobals::LOGGED = CGlobals::LOGGEDFB = CGlobals::LOGGEDAPL = CGlobals::ENABLE_FB = false;
     UserLogData& state = GlobalsManager::Settings().LogData;
     state.isLoggedDevice = state.isLoggedFacebook = state.isLoggedApple = false;
@@ -90,9 +98,10 @@ void BraincloudAuthenticator::ConnectFacebook(const SignInProfile& profile, cons
         CUser::USER_ID_FB = userId;
         Log("USER ID FACEBOOK: " + userId);
     }
-    const auto onRefused = [answer =
-                                Answering(onState, ResponseType::NetworkError)](const AuthenticationResponse& reply) {
+    const auto onRefused = [onState, answer = Answering(onState, ResponseType::NetworkError)](const AuthenticationResponse& reply) {
         engine::Console::Warning(reply.JSONString());
+        if (IsOutage(reply))
+            return CallIfSet(onState, ResponseType::ServiceUnavailable, nullptr);
         answer(reply);
     };
     BCGSInstance::Instance().FacebookConnectRequest(userId, facebook->GetCurrentAccessToken(),
@@ -128,6 +137,8 @@ void BraincloudAuthenticator::ConnectApple(const SignInProfile& profile, const C
     const auto onRefused = [onState](const AuthenticationResponse& reply) {
         engine::Console::Warning(reply.JSONString());
         Log("Autenticazione apple fallita");
+        if (IsOutage(reply))
+            return CallIfSet(onState, ResponseType::ServiceUnavailable, nullptr);
         if (auto* apple = IAppleSignIn::Current())
             apple->CleanAppleUserKey();
         CallIfSet(onState, ResponseType::NetworkError, nullptr);

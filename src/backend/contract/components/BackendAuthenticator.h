@@ -5,7 +5,8 @@
 #include "backend/contract/ResponseType.h"
 #include "backend/contract/records/AuthenticationData.h"
 
-/// Logs the player in and out. An attempt that cannot start answers `ServiceUnavailable`.
+/// Logs the player in and out. An attempt that cannot start answers `ServiceUnavailable`, as does a Facebook or
+/// Apple login that meets an outage of the backend.
 class BackendAuthenticator : public BackendComponent {
 public:
     using Callback = ResultCallback<AuthenticationData>;

@@ -1,0 +1,119 @@
+#include "app/connection/ConnectionStatusChecker.h"
+
+#include "app/connection/GameReloader.h"
+#include "backend/contract/BackendManager.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/system/Device.h"
+#include "engine/views/Flow.h"
+#include "engine/views/Popup.h"
+#include "foundation/log/CLog.h"
+#include "foundation/player/GlobalsManager.h"
+#include "platform/cloud/CloudClient.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/timers/PopupTimerLabel.h"
+
+namespace {
+
+/// A button that no popup here has: choosing it only closes the popup.
+constexpr int kNoButton = 2;
+
+bool IsBackendOffline() {
+    const BackendManager* backend = BackendManager::Current();
+    return backend && (!backend->IsOnline() || !platform::Cloud().IsAuthenticated());
+}
+
+} // namespace
+
+void ConnectionStatusChecker::Awake() {
+    StartRoutine(Watch());
+}
+
+engine::Routine ConnectionStatusChecker::Watch() {
+    while (true) {
+        co_await engine::UnscaledSeconds(kHeartbeat);
+        CheckInternetConnection();
+        // A player who has put the popup away would otherwise never learn that the backend is back.
+        const bool isIdle = engine::Flow::ActiveNode() == "HomePage" && engine::Popup::Open().empty();
+        if (isIdle && isConnected_ && IsBackendOffline() && engine::Time::Unscaled() >= nextQuietTry_)
+            TryBackend();
+    }
+}
+
+void ConnectionStatusChecker::CheckInternetConnection() {
+    const bool isOnline = engine::Device::IsReachable();
+    if (std::exchange(isConnected_, isOnline) != isOnline)
+        EventSystem::Raise(&IConnectionStatus::ConnectionStatusInternet, isOnline);
+}
+
+bool ConnectionStatusChecker::IsPopupVisible() const {
+    return uiPopup_ && uiPopup_->IsOpen();
+}
+
+void ConnectionStatusChecker::InterstitialOpened() {
+    CLog::Log("Ads", "Opening Interstitial Ad, disabling connection status checker...");
+    isEnabled_ = false;
+}
+
+void ConnectionStatusChecker::InterstitialClosed() {
+    CLog::Log("Ads", "Closing Interstitial Ad, enabling connection status checker...");
+    isEnabled_ = true;
+}
+
+void ConnectionStatusChecker::ShowPopup(bool isOnline) {
+    if (!isEnabled_)
+        return CLog::Log("Ads", "Connection Status Check is disabled, Popup will not be displayed!");
+    if (std::exchange(isConnectedPopup_, isOnline) == isOnline && IsPopupVisible())
+        return;
+    if (uiPopup_)
+        uiPopup_->Hide();
+    nextQuietTry_ = engine::Time::Unscaled() + kRetrySeconds;
+    if (isOnline)
+        ShowOnlinePopup();
+    else
+        ShowOfflinePopup();
+}
+
+void ConnectionStatusChecker::ShowOnlinePopup() {
+    uiPopup_ = PopupManager::Instance().Show("ConnectionStatusOnline", engine::Action(GameReloader::ResetGame));
+    // The reload would cost the match and its stake, so the player may finish it first.
+    if (uiPopup_ && GlobalsManager::Settings().isUserPlaying) {
+        uiPopup_->Root().Set("cancelIndex", kNoButton);
+        uiPopup_->Root().Set("closable", true);
+    }
+}
+
+void ConnectionStatusChecker::ShowOfflinePopup() {
+    const engine::Action retry = Guard([this] { Retry(); });
+    if (GlobalsManager::Settings().AuthType.empty()) {
+        uiPopup_ = PopupManager::Instance().Show("ConnectionStatusOfflineNoAccount", retry);
+        return;
+    }
+    uiPopup_ = PopupManager::Instance().Show("ConnectionStatusOffline", {nullptr, retry});
+    if (uiPopup_)
+        uiPopup_->Root().Set("cancelIndex", kNoButton);
+}
+
+void ConnectionStatusChecker::Retry() {
+    ShowOfflinePopup();
+    if (uiPopup_) {
+        PopupTimerLabel* timer = PopupTimerLabel::Of(*uiPopup_);
+        if (!timer)
+            timer = &uiPopup_->Object().Add<PopupTimerLabel>(uiPopup_->Find<engine::Button>("confirm"),
+                                                             uiPopup_->Find<engine::Label>("message"));
+        timer->StartTimer(kRetrySeconds, "Popup_offline_Trying_to_reconnect", "Popup_offline_Not_back_online", "Retry");
+    }
+    TryBackend();
+}
+
+void ConnectionStatusChecker::TryBackend() {
+    if (std::exchange(isTrying_, true))
+        return;
+    // The one call that needs no login.
+    platform::Cloud().FetchRemoteConfig(Guard([this](const platform::CloudReply& reply) {
+        isTrying_ = false;
+        nextQuietTry_ = engine::Time::Unscaled() + kRetrySeconds;
+        if (reply.Ok())
+            ShowPopup(true);
+    }));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "backend/contract/links/PopupLinks.h"
+#include "foundation/events/ConnectionEvents.h"
+#include "foundation/events/Subscribed.h"
+
+namespace engine {
+class Popup;
+}
+
+/// Tells the player when the connection is lost and when it is back, and then offers the full reload. A player who has
+/// an account can put the offline popup away and play the free table.
+class ConnectionStatusChecker : public SubscribedComponent,
+                                public IConnectionStatus,
+                                public IAdsInterstitialStatus,
+                                public IConnectionWatch {
+public:
+    /// In seconds: between two looks at the device's network, and between two tries of a backend that is down.
+    static constexpr float kHeartbeat = 2;
+    static constexpr float kRetrySeconds = 30;
+
+    /// Whether the device had a network when last looked at.
+    bool IsConnected() const { return isConnected_; }
+    /// While it is off, no popup is shown.
+    void Enable(bool enabled) { isEnabled_ = enabled; }
+    bool IsPopupVisible() const override;
+
+    void ConnectionStatusBackend(bool isOnline) override { ShowPopup(isOnline); }
+    void ConnectionStatusInternet(bool isOnline) override { ShowPopup(isOnline); }
+    void InterstitialOpened() override;
+    void InterstitialClosed() override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine Watch();
+    void CheckInternetConnection();
+    void ShowPopup(bool isOnline);
+    void ShowOnlinePopup();
+    void ShowOfflinePopup();
+    void Retry();
+    void TryBackend();
+
+    engine::Weak<engine::Popup> uiPopup_;
+    /// When the backend may next be tried without the player asking, in unscaled time.
+    double nextQuietTry_ = 0;
+    bool isTrying_ = false;
+    bool isConnected_ = true;
+    bool isConnectedPopup_ = true;
+    bool isEnabled_ = true;
+};

@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+View {
+    reveal: 1
+
+    Spinner { anchors.centerIn: parent }
+}

@@ -1,0 +1,66 @@
+#include "main/FlowGraph.h"
+
+#include "main/Views.h"
+
+using engine::FlowEdge;
+using engine::FlowNode;
+using engine::Route;
+
+namespace {
+
+constexpr const char* kAnywhere = "";
+constexpr bool kOverlay = true;
+
+/// Nodes that show a view under another name than its own.
+std::vector<FlowNode> Aliases() {
+    return {};
+}
+
+std::vector<FlowEdge> Edges() {
+    return {
+        // Start-up and the first run
+        {"Splash", {"SplashScreen", "GoToTOS"}, "HomePage"},
+        {"Splash", {"SplashScreen", "GoToTransition"}, "HomePage"},
+        {kAnywhere, {"SplashScreen", "GoToHome"}, "HomePage"},
+
+        // The match
+        {"HomePage", {"Homepage", "StartGameSingle"}, "GameSingle"},
+        {"GameSingle", {"GameSingle", "Settings"}, "Settings", kOverlay},
+        {kAnywhere, {"GameSingle", "EndMatch"}, "EndMatch"},
+        {kAnywhere, {"GameSingle", "RestartGame"}, "GameSingle"},
+
+        // The result chain
+        {kAnywhere, {"Test", "WinLose"}, "WinLose"},
+
+        // Prizes
+        {"HomePage", {"Homepage", "DailyPrize"}, "DailyPrize"},
+        {kAnywhere, {"Homepage", "OpenChest"}, "OpenChest"},
+        {kAnywhere, {"UI", "PushToWin"}, "PushWin"},
+        {kAnywhere, {"UI", "PushToWinGold"}, "PushWinGold"},
+
+        // Online play
+        {kAnywhere, {"GameSingle", "StartMultiplayer"}, "GameSingle"},
+        {kAnywhere, {"GameSingle", "EndMultiplayerMatch"}, "Multiplayer"},
+        {kAnywhere, {"Homepage", "BackMultiplayer"}, "Multiplayer"},
+        {kAnywhere, {"Homepage", "Rejoin"}, "Multiplayer"},
+        {"Multiplayer", Route::Back(), "HomePage"},
+
+        // The player and the settings
+        {kAnywhere, {"UI", "Menu"}, "MenuPage"},
+    };
+}
+
+} // namespace
+
+void DefineFlow() {
+    std::vector<FlowNode> nodes = Aliases();
+    for (const AppView& entry : AppViews())
+        nodes.push_back({.name = entry.view.name, .kind = entry.kind});
+
+    std::vector<FlowEdge> edges = Edges();
+    for (const FlowNode& node : nodes)
+        edges.push_back({kAnywhere, {"UI", node.name}, node.name});
+
+    nodes.push_back({.name = SplashView().view.name, .kind = SplashView().kind});
+    engine::Flow::Define(std::move(nodes), std::move(edges));
+}

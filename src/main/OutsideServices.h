@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/analytics/AnalyticsFile.h"
+#include "platform/config/CloudRemoteConfig.h"
+
+/// What the app uses for the services of other companies. They last for the whole run, full reloads included.
+struct OutsideServices {
+    platform::AnalyticsFile analytics;
+    platform::CloudRemoteConfig remoteConfig;
+};

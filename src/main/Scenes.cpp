@@ -1,0 +1,108 @@
+#include "main/Scenes.h"
+
+#include "app/config/OVRemoteConfig.h"
+#include "app/connection/ConnectionStatusChecker.h"
+#include "app/connection/GameReloader.h"
+#include "app/login/LoginHandler.h"
+#include "app/saves/SaveHandlerBraincloud.h"
+#include "app/saves/SaveHandlerJSON.h"
+#include "app/saves/SettingsHandler.h"
+#include "app/startup/GenericInit.h"
+#include "app/startup/StartupSteps.h"
+#include "backend/braincloud/manager/BraincloudBackendManager.h"
+#include "backend/braincloud/realtime/BraincloudManager.h"
+#include "backend/requests/ContentAddress.h"
+#include "cardtable/audio/AudioManager.h"
+#include "cardtable/loading/CResourceLoader.h"
+#include "engine/scene/Scene.h"
+#include "foundation/player/GlobalsManager.h"
+#include "foundation/startup/CompleteBootstrap.h"
+#include "foundation/startup/DataInitialiserSequencer.h"
+#include "main/FlowGraph.h"
+#include "main/OutsideServices.h"
+#include "main/Views.h"
+#include "multiplayer/manager/MultiplayerManager.h"
+#include "services/analytics/AnalyticsContainer.h"
+#include "services/analytics/AnalyticsSender.h"
+#include "ui/layout/NotchSafeAreaHandler.h"
+
+using engine::SceneObject;
+
+namespace {
+
+/// A component that is there from the start of the scene, on an object named after it.
+template <class T, class... Arguments>
+T& AddService(Arguments&&... arguments) {
+    return engine::Scene::Create(SimpleTypeName(typeid(T))).Add<T>(std::forward<Arguments>(arguments)...);
+}
+
+/// The next step of a chain. It wakes when its turn comes.
+template <class T, class... Arguments>
+T& AddStep(SceneObject& chain, Arguments&&... arguments) {
+    return chain.CreateChild(SimpleTypeName(typeid(T)), false).Add<T>(std::forward<Arguments>(arguments)...);
+}
+
+void AddServices() {
+    AddService<GenericInit>();
+    AddService<ExitGame>();
+    AddService<GlobalsManager>();
+    AddService<AudioManager>();
+    AddService<CResourceLoader>(FindContentAddress);
+    AddService<NotchSafeAreaHandler>();
+
+    AddService<LoginStarter>();
+    AddService<ConnectionStatusChecker>();
+
+    AddService<AnalyticsContainer>();
+    AddService<AnalyticsSender>();
+
+    AddService<MultiplayerManager>(EditionGame().acceptSnapshot);
+}
+
+/// These need no outside answer and lead up to the splash screen, so the window is never left blank.
+void AddOpeningSteps(SceneObject& chain, SceneObject& canvas, OutsideServices& outside) {
+    AddStep<BraincloudManager>(chain);
+    AddStep<BraincloudBackendManager>(chain);
+    AddStep<AnalyticsInitialiser>(chain, outside.analytics);
+    AddStep<PlatformSpecificModifier>(chain);
+    AddStep<SessionChecker>(chain);
+
+    SceneObject& saves = AddStep<SaveHandlerJSON>(chain).Object();
+    saves.Add<SaveHandlerBraincloud>();
+    saves.Add<SettingsHandler>();
+
+    AddStep<ViewBootstrap>(chain, canvas, SplashView().view, ViewTemplates());
+}
+
+/// These run behind the splash screen and may wait. The login follows the last of them.
+void AddWaitingSteps(SceneObject& chain, OutsideServices& outside) {
+    AddStep<FirebaseHandler>(chain, outside.analytics);
+    AddStep<OVRemoteConfig>(chain, outside.remoteConfig);
+}
+
+} // namespace
+
+void BuildIntro(OutsideServices& outside) {
+    DefineFlow();
+    AddServices();
+    SceneObject& canvas = engine::Scene::Create("Canvas");
+
+    SceneObject& waiting = engine::Scene::Create("WaitingSteps");
+    auto& waitingChain = waiting.Add<DataInitialiser>(false);
+    AddWaitingSteps(waiting, outside);
+
+    SceneObject& opening = engine::Scene::Create("OpeningSteps");
+    opening.Add<DataInitialiser>();
+    AddOpeningSteps(opening, canvas, outside);
+    waitingChain.OnInitialisationComplete.Connect(waiting, [] { MultiplayerManager::Instance->Init(); });
+    waiting.Add<CompleteBootstrap>(AddStep<DataInitialiserSequencer>(opening, waitingChain));
+
+    engine::Flow::Sent().Connect(canvas, [](const engine::Route& route) {
+        if (route.name == "GoToTOS")
+            GlobalsManager::Settings().OnboardingData.SetIsOnboarding(false);
+    });
+}
+
+void BuildBootIntro() {
+    AddService<SceneReloader>();
+}

@@ -1,0 +1,51 @@
+#include "main/Views.h"
+
+#include "app/splash/SplashScreen.h"
+#include "briscola/BriscolaTable.h"
+#include "foundation/Edition.h"
+#include "scopa/ScopaTable.h"
+
+namespace {
+
+using enum engine::FlowNode::Kind;
+
+/// `name` is the one that the screen gives its view; further arguments go to its constructor.
+template <class Screen, class... Arguments>
+AppView Of(std::string name, engine::FlowNode::Kind kind = Page, Arguments... arguments) {
+    return {ViewTemplate::Of<Screen>(std::move(name), std::move(arguments)...), kind};
+}
+
+} // namespace
+
+TableGame EditionGame() {
+    return Edition::Current().IsScopa() ? scopa::ScopaTable() : briscola::BriscolaTable();
+}
+
+AppView SplashView() {
+    return Of<SplashScreen>(SplashScreen::kName, Root);
+}
+
+std::vector<AppView> AppViews() {
+    return {
+        // The first run
+
+        // Home and the match
+
+        // The result chain
+
+        // Prizes
+
+        // Online play
+
+        // The player and the settings
+
+        // The shop
+    };
+}
+
+std::vector<ViewTemplate> ViewTemplates() {
+    std::vector<ViewTemplate> templates;
+    for (AppView& entry : AppViews())
+        templates.push_back(std::move(entry.view));
+    return templates;
+}
