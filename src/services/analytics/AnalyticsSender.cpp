@@ -56,17 +56,17 @@ void AnalyticsSender::ShareReferral(const std::string& /*message*/, const std::s
     EventSystem::Raise(&IAnalyticsCallbacks::OnSocialShareClick, "Referral");
 }
 
-void AnalyticsSender::ProductPurchaseComplete(bool success, const ShopProduct& product, int currencyAdded,
+void AnalyticsSender::ProductPurchaseComplete(bool success, const ShopProduct* product, int currencyAdded,
                                               ShopProduct::CurrencyType /*currencyType*/) {
-    if (!success || IsReportedByItsView(product))
+    if (!success || !product || IsReportedByItsView(*product))
         return;
     const UserSettings& player = GlobalsManager::Settings();
-    const int gems = product.currencyType == ShopProduct::CurrencyType::Premium ? currencyAdded : 0;
+    const int gems = product->currencyType == ShopProduct::CurrencyType::Premium ? currencyAdded : 0;
     const int coins = currencyAdded - gems;
     const int transactionId = engine::Random::Range(0, std::numeric_limits<int>::max());
-    EventSystem::Raise(&IAnalyticsCallbacks::OnStorePurchaseDetailed, product.id, coins, coins + player.Currency1(),
+    EventSystem::Raise(&IAnalyticsCallbacks::OnStorePurchaseDetailed, product->id, coins, coins + player.Currency1(),
                        transactionId, gems, gems + player.Currency2());
     CLog::Log("Firebase",
               fmt::format("Buy transaction event: item {} | currency type {} | reward base {} | total currency base {}",
-                          product.id, static_cast<int>(product.currencyType), coins, player.Currency1()));
+                          product->id, static_cast<int>(product->currencyType), coins, player.Currency1()));
 }

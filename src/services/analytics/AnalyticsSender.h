@@ -4,7 +4,7 @@
 #include "foundation/events/AccountEvents.h"
 #include "foundation/events/ShareEvents.h"
 #include "foundation/events/Subscribed.h"
-#include "services/shop/IInAppPurchaserStatusCallbacks.h"
+#include "services/shop/PurchaseEvents.h"
 
 /// Overhears logins, new nicknames, shares and purchases on the bus, and reports them to analytics.
 class AnalyticsSender : public SubscribedComponent,
@@ -17,7 +17,7 @@ public:
     void OnBackendLoginDataReceived(bool isOnline) override;
     void ShareView(EShareView view) override;
     void ShareReferral(const std::string& message, const std::string& link, const engine::Picture& picture) override;
-    void ProductPurchaseComplete(bool success, const ShopProduct& product, int currencyAdded,
+    void ProductPurchaseComplete(bool success, const ShopProduct* product, int currencyAdded,
                                  ShopProduct::CurrencyType currencyType) override;
 
 private:
