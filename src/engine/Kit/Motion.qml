@@ -45,7 +45,8 @@ Item {
     Component.onCompleted: {
         for (let i = 0; i < animations.length; ++i) {
             const animation = animations[i]
-            animation.finished.connect(() => motion.fired(animation.objectName))
+            // One that is still running when its view is destroyed finishes after this item has gone.
+            animation.finished.connect(() => motion?.fired(animation.objectName))
         }
     }
 

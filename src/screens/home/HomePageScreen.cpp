@@ -75,7 +75,7 @@ AutopromoCreator& HomePageScreen::Autopromos() {
 
 void HomePageScreen::SetupGameSegmentScopa() {
     Autopromos().AddAutopromo(autopromos::Game(Edition(Edition::Game::Briscola)));
-    Add<GameModeUI>(Find("gameMode"));
+    Add<GameModeUI>(Find("gameMode")).UpdateUI();
 }
 
 void HomePageScreen::SetupGameSegmentBriscola() {

@@ -10,6 +10,9 @@ View {
 
     backdrop: "backdrops/osteria"
 
+    // The room steps back behind the tables.
+    Box { anchors.fill: parent; color: "#78120A04" }
+
     Item {
         id: promo
         objectName: "autopromoContainer"

@@ -11,7 +11,7 @@ View {
     property bool hasSeveralHands: false
 
     readonly property int rowCount: 6 + hasNapola + hasRebello + 2 * hasSeveralHands
-    readonly property real rowHeight: Math.min(56, Math.floor((height - 400) / rowCount))
+    readonly property real rowHeight: Math.min(56, Math.floor((height - 360) / rowCount))
 
     component ScoreRow: RowPoints { height: view.rowHeight }
 
@@ -38,12 +38,12 @@ View {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -36 + (1 - view.eased) * 24
         width: view.columnWidth
-        height: rows.height + 60
+        height: rows.height + 68
 
         Column {
             id: rows
             x: 24
-            y: 40
+            y: 52
             width: parent.width - 48
 
             Item {

@@ -31,7 +31,8 @@ GameSingleScreen::GameSingleScreen(TableGame game)
                 .ShowCoins = true,
                 .ShowGems = true,
                 .ShowBackground = true,
-                .FunctionButton = TopBarFunctionButton::Settings}),
+                .FunctionButton = TopBarFunctionButton::Settings,
+                .CountersOpenShop = false}),
       game_(std::move(game)) {}
 
 void GameSingleScreen::AwakeScreen() {

@@ -42,6 +42,7 @@ void TopBar::Setup(const TopBarItemsVisibility& items, bool ignoreShowBackground
     Find("avatar").SetVisible(items.ShowAvatar);
     CanvasGroupExtensions::SetVisibility(Find("coinsShop"), items.ShowCoins);
     CanvasGroupExtensions::SetVisibility(Find("gemsShop"), items.ShowGems);
+    Find("counters").Set("opensShop", items.CountersOpenShop);
     Find("menu").SetVisible(items.FunctionButton == FunctionButton::Menu);
     Find("settings").SetVisible(items.FunctionButton == FunctionButton::Settings);
     Find("close").SetVisible(items.FunctionButton == FunctionButton::Close);

@@ -42,6 +42,8 @@ Item {
     }
 
     CurrencyPair {
+        objectName: "counters"
+
         readonly property real start: leading.x + leading.width + Theme.gap
         readonly property real end: trailing.x - Theme.gap
 

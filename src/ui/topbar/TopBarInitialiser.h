@@ -13,6 +13,8 @@ struct TopBarItemsVisibility {
     bool ShowGems = false;
     bool ShowBackground = false;
     TopBarFunctionButton FunctionButton = TopBarFunctionButton::None;
+    /// Off where a visit to the shop would end what the player is doing.
+    bool CountersOpenShop = true;
 };
 
 /// One view's set-up of the top bar. Every call does nothing while there is no bar.
