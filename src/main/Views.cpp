@@ -4,6 +4,9 @@
 #include "briscola/BriscolaTable.h"
 #include "foundation/Edition.h"
 #include "scopa/ScopaTable.h"
+#include "screens/home/HomePageScreen.h"
+#include "screens/match/EndMatchScreen.h"
+#include "screens/match/GameSingleScreen.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ std::vector<AppView> AppViews() {
         // The first run
 
         // Home and the match
+        Of<HomePageScreen>("HomePage", Root), Of<GameSingleScreen>(GameSingleScreen::kName, Page, EditionGame()),
+        Of<EndMatchScreen>("EndMatch"),
 
         // The result chain
 
