@@ -3,6 +3,13 @@
 #include "app/splash/SplashScreen.h"
 #include "briscola/BriscolaTable.h"
 #include "foundation/Edition.h"
+#include "rewards/bonuswheel/LuckyBonusScreen.h"
+#include "rewards/chest/OpenChestScreen.h"
+#include "rewards/daily/DailyPrizeScreen.h"
+#include "rewards/result/NewFrameScreen.h"
+#include "rewards/result/NewLevelScreen.h"
+#include "rewards/result/WaitMultiplayerScreen.h"
+#include "rewards/result/WinLoseScreen.h"
 #include "scopa/ScopaTable.h"
 #include "screens/home/HomePageScreen.h"
 #include "screens/match/EndMatchScreen.h"
@@ -37,8 +44,11 @@ std::vector<AppView> AppViews() {
         Of<EndMatchScreen>("EndMatch"),
 
         // The result chain
+        Of<WinLoseScreen>("WinLose", Step), Of<NewLevelScreen>("NewLevel", Step), Of<NewFrameScreen>("NewFrame", Step),
+        Of<LuckyBonusScreen>("LuckyBonus", Step), Of<WaitMultiplayerScreen>("WaitMultiplayer", Step),
 
         // Prizes
+        Of<DailyPrizeScreen>("DailyPrize", Step), Of<OpenChestScreen>("OpenChest", Step),
 
         // Online play
 

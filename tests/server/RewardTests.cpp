@@ -52,10 +52,12 @@ TEST_F(Rewards, TheLightWheelPaysOnlyPrizesOfAReachedStepAndRestsBetweenSpins) {
                                Spin(1, 20000), Spin(1, 20000, 0, true)})
         EXPECT_NE(anna.Refusal("SET_LUCKY_LIGHTS_STEP", forged), "");
 
-    EXPECT_EQ(anna.Event("SET_LUCKY_LIGHTS_STEP", Spin(1, 8000, 2))["countdown"], 600);
+    const Json redeemed = anna.Event("SET_LUCKY_LIGHTS_STEP", Spin(1, 8000, 2));
+    const long long offerEnds = redeemed["utcNow"].get<long long>() + 600;
+    EXPECT_EQ(redeemed["countdown"], offerEnds);
     EXPECT_EQ(anna.Wallet(), (Balance{13000, 12}));
     Wait(599s);
-    EXPECT_EQ(Wheel(), Json({{"step", 1}, {"countdown", 1}}));
+    EXPECT_EQ(Wheel(), Json({{"step", 1}, {"countdown", offerEnds}}));
     EXPECT_EQ(anna.Refusal("SET_LUCKY_LIGHTS_STEP", Spin(1, 500)), "TOO_EARLY");
 
     const Json tables = anna.Event("GET_VIDEO_REWARD_CONF")["videoRewardConf"];

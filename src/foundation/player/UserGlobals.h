@@ -120,6 +120,7 @@ public:
     int PushWinWheelStep = 0;
     int PushWinWheelCountdown = 0;
     int PushWinWheelUtcNow = 0;
+    int PushWinGoldSpinsOwed = 0; ///< Bought and not yet redeemed.
 
     /// The app version known to the backend, the one before it, and whether it changed at this login.
     int currentVersion = -1;

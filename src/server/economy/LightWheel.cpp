@@ -9,6 +9,11 @@ Time Countdown(Request& request) {
     return std::max<Time>(0, request.MyProgress().goldOfferEnds - request.now);
 }
 
+/// The device counts down from "utcNow" to this time; 0 while there is no offer.
+Time OfferEnd(Request& request) {
+    return Countdown(request) > 0 ? request.MyProgress().goldOfferEnds : 0;
+}
+
 int CurrentStep(Request& request) {
     const Progress& progress = request.MyProgress();
     if (Countdown(request) > 0)
@@ -58,7 +63,7 @@ Json LightWheelState(Request& request) {
     return {{"utcNow", request.now},
             {"goldSpinsOwed", request.MyProgress().goldSpinsOwed},
             {"luckyLights_" + Segment(request.edition),
-             {{"step", CurrentStep(request)}, {"countdown", Countdown(request)}}}};
+             {{"step", CurrentStep(request)}, {"countdown", OfferEnd(request)}}}};
 }
 
 Json RedeemLightWheel(Request& request) {
@@ -76,7 +81,7 @@ Json RedeemLightWheel(Request& request) {
     request.wallet.Credit(prize, gold ? "Gold wheel" : "Light wheel");
     return ScriptData({{"utcNow", request.now},
                        {"step", CurrentStep(request)},
-                       {"countdown", Countdown(request)},
+                       {"countdown", OfferEnd(request)},
                        {"goldSpinsOwed", progress.goldSpinsOwed}});
 }
 

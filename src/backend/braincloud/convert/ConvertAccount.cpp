@@ -112,6 +112,7 @@ AccountDetailsData BraincloudDataConverter::ConvertAccountDetails(const AccountD
     account.PushWinWheelStep = wheel.PushWinWheelStep;
     account.PushWinWheelCountdown = wheel.PushWinWheelCountdown;
     account.PushWinWheelUtcNow = wheel.PushWinWheelUtcNow;
+    GlobalsManager::Globals().PushWinGoldSpinsOwed = wheel.goldSpinsOwed;
 
     HandOnMessages(script);
     if (game.ContainsKey("prevRanks"))

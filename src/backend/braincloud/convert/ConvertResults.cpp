@@ -71,6 +71,7 @@ PushWinData BraincloudDataConverter::ReadLightWheel(const BCGSData& holder) {
     state.PushWinWheelStep = wheel.GetInt("step").value_or(1);
     state.PushWinWheelCountdown = Number(wheel, "countdown");
     state.PushWinWheelUtcNow = Number(holder, "utcNow");
+    state.goldSpinsOwed = Number(holder, "goldSpinsOwed");
     return state;
 }
 

@@ -20,6 +20,7 @@ void AdoptWheelState(const BCGSData& state) {
         GlobalsManager::Globals().PushWinWheelUtcNow = *now;
     }
     SetWheelCountdown(state.GetInt("countdown").value_or(kNoCountdown));
+    GlobalsManager::Globals().PushWinGoldSpinsOwed = state.GetInt("goldSpinsOwed").value_or(0);
 }
 
 } // namespace

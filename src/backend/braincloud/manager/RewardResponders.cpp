@@ -32,6 +32,7 @@ void StoreWheelState(const PushWinData& state) {
     globals.PushWinWheelStep = state.PushWinWheelStep;
     globals.PushWinWheelCountdown = state.PushWinWheelCountdown;
     globals.PushWinWheelUtcNow = state.PushWinWheelUtcNow;
+    globals.PushWinGoldSpinsOwed = state.goldSpinsOwed;
 }
 
 } // namespace

@@ -51,4 +51,5 @@ struct PushWinData : BackendData {
     int PushWinWheelStep = 1;
     int PushWinWheelCountdown = 0;
     int PushWinWheelUtcNow = 0;
+    int goldSpinsOwed = 0;
 };

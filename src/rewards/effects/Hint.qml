@@ -1,0 +1,18 @@
+import QtQuick
+import Kit
+
+// An invitation to tap, which breathes.
+Title {
+    id: hint
+
+    light: true
+    font.pixelSize: 22
+
+    SequentialAnimation on scale {
+        running: hint.visible
+        loops: Animation.Infinite
+
+        NumberAnimation { to: 1.06; duration: 600; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+    }
+}

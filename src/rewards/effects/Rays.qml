@@ -1,0 +1,24 @@
+import QtQuick
+import Kit
+
+// Turning rays in a glow, centred behind a prize.
+Item {
+    id: rays
+
+    anchors.centerIn: parent
+    width: 520
+    height: width
+
+    Picture {
+        anchors.fill: parent
+        name: "fx/rays"
+
+        NumberAnimation on rotation { running: rays.visible; from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
+    }
+
+    Picture {
+        anchors { fill: parent; margins: rays.width * 0.14 }
+        name: "fx/glow"
+        opacity: 0.7
+    }
+}

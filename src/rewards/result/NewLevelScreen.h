@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/views/ViewBase.h"
+
+/// Celebrates the level that the match has brought.
+class NewLevelScreen : public ViewBase {
+public:
+    NewLevelScreen() : ViewBase("NewLevel", "rewards/result/NewLevelScreen.qml", {}) {}
+
+    void EnterScreen() override;
+    void StartNewLevelAnimator();
+
+protected:
+    void AwakeScreen() override;
+};

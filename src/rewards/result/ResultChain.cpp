@@ -1,0 +1,38 @@
+#include "rewards/result/ResultChain.h"
+
+#include "engine/core/Text.h"
+#include "ui/views/ViewModels.h"
+
+#include <algorithm>
+
+namespace ResultChain {
+namespace {
+
+bool HasFrame(const WinLoseViewModel& model, const Simulation& simulation) {
+    return simulation.simulateNewFrame || !engine::Text::Trim(model.NewFrame).empty();
+}
+
+} // namespace
+
+bool HasWheel(const WinLoseViewModel& model) {
+    return std::ssize(model.PrizeWheelData) == kWheelSectors && std::ranges::min(model.PrizeWheelData) >= 0 &&
+           model.WheelPrizeIndex >= -1 && model.WheelPrizeIndex < kWheelSectors;
+}
+
+engine::Route AfterResult(const WinLoseViewModel& model, const Simulation& simulation) {
+    if (model.NewPlayerLevel >= 0 || simulation.simulateNewLevel)
+        return kViewNewLevel;
+    return HasFrame(model, simulation) ? kViewNewFrame : kClose;
+}
+
+engine::Route AfterNewLevel(const WinLoseViewModel& model, const Simulation& simulation) {
+    return HasFrame(model, simulation) ? kViewNewFrame : AfterNewFrame(model);
+}
+
+engine::Route AfterNewFrame(const WinLoseViewModel& model) {
+    return HasWheel(model) ? kViewLuckyWheel : kClose;
+}
+
+void ContinueAfterShare(const engine::Route& /*next*/) {}
+
+} // namespace ResultChain

@@ -1,0 +1,28 @@
+#include "rewards/result/WaitMultiplayerScreen.h"
+
+#include "cardtable/online/HandleNetwork.h"
+#include "engine/views/Flow.h"
+#include "rewards/result/OnlineMatchCloser.h"
+#include "ui/views/ViewModels.h"
+
+namespace {
+
+constexpr float kWait = 0.5F;
+
+} // namespace
+
+void WaitMultiplayerScreen::EnterScreen() {
+    ViewBase::EnterScreen();
+    Invoke("RestartGame", kWait, [this] { RestartGame(); });
+}
+
+void WaitMultiplayerScreen::RestartGame() {
+    const bool isPremium = UIViewExtensions::GetViewModel<WinLoseViewModel>().IsPremium;
+    if (!HandleNetwork::SINGLE_PLAYER && OnlineMatchCloser::Current())
+        OnlineMatchCloser::Current()->CompleteNewGameSilently();
+    else if (HandleNetwork::SINGLE_PLAYER && !isPremium)
+        engine::Flow::Send("GameSingle", "RestartGame");
+    else
+        engine::Flow::Send("UI", "HomePage");
+    // INTERSTITIAL
+}

@@ -1,0 +1,118 @@
+#include "rewards/result/WinLoseScreen.h"
+
+#include "cardtable/online/HandleNetwork.h"
+#include "cardtable/online/OnlineLink.h"
+#include "foundation/events/AnalyticsEvents.h"
+#include "foundation/player/GlobalsManager.h"
+#include "ui/currency/TopBarFake.h"
+#include "ui/topbar/TopBar.h"
+#include "ui/views/ViewModels.h"
+
+namespace {
+
+void ForceNewFrame(WinLoseViewModel& model) {
+    const FramesTypeTable& frames = GlobalsManager::Globals().GetFrames();
+    if (model.NewFrame.empty() && !frames.GetEnum().empty() &&
+        std::exchange(GlobalsManager::Debug().forceNewFrame, false))
+        model.NewFrame = frames.GetRandomItem()->serverName;
+}
+
+std::string TableForAnalytics() {
+    if (HandleNetwork::SINGLE_PLAYER) {
+        const auto& table = GlobalsManager::Settings().lastTableData;
+        return table ? table->tableCode : "free";
+    }
+    const OnlineLink* link = OnlineLink::Current();
+    return link && link->IsFriendlyMatch() ? "friends" : "multiplayer";
+}
+
+} // namespace
+
+WinLoseScreen::WinLoseScreen(ResultChain::Simulation simulation)
+    : Subscribed("WinLose", "rewards/result/WinLoseScreen.qml",
+                 TopBarItemsVisibility{.FunctionButton = TopBarFunctionButton::Close}),
+      simulation_(std::move(simulation)) {}
+
+ResultChain::Simulation WinLoseScreen::Simulation() {
+    const auto* screen = UIViewExtensions::GetView<WinLoseScreen>();
+    return screen ? screen->simulation_ : ResultChain::Simulation();
+}
+
+WinLoseViewModel& WinLoseScreen::Model() {
+    return UIViewExtensions::GetViewModel<WinLoseViewModel>();
+}
+
+WinLoseScreen::EMatchResult WinLoseScreen::MatchResult() {
+    if (Model().ScorePlayer == Model().ScoreFoe)
+        return EMatchResult::Tie;
+    return Model().ScorePlayer > Model().ScoreFoe ? EMatchResult::PlayerWins : EMatchResult::PlayerLose;
+}
+
+void WinLoseScreen::PrepareToSimulateLuckyWheel() {
+    if (!Simulation().simulateLuckyWheel)
+        return;
+    Model().NewPlayerLevel = 99;
+    Model().PrizeWheelData = {1000000, 25000, 200000, 50000, 500000, 90000, 300000, 75000};
+    Model().WheelPrizeIndex = 1;
+    Model().Prize = 13;
+}
+
+void WinLoseScreen::SetupSocialShareButton(SocialShareType type, std::string message) {
+    socialShareEvent_->socialShareType = type;
+    socialShareEvent_->shareUrl = std::move(message);
+}
+
+void WinLoseScreen::AwakeScreen() {
+    topBar_ = Add<TopBarFake>(Find("topBar"), Find("rewardsPlace"));
+    socialShareEvent_ = Add<SocialShareEventComponent>(Find("share"), SocialShareType::GameWin);
+    OnClick("multiplier", [this] { OnWatchAds(); });
+    OnClick("closeHint", [] { TopBar::Instance()->PressCloseButton(); });
+}
+
+void WinLoseScreen::EnterScreen() {
+    ViewBase::EnterScreen();
+    const EMatchResult result = MatchResult();
+    ForceNewFrame(Model());
+    PrepareToSimulateLuckyWheel();
+    UpdateMultiplierStatus(result == EMatchResult::PlayerWins);
+    InitializeLayout(result);
+    topBar_->SetupData(true);
+}
+
+/// After a win, the way on is the top bar's close button alone.
+void WinLoseScreen::ShowWaysOn(bool shown) {
+    const bool won = MatchResult() == EMatchResult::PlayerWins;
+    Find("continue").SetVisible(shown && !won);
+    Find("closeHint").SetVisible(shown && won);
+    Find("share").SetVisible(shown && won);
+    if (!shown)
+        return TopBarInitialiser()->Setup({});
+    InitTopBar();
+    ChooseGotoAfterEndMatch();
+}
+
+void WinLoseScreen::ChooseGotoAfterEndMatch() {
+    const engine::Route next = ResultChain::AfterResult(Model(), simulation_);
+    TopBar::Instance()->SetupCloseButton(next);
+    Find<engine::Button>("continue").SetRoute(next);
+    ResultChain::ContinueAfterShare(next);
+}
+
+void WinLoseScreen::LeaveScreen() {
+    ReportGameOver();
+    hasMultipliedRewards_ = false;
+    rewards_.clear();
+    if (layout_)
+        layout_->Destroy();
+    Root().Set("result", "");
+    TopBar::Instance()->SetupCloseButton(std::nullopt);
+}
+
+void WinLoseScreen::ReportGameOver() const {
+    const UserSettings& player = GlobalsManager::Settings();
+    const int coins = std::max(0, Model().CurrencyGained) + (hasMultipliedRewards_ ? extraCurrency_ : 0);
+    const int experience = std::max(0, Model().ExperienceGained) + (hasMultipliedRewards_ ? extraExp_ : 0);
+    EventSystem::Raise(&IAnalyticsCallbacks::OnPlayEnd, TableForAnalytics(), player.lastTableGuid, coins,
+                       player.Currency1(), MatchResult() == EMatchResult::PlayerWins ? "win" : "lose", experience,
+                       player.UserExperience, 0, 0, player.Currency2());
+}
