@@ -6,6 +6,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/views/Flow.h"
 #include "engine/views/Popup.h"
+#include "foundation/player/GlobalsManager.h"
+#include "platform/cloud/CloudClient.h"
+#include "ui/topbar/TopBar.h"
+#include "ui/views/UIViewExtensions.h"
+#include "ui/views/ViewModels.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,13 +32,36 @@ Json ToJson(const TableDescription& table) {
             {"choices", table.choices}};
 }
 
+Json ToJson(const UserSettings& player) {
+    const UserGlobals& choices = GlobalsManager::Globals();
+    return {{"id", player.ProfileId}, {"name", player.UserName()}, {"coins", player.Currency1()}, {"gems", player.Currency2()},
+            {"level", player.UserLevel}, {"experience", player.UserExperience}, {"deck", choices.GetCardsType()}, {"rules", choices.GetGameType()}, {"length", choices.GetPointsType()}};
+}
+
 std::optional<TableDescription> CurrentTable() {
     return GameManager::instance ? GameManager::instance->DescribeTable() : std::nullopt;
 }
 
 } // namespace
 
-void AppState::Follow() {}
+bool AppState::IsBusy() {
+    return TopBar::Instance() && TopBar::Instance()->IsLoaderShown();
+}
+
+void AppState::Follow() {
+    const std::string node = engine::Flow::ActiveNode();
+    const bool entered = std::exchange(lastNode_, node) != node;
+    if (entered && node == EndMatchViewModel::kName) {
+        const auto& summary = UIViewExtensions::GetViewModel<EndMatchViewModel>();
+        score_ = {summary.PreviousScorePlayer, summary.PreviousScoreFoe};
+    } else if (entered && node == WinLoseViewModel::kName) {
+        const auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
+        score_ = {result.ScorePlayer, result.ScoreFoe};
+    } else if (score_ && node == "GameSingle") {
+        if (const auto table = CurrentTable(); table && !table->deck.empty())
+            score_.reset();
+    }
+}
 
 AppState::Progress AppState::CurrentProgress() {
     Follow();
@@ -80,6 +108,9 @@ Json AppState::Describe() {
     return {{"time", std::round(engine::Time::Unscaled() * 1000) / 1000},
             {"node", progress.node},
             {"popups", progress.popups},
+            {"busy", IsBusy()},
+            {"lastCall", platform::Cloud().Link().LastCallNumber()},
+            {"player", ToJson(GlobalsManager::Settings())},
             {"controls", controls},
             {"labels", labels},
             {"table", progress.table ? ToJson(*progress.table) : Json()},

@@ -27,6 +27,9 @@ public:
 
     AppState(engine::Runtime& runtime, Tester& tester) : runtime_(runtime), tester_(tester) {}
 
+    /// The network loader is up.
+    static bool IsBusy();
+
     /// Keeps the score's latch up to date. Call it every frame.
     void Follow();
 
@@ -40,5 +43,6 @@ private:
 
     engine::Runtime& runtime_;
     Tester& tester_;
+    std::string lastNode_;
     std::optional<Score> score_;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
 #include "engine/io/Http.h"
+#include "platform/cloud/CloudClient.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,9 +34,23 @@ Driver::Driver(engine::Runtime& runtime) : runtime_(runtime), tester_(runtime), 
 
 const std::map<std::string, Driver::Command>& Driver::Commands() {
     static const std::map<std::string, Command> commands{
-        {"state", &Driver::State}, {"run", &Driver::Run},       {"wait", &Driver::Wait}, {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag},   {"type", &Driver::Type},     {"back", &Driver::Back}, {"shot", &Driver::Shot},
-        {"size", &Driver::Resize}, {"window", &Driver::Window},
+        // clang-format off
+        {"state", &Driver::State},
+        {"run", &Driver::Run},
+        {"wait", &Driver::Wait},
+        {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},
+        {"type", &Driver::Type},
+        {"back", &Driver::Back},
+        {"shot", &Driver::Shot},
+        {"size", &Driver::Resize},
+        {"window", &Driver::Window},
+        {"go", &Driver::Go},
+        {"network", &Driver::Network},
+        {"spoil", &Driver::Spoil},
+        {"service", &Driver::Service},
+        {"choose", &Driver::Choose},
+        // clang-format on
     };
     return commands;
 }
@@ -62,7 +77,7 @@ void Driver::Execute(const std::string& commandLine) {
 }
 
 void Driver::AwaitNetwork() {
-    while (engine::Http::Pending() > 0)
+    while (engine::Http::Pending() > 0 || platform::Cloud().Link().IsWaitingForServer())
         runtime_.ServeEvents(std::chrono::milliseconds(5));
 }
 
@@ -112,4 +127,19 @@ void Driver::Window(const std::string& state) {
     if (state != "minimised" && state != "restored")
         throw CommandError("the window is either minimised or restored");
     runtime_.SetInBackground(state == "minimised");
+}
+
+void Driver::Go(const std::string& where) {
+    if (where == "home")
+        guide_.GoHome();
+    else if (where == "match")
+        guide_.GoMatch("free");
+    else if (where.starts_with("match "))
+        guide_.GoMatch(where.substr(where.find(' ') + 1));
+    else if (where == "search")
+        guide_.GoSearch();
+    else if (where == "next")
+        guide_.GoNext();
+    else
+        throw CommandError("the places to go are home, match, search and next");
 }

@@ -2,14 +2,10 @@
 
 #include "support/Tester.h"
 #include "support/driver/AppState.h"
+#include "support/driver/CommandError.h"
+#include "support/driver/Guide.h"
 
 #include <map>
-
-/// A command could not be carried out; the message becomes the answer's "why".
-class CommandError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// Carries out the driver's commands on the running app. docs/driver.md lists them.
 class Driver {
@@ -37,8 +33,14 @@ private:
     void Shot(const std::string& file);
     void Resize(const std::string& size);
     void Window(const std::string& state);
+    void Go(const std::string& where);
+    void Network(const std::string& state);
+    void Spoil(const std::string& argument);
+    void Service(const std::string& argument);
+    void Choose(const std::string& argument);
 
     engine::Runtime& runtime_;
     Tester tester_;
     AppState state_;
+    Guide guide_{tester_, state_};
 };

@@ -13,7 +13,8 @@
 
 namespace {
 
-std::vector<ExtraOption> DriverOptions(engine::RuntimeOptions& options) {
+std::vector<ExtraOption> DriverOptions(AppOptions& app) {
+    engine::RuntimeOptions& options = app.runtime;
     const auto readSeed = [&](const std::string& text) {
         options.seed = engine::Text::ToLong(text);
         return options.seed.has_value();
@@ -37,7 +38,12 @@ std::vector<ExtraOption> DriverOptions(engine::RuntimeOptions& options) {
         options.date = std::chrono::system_clock::from_time_t(timegm(&date));
         return rest && (*rest == '\0' || *rest == 'Z');
     };
-    return {{"--seed", "Seeds all that is random, but for ids and tokens", readSeed},
+    const auto readConfig = [&](const std::string& json) {
+        app.embeddedConfig = json;
+        return true;
+    };
+    return {{"--config", "A JSON merge patch on the configuration of the backend inside the app", readConfig},
+            {"--seed", "Seeds all that is random, but for ids and tokens", readSeed},
             {"--size", "The window, as WxH (450x900)", readSize},
             {"--language", "The device's language: English, Italian or Spanish", readLanguage},
             {"--date", "Where the virtual date starts, such as 2026-03-14T12:00:00", readDate}};
@@ -82,7 +88,7 @@ void Serve(const AppOptions& options) {
 
 int main(int count, char** arguments) {
     AppOptions options{.runtime = {.headless = true, .seed = 1}};
-    if (const auto exitCode = ReadCommandLine(count, arguments, options, DriverOptions(options.runtime)))
+    if (const auto exitCode = ReadCommandLine(count, arguments, options, DriverOptions(options)))
         return *exitCode;
 
     try {

@@ -1,0 +1,154 @@
+#include "journeys/Player.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+namespace {
+
+constexpr double kLongestMatch = 3600;
+constexpr int kMostMatches = 12;
+constexpr int kKilled = 128 + SIGKILL;
+
+const Player::Json* WithId(const Player::Json& entries, std::string_view id) {
+    for (const auto& entry : entries)
+        if (entry.at("id") == id)
+            return &entry;
+    return nullptr;
+}
+
+TableDescription ReadTable(const Player::Json& table) {
+    const auto& trump = table.at("trump");
+    return {.trump = trump.is_null() ? std::nullopt : std::optional(trump.get<std::string>()),
+            .desk = table.at("desk"),
+            .hand = table.at("hand"),
+            .foeHand = table.at("foeHand")};
+}
+
+} // namespace
+
+Player::Player(std::vector<std::string> options) : options_(std::move(options)) {
+    options_.insert(options_.end(), {"--data", Folder().string()});
+    Launch(options_);
+}
+
+Player::~Player() {
+    const int exitCode = process_->Finish();
+    EXPECT_TRUE(exitCode == 0 || exitCode == kKilled) << "The driver ended with " << exitCode;
+}
+
+void Player::Launch(std::vector<std::string> options) {
+    process_.emplace("fenwaldo-driver", options);
+    Do("state");
+}
+
+void Player::Relaunch(const std::vector<std::string>& options) {
+    const int exitCode = process_->Finish();
+    EXPECT_TRUE(exitCode == 0 || exitCode == kKilled) << "The driver ended with " << exitCode;
+    std::vector<std::string> all = options_;
+    all.insert(all.end(), options.begin(), options.end());
+    Launch(all);
+}
+
+const Player::Json& Player::Try(const std::string& command) {
+    process_->WriteLine(command);
+    const auto answer = process_->ReadLine();
+    if (!answer)
+        GiveUp("The driver died in \"" + command + "\"");
+    state_ = Json::parse(*answer);
+    EXPECT_TRUE(state_.at("errors").empty()) << "After \"" << command << "\": " << state_.at("errors");
+    return state_;
+}
+
+const Player::Json& Player::Do(const std::string& command) {
+    if (!Try(command).at("ok"))
+        GiveUp("\"" + command + "\" failed");
+    return state_;
+}
+
+void Player::GiveUp(const std::string& why) const {
+    throw std::runtime_error(why + "\n" + state_.dump());
+}
+
+bool Player::CanTap(std::string_view id) const {
+    return WithId(state_.at("controls"), id) != nullptr;
+}
+
+std::string Player::TextOf(std::string_view id) const {
+    for (const char* kind : {"labels", "controls"})
+        if (const Json* entry = WithId(state_.at(kind), id))
+            return entry->at("text");
+    return "";
+}
+
+bool Player::Shows(std::string_view text) const {
+    const Json& labels = state_.at("labels");
+    return std::any_of(labels.begin(), labels.end(), [&](const Json& label) {
+        return label.at("text").get<std::string>().find(text) != std::string::npos;
+    });
+}
+
+void Player::Await(const std::string& what, const std::function<bool()>& condition, double limitSeconds) {
+    const double limit = state_.at("time").get<double>() + limitSeconds;
+    while (!condition()) {
+        if (state_.at("time") > limit)
+            GiveUp("Waited in vain for " + what);
+        Do("run 0.25");
+    }
+}
+
+void Player::AwaitNode(const std::string& node) {
+    Await(node, [&] { return Node() == node; });
+}
+
+void Player::Tap(const std::string& id) {
+    Await(id, [&] { return CanTap(id); });
+    Do("tap " + id);
+}
+
+bool Player::PlayTurn(Aim aim) {
+    const Json& table = state_.at("table");
+    const bool myTurn = !table.is_null() && table.at("myTurn");
+    const std::string control = myTurn && !CanTap("choice/0") ? "card/" + ChooseCard(ReadTable(table), aim) : "choice/0";
+    if (!CanTap(control))
+        return false;
+    Do("tap " + control);
+    return true;
+}
+
+bool Player::PlayMatch(Aim aim) {
+    const double limit = state_.at("time").get<double>() + kLongestMatch;
+    while (Node() != "WinLose") {
+        if (state_.at("time") > limit)
+            GiveUp("The match does not end");
+        if (CanTap("PopupRequester/cancel"))
+            Do("tap PopupRequester/cancel");
+        else if (CanTap("PopupSingleButton/confirm"))
+            Do("tap PopupSingleButton/confirm");
+        else if (Node() == "EndMatch" && !HasPopup())
+            Do("go next");
+        else if (!PlayTurn(aim))
+            Do("wait 2");
+    }
+    return state_.at("score").at("me") > state_.at("score").at("foe");
+}
+
+void Player::PlayUntil(Aim aim, const std::string& table) {
+    for (int match = 0; match < kMostMatches; ++match) {
+        Do("go home");
+        Do("go match " + table);
+        if (PlayMatch(aim) == (aim == Aim::Win))
+            return;
+    }
+    GiveUp("No match ended as wished");
+}
+
+Player::Wallet Player::Ledger(const std::filesystem::path& serverFolder) const {
+    const SQLite::Database database(((serverFolder.empty() ? Folder() : serverFolder) / "server.db").string());
+    SQLite::Statement sums(database, "SELECT TOTAL(coins), TOTAL(gems) FROM ledger WHERE player = ?");
+    sums.bind(1, Id());
+    sums.executeStep();
+    return {sums.getColumn(0).getInt(), sums.getColumn(1).getInt()};
+}
