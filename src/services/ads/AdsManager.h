@@ -10,6 +10,7 @@
 
 namespace platform {
 class Ad;
+class AdNetwork;
 }
 class InterstitialAds;
 class RewardedVideos;
@@ -48,7 +49,7 @@ public:
     static inline int sessionFromInstallation = 0;
 
     /// Give it an object of its own: that object outlives the scene, or is destroyed when a manager is running already.
-    explicit AdsManager(AdsManagerTable unitSettings = AdsManagerTable::BuiltIn());
+    explicit AdsManager(platform::AdNetwork& network, AdsManagerTable unitSettings = AdsManagerTable::BuiltIn());
     ~AdsManager() override;
 
     /// Starts the advert network, once in a run, and resets the counts of won and lost matches.
@@ -92,6 +93,7 @@ private:
     void InitAdsSource();
     void CreateBanner();
 
+    platform::AdNetwork& network_;
     AdsManagerTable unitSettings_;
     bool initCompleted_ = false;
     std::unique_ptr<platform::Ad> bannerAd_;
