@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+class BCGSData;
 
 /// One section of the shop.
 struct ShopCategory {
@@ -15,4 +18,7 @@ struct ShopCategory {
 
 struct ShopCategories {
     std::vector<ShopCategory> categories;
+
+    /// Reads the backend's answer for the entity "shopCategories"; nothing when it holds no entity.
+    static std::optional<ShopCategories> FromEntities(const BCGSData& reply);
 };
