@@ -85,7 +85,7 @@ void ProductIcon::ProductPurchaseComplete(bool success, const ShopProduct* produ
 
     const auto bar = TopBar::Instance();
     if (success && currencyType != CurrencyType::None && bar && Root().IsVisible())
-        bar->PlayCurrencyAttractor(currencyType == CurrencyType::Base ? TopBar::AttractorType::COINS
-                                                                      : TopBar::AttractorType::GEMS,
+        bar->PlayCurrencyAttractor(currencyType == CurrencyType::Base ? TopBar::AttractorType::Base
+                                                                      : TopBar::AttractorType::Premium,
                                    Find("productPicture"));
 }
