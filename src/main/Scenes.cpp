@@ -3,6 +3,7 @@
 #include "app/config/OVRemoteConfig.h"
 #include "app/connection/ConnectionStatusChecker.h"
 #include "app/connection/GameReloader.h"
+#include "app/consent/ConsentManager.h"
 #include "app/login/LoginHandler.h"
 #include "app/saves/SaveHandlerBraincloud.h"
 #include "app/saves/SaveHandlerJSON.h"
@@ -24,6 +25,11 @@
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "services/analytics/AnalyticsContainer.h"
 #include "services/analytics/AnalyticsSender.h"
+#include "services/ads/AdsManager.h"
+#include "services/shop/ShopPurchaseHandler.h"
+#include "services/shop/SuiteShopManager.h"
+#include "services/shop/VerifiedStore.h"
+#include "foundation/time/DevicePositionTimeDetector.h"
 #include "ui/layout/NotchSafeAreaHandler.h"
 
 using engine::SceneObject;
@@ -49,6 +55,7 @@ void AddServices() {
     AddService<AudioManager>();
     AddService<CResourceLoader>(FindContentAddress);
     AddService<NotchSafeAreaHandler>();
+    AddService<DevicePositionTimeDetector>();
 
     AddService<LoginStarter>();
     AddService<ConnectionStatusChecker>();
@@ -57,6 +64,18 @@ void AddServices() {
     AddService<AnalyticsSender>();
 
     AddService<MultiplayerManager>(EditionGame().acceptSnapshot);
+}
+
+void AddShop(platform::Store& store) {
+    SceneObject& shop = AddService<SuiteShopManager>(store).Object();
+    shop.Add<VerifiedStore>();
+    shop.Add<ShopPurchaseHandler>();
+}
+
+/// The one that an earlier load of the scene has left, else a new one.
+AdsManager& TheAdsManager(platform::AdNetwork& network) {
+    auto* running = engine::Scene::Find<AdsManager>();
+    return running ? *running : AddService<AdsManager>(network);
 }
 
 /// These need no outside answer and lead up to the splash screen, so the window is never left blank.
@@ -78,6 +97,7 @@ void AddOpeningSteps(SceneObject& chain, SceneObject& canvas, OutsideServices& o
 void AddWaitingSteps(SceneObject& chain, OutsideServices& outside) {
     AddStep<FirebaseHandler>(chain, outside.analytics);
     AddStep<OVRemoteConfig>(chain, outside.remoteConfig);
+    AddStep<ConsentManager>(chain, outside.consent, TheAdsManager(outside.adverts));
 }
 
 } // namespace
@@ -85,6 +105,7 @@ void AddWaitingSteps(SceneObject& chain, OutsideServices& outside) {
 void BuildIntro(OutsideServices& outside) {
     DefineFlow();
     AddServices();
+    AddShop(outside.store);
     SceneObject& canvas = engine::Scene::Create("Canvas");
 
     SceneObject& waiting = engine::Scene::Create("WaitingSteps");

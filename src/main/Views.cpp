@@ -11,6 +11,7 @@
 #include "rewards/result/WaitMultiplayerScreen.h"
 #include "rewards/result/WinLoseScreen.h"
 #include "scopa/ScopaTable.h"
+#include "screens/shop/ShopScreen.h"
 #include "screens/home/HomePageScreen.h"
 #include "screens/match/EndMatchScreen.h"
 #include "screens/match/GameSingleScreen.h"
@@ -55,6 +56,7 @@ std::vector<AppView> AppViews() {
         // The player and the settings
 
         // The shop
+        Of<ShopScreen>("Shop"),
     };
 }
 

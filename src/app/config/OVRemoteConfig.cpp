@@ -4,6 +4,7 @@
 #include "cardtable/tables/ConfigTables.h"
 #include "engine/core/Text.h"
 #include "engine/io/Resources.h"
+#include "services/ads/AdsManager.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/CGlobals.h"
 
@@ -61,6 +62,7 @@ void OVRemoteConfig::ApplyFreshValues() const {
     CGlobals::EXP_ZERO = GetJsonField("EXP_POINTS", "zero", 2);
     CGlobals::SHOW_AUTOPROMO_REMOTE = GetBool("SHOW_AUTOPROMO", true);
 
+    AdsManager::UpdateRemoteConfig(CGlobals::ADS_TIMELINE);
     briscola::CAIPlayerBriscola::UpdateRemoteConfig(GetJson("AI_CONFIG"));
     ConfigTables::UpdateRemoteConfig(GetJson("TABLE_SETTINGS"));
     OnWheelSettings.Emit(GetJson("CONFIG_WHEEL"));

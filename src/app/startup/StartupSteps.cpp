@@ -3,6 +3,7 @@
 #include "cardtable/tables/Constants.h"
 #include "engine/io/Preferences.h"
 #include "engine/system/Device.h"
+#include "services/ads/AdsManager.h"
 #include "foundation/CurrentBundleVersion.h"
 #include "foundation/log/CLog.h"
 #include "foundation/util/OVUtils.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kSmallMemoryMegabytes = 2000;
 constexpr int kLowFrameRate = 30;
 constexpr int kFullFrameRate = 60;
-constexpr const char* kSessionKey = "sessionFromInstallation";
 
 void LogDevice() {
     using namespace engine;
@@ -67,8 +67,9 @@ void PlatformSpecificModifier::Init() {
 }
 
 void SessionChecker::Init() {
-    const int session = engine::Preferences::GetInt(kSessionKey) + 1;
-    engine::Preferences::SetInt(kSessionKey, session);
+    const int session = engine::Preferences::GetInt(AdsManager::KEY_SESSION_FROM_INSTALLATION) + 1;
+    engine::Preferences::SetInt(AdsManager::KEY_SESSION_FROM_INSTALLATION, session);
+    AdsManager::sessionFromInstallation = session;
     CLog::Log("Game", fmt::format("Sessions: {}", session));
     Done();
 }

@@ -40,7 +40,8 @@ ShopScreen::ShopScreen(std::vector<AutopromoTemplate> templateAutopromos)
       templateAutopromos_(std::move(templateAutopromos)) {}
 
 std::vector<AutopromoTemplate> ShopScreen::BuiltInAutopromos() {
-    return {autopromos::LightWheel()};
+    const auto other = Edition::Current().IsScopa() ? Edition::Game::Briscola : Edition::Game::Scopa;
+    return {autopromos::LightWheel(), autopromos::Game(Edition(other))};
 }
 
 void ShopScreen::AwakeScreen() {

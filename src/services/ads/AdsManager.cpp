@@ -17,10 +17,7 @@ AdsManager::AdsManager(platform::AdNetwork& network, AdsManagerTable unitSetting
 AdsManager::~AdsManager() = default;
 
 void AdsManager::Awake() {
-    if (Instance)
-        Object().Destroy();
-    else
-        engine::Scene::KeepAcrossLoads(Object());
+    engine::Scene::KeepAcrossLoads(Object());
 }
 
 void AdsManager::OnApplicationPause(bool paused) {

@@ -48,7 +48,7 @@ public:
     /// Starts of the app since it was installed, 1 on the first.
     static inline int sessionFromInstallation = 0;
 
-    /// Give it an object of its own: that object outlives the scene, or is destroyed when a manager is running already.
+    /// Make one in a run, on an object of its own, which then outlives the scene.
     explicit AdsManager(platform::AdNetwork& network, AdsManagerTable unitSettings = AdsManagerTable::BuiltIn());
     ~AdsManager() override;
 
