@@ -24,7 +24,7 @@ std::vector<FlowEdge> Edges() {
         {kAnywhere, {"SplashScreen", "GoToHome"}, "HomePage"},
 
         // The match
-        {"HomePage", {"Homepage", "StartGameSingle"}, "GameSingle"},
+        {kAnywhere, {"Homepage", "StartGameSingle"}, "GameSingle"},
         {"GameSingle", {"GameSingle", "Settings"}, "Settings", kOverlay},
         {kAnywhere, {"GameSingle", "EndMatch"}, "EndMatch"},
         {kAnywhere, {"GameSingle", "RestartGame"}, "GameSingle"},

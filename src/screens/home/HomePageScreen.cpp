@@ -20,6 +20,7 @@
 #include "screens/home/StartingTable.h"
 #include "ui/carousel/CarouselTable.h"
 #include "ui/choices/ChoiceDisplays.h"
+#include "ui/legacy/ScreenSystem.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/PopupTimer.h"
@@ -139,15 +140,26 @@ void HomePageScreen::EnterScreen() {
 }
 
 void HomePageScreen::LeaveScreen() {
-    EventSystem::Unsubscribe(this);
+    // The daily prize opens only from here, so a request that has not gone out yet waits for the next entry.
+    if (IsInvoking("GetDailyRewards")) {
+        CancelInvoke("GetDailyRewards");
+        UIViewExtensions::GetViewModel<HomepageViewModel>().transitionDailyPrizeDelay = false;
+    }
 }
 
 void HomePageScreen::ScheduleDailyRewards(std::string_view reason) {
     if (std::exchange(UIViewExtensions::GetViewModel<HomepageViewModel>().transitionDailyPrizeDelay, true))
         return;
     CLog::Log("DailyRewards", reason);
-    Invoke("GetDailyRewards", kDailyRewardsDelay,
-           [] { EventSystem::Raise(&IDailyRewardsRequestCallbacks::OnDataRequest); });
+    Invoke("GetDailyRewards", kDailyRewardsDelay, [this] { GetDailyRewards(); });
+}
+
+/// The calendar does not open under a popup, nor while a stake is being paid.
+void HomePageScreen::GetDailyRewards() {
+    if (awaitsTableCheck_ || !engine::Popup::Open().empty())
+        Invoke("GetDailyRewards", kDailyRewardsDelay, [this] { GetDailyRewards(); });
+    else
+        EventSystem::Raise(&IDailyRewardsRequestCallbacks::OnDataRequest);
 }
 
 void HomePageScreen::ScheduleDeepLink() {
@@ -158,7 +170,8 @@ void HomePageScreen::ScheduleDeepLink() {
 }
 
 void HomePageScreen::OnEndOnboarding() {
-    ScheduleDeepLink();
+    if (IsOpen())
+        ScheduleDeepLink();
 }
 
 void HomePageScreen::ConnectionStatusInternet(bool isOnline) {
@@ -185,6 +198,8 @@ void HomePageScreen::CheckLobbyLocal() {
 }
 
 void HomePageScreen::OnGameInProgress(const std::string& lobbyId) {
+    if (GlobalsManager::Settings().isUserPlaying)
+        return;
     const auto rejoin = [lobbyId] {
         engine::Flow::Send("Homepage", "Rejoin");
         EventSystem::Raise(&IMultiplayerCallbacks::OnGotoLobby, lobbyId);
@@ -194,6 +209,11 @@ void HomePageScreen::OnGameInProgress(const std::string& lobbyId) {
                           {nullptr, rejoin}, Constants::TIMEOUT_MULTIPLAYER_POPUP);
     if (PopupTimer* countdown = offer ? PopupTimer::Of(*offer) : nullptr)
         countdown->SetOnEndTimer([offer](int) { offer->Hide(); });
+}
+
+void HomePageScreen::ProfileButton() {
+    if (ScreenSystem* screens = ScreenSystem::Instance())
+        screens->ChangeScreen("MenuPageScreen");
 }
 
 void HomePageScreen::SetupTopBarOnboarding() {

@@ -15,8 +15,9 @@ class CarouselTable;
 /// Who asked for the light wheel's state, since every listener hears the answer.
 enum class EBackendDataRequestReason { Undefined, HomePage_PushWin, AutoPromo_PushWin };
 
-/// The view after the splash screen and after every match: the choice of a table, and the way to everything else. It
-/// hears the bus only while it is entered.
+/// The view after the splash screen and after every match: the choice of a table, and the way to everything else. A
+/// prize may open over it at any moment, so from its first entry on it hears the answers to its own requests even while
+/// it is hidden.
 class HomePageScreen : public ViewBase,
                        public ITableCheckResponse,
                        public ITableRewardRespose,
@@ -34,6 +35,8 @@ public:
     void ButtonInviteFriend();
     /// Asks whether an online match is still waiting for the player.
     static void CheckLobbyLocal();
+    /// Opens the menu on the older screen switcher, where one is running.
+    static void ProfileButton();
     static void SetupTopBarOnboarding();
     static void CountFriends();
     static void CountOpponents();
@@ -70,6 +73,7 @@ protected:
 private:
     AutopromoCreator& Autopromos();
     void ScheduleDailyRewards(std::string_view reason);
+    void GetDailyRewards();
     void ScheduleDeepLink();
     void SetOnline(bool isOnline);
 
@@ -89,5 +93,6 @@ private:
     engine::Task playButtonPunch_;
     ::Timer timer_;
     EBackendDataRequestReason userDataRequestReason_ = EBackendDataRequestReason::Undefined;
+    bool awaitsTableCheck_ = false;
     bool findExpensiveTable_ = false;
 };

@@ -41,9 +41,10 @@ void HomePageScreen::ButtonPushWin() {
 
 void HomePageScreen::ProcessResponse(const std::shared_ptr<PushWinData>&) {
     const auto reason = std::exchange(userDataRequestReason_, EBackendDataRequestReason::Undefined);
+    if (reason != EBackendDataRequestReason::HomePage_PushWin)
+        return;
     TopBar::Instance()->ShowLoader(false);
-    if (reason == EBackendDataRequestReason::HomePage_PushWin)
-        BackendDataLoadedForPushWin();
+    BackendDataLoadedForPushWin();
 }
 
 void HomePageScreen::BackendDataLoadedForPushWin() {

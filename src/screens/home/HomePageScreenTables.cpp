@@ -75,10 +75,13 @@ void HomePageScreen::PlayGameSingleButton() {
     TopBar::Instance()->SaveLastCurrency();
     HandleNetwork::SetRole(true, 1);
     const std::string tableCode = Shared::CGlobals::TYPE_TABLE_SINGLE;
+    awaitsTableCheck_ = true;
     EventSystem::Raise(&ITableCheckRequest::OnCheckTable, tableCode);
 }
 
 void HomePageScreen::OnTableIsValid(const TableCheckData& check) {
+    if (!std::exchange(awaitsTableCheck_, false))
+        return;
     switch (AfterDeveloperSwitches(check)) {
     case ErrorType::None: StartMatch(check); break;
     case ErrorType::InsufficientCurrency: OfferShop(); break;

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/views/Popup.h"
 #include "foundation/player/GlobalsManager.h"
+#include "ui/rewards/RewardIconController.h"
 #include "ui/topbar/TopBar.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@ void PopupGiftComposer::InitGiftCurrency2(int amount) {
         return;
     const auto label = popup->Find<engine::Label>("labelGift");
     const auto icon = popup->Find<engine::Image>("iconGift");
+    label.Set("color", RewardIconController::BuiltIn().GetTextColor("currency2"));
     label.SetMarkup(fmt::format("+{} {}", amount, Constants::CURRENCY_ICON_EARN[1]));
     icon.SetArt("piles/gems_4");
     popup->SetActions({[amount, icon] {

@@ -36,6 +36,7 @@ TEST(StartingTable, IsTheDearestThatThePlayerCanAfford) {
 TEST_F(HomeTest, AnnouncesEachUnlockedTableOnceAndChargesItsStake) {
     Launch(Edition::Game::Briscola, kOpenTables);
     GoHome();
+    EXPECT_THAT(app.heard, testing::IsEmpty()) << "the daily prize waits for the popups";
     Press("PopupUnlockTable/confirm");
     Press("PopupUnlockTableWithReward/confirm");
     const UserSettings& me = GlobalsManager::Settings();
@@ -46,7 +47,17 @@ TEST_F(HomeTest, AnnouncesEachUnlockedTableOnceAndChargesItsStake) {
     EXPECT_EQ(std::pair(me.Currency1(), me.Currency2()), std::pair(3500, 11));
     GoHome();
     EXPECT_THAT(engine::Popup::Open(), testing::IsEmpty());
-    EXPECT_EQ(app.heard, (Lines{"daily prize", "start premium1 4000 2"}));
+    EXPECT_THAT(app.heard, testing::UnorderedElementsAre("start premium1 4000 2", "daily prize"));
+}
+
+TEST_F(HomeTest, AStakeThatWasPaidGetsItsMatchEvenIfAnotherViewOpenedMeanwhile) {
+    Launch(Edition::Game::Briscola, kOpenTables);
+    GoHome();
+    Press("PopupUnlockTable/confirm");
+    Press("PopupUnlockTableWithReward/confirm");
+    home->PlayGameSingleButton();
+    engine::Flow::Send("UI", "PushToWin");
+    EXPECT_TRUE(WaitForDeal());
 }
 
 TEST_F(HomeTest, ATableOutOfReachStartsNoMatch) {
