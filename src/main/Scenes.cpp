@@ -30,6 +30,7 @@
 #include "services/shop/SuiteShopManager.h"
 #include "services/shop/VerifiedStore.h"
 #include "foundation/time/DevicePositionTimeDetector.h"
+#include "services/messages/RemoteMessageManager.h"
 #include "ui/layout/NotchSafeAreaHandler.h"
 
 using engine::SceneObject;
@@ -59,6 +60,7 @@ void AddServices() {
 
     AddService<LoginStarter>();
     AddService<ConnectionStatusChecker>();
+    AddService<RemoteMessageManager>();
 
     AddService<AnalyticsContainer>();
     AddService<AnalyticsSender>();

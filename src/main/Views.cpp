@@ -12,6 +12,7 @@
 #include "rewards/result/WinLoseScreen.h"
 #include "scopa/ScopaTable.h"
 #include "screens/shop/ShopScreen.h"
+#include "multiplayer/lobby/MultiplayerScreen.h"
 #include "screens/home/HomePageScreen.h"
 #include "screens/match/EndMatchScreen.h"
 #include "screens/match/GameSingleScreen.h"
@@ -52,6 +53,7 @@ std::vector<AppView> AppViews() {
         Of<DailyPrizeScreen>("DailyPrize", Step), Of<OpenChestScreen>("OpenChest", Step),
 
         // Online play
+        Of<MultiplayerScreen>(MultiplayerScreen::kName),
 
         // The player and the settings
 

@@ -12,6 +12,7 @@ Item {
     /// A spinner stands in for the advice.
     property bool loading: false
     readonly property bool empty: !loading && rows.visibleChildren.length === 0
+    readonly property bool atEnd: area.contentY >= area.reach - 1
 
     function scrollTo(y) {
         rows.forceLayout()

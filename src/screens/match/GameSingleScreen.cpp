@@ -11,6 +11,7 @@
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "multiplayer/chat/ChatMenu.h"
+#include "multiplayer/players/UserStatusDisplay.h"
 #include "rewards/selector/RewardSelectorController.h"
 #include "scopa/table/CSetLayout.h"
 #include "screens/match/AnimationManager_Onomatopee.h"
@@ -41,6 +42,7 @@ void GameSingleScreen::AwakeScreen() {
     rewardSelector_ = Add<RewardSelectorController>(Find("rewardSelector"));
     debugPanel_ = Add<GameSingleDebugPanel>(Find("debugPanel"));
     chatMenu_ = Object().CreateChild("ChatMenu").Add<ChatMenu>();
+    userStatusFoe_ = Add<UserStatusDisplay>(Find("userStatusFoe"));
     Add<AnimationManager_Onomatopee>(Find("exclamations"));
 }
 
@@ -80,6 +82,9 @@ void GameSingleScreen::EnterScreen() {
     UIViewExtensions::GetViewModel<SettingsViewModel>().preset =
         HandleNetwork::SINGLE_PLAYER ? SettingsPresetType::Singleplayer : SettingsPresetType::Multiplayer;
     scopa::CSetLayout::SetAnimationSpeed(player.SettingsData.animationSpeed);
+    if (!HandleNetwork::SINGLE_PLAYER)
+        userStatusFoe_->SetUp(false);
+    userStatusFoe_->SetVisibility(!HandleNetwork::SINGLE_PLAYER);
     chatMenu_->ClearChat();
     ShowChatButton(player.SettingsData.chatEnabled);
     PrepareTable();

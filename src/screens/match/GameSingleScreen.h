@@ -15,6 +15,7 @@ class Popup;
 class ChatMenu;
 class GameSingleDebugPanel;
 class RewardSelectorController;
+class UserStatusDisplay;
 
 /// The view in which every match is played, against the computer or online. Entering it starts a hand and leaving it
 /// ends that hand, so a Scopa match passes through once for each of its hands.
@@ -94,6 +95,7 @@ private:
     engine::Weak<TableSingleController> tableController_;
     engine::Weak<RewardSelectorController> rewardSelector_;
     engine::Weak<ChatMenu> chatMenu_;
+    engine::Weak<UserStatusDisplay> userStatusFoe_;
     engine::Weak<GameSingleDebugPanel> debugPanel_;
     engine::Weak<engine::Popup> popupWaiter_;
     engine::Weak<engine::Popup> leavePopup_;

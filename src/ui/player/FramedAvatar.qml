@@ -11,6 +11,7 @@ Item {
 
     Picture {
         id: picture
+        objectName: "avatarImage"
         anchors.centerIn: parent
         width: parent.width * 0.8
         height: width
@@ -21,6 +22,7 @@ Item {
 
     Picture {
         id: ring
+        objectName: "frameImage"
         anchors.fill: parent
         name: "frames/frame_1"
     }
