@@ -3,6 +3,7 @@
 #include "app/splash/SplashScreen.h"
 #include "briscola/BriscolaTable.h"
 #include "foundation/Edition.h"
+#include "multiplayer/lobby/MultiplayerScreen.h"
 #include "rewards/bonuswheel/LuckyBonusScreen.h"
 #include "rewards/chest/OpenChestScreen.h"
 #include "rewards/daily/DailyPrizeScreen.h"
@@ -11,11 +12,14 @@
 #include "rewards/result/WaitMultiplayerScreen.h"
 #include "rewards/result/WinLoseScreen.h"
 #include "scopa/ScopaTable.h"
-#include "screens/shop/ShopScreen.h"
-#include "multiplayer/lobby/MultiplayerScreen.h"
 #include "screens/home/HomePageScreen.h"
 #include "screens/match/EndMatchScreen.h"
 #include "screens/match/GameSingleScreen.h"
+#include "screens/shop/ShopScreen.h"
+#include "screens/social/AllTablesScreen.h"
+#include "screens/social/ChartsScreen.h"
+#include "screens/social/FriendsScreen.h"
+#include "screens/social/OpponentScreens.h"
 
 namespace {
 
@@ -42,18 +46,29 @@ std::vector<AppView> AppViews() {
         // The first run
 
         // Home and the match
-        Of<HomePageScreen>("HomePage", Root), Of<GameSingleScreen>(GameSingleScreen::kName, Page, EditionGame()),
+        Of<HomePageScreen>("HomePage", Root),
+        Of<GameSingleScreen>(GameSingleScreen::kName, Page, EditionGame()),
         Of<EndMatchScreen>("EndMatch"),
 
         // The result chain
-        Of<WinLoseScreen>("WinLose", Step), Of<NewLevelScreen>("NewLevel", Step), Of<NewFrameScreen>("NewFrame", Step),
-        Of<LuckyBonusScreen>("LuckyBonus", Step), Of<WaitMultiplayerScreen>("WaitMultiplayer", Step),
+        Of<WinLoseScreen>("WinLose", Step),
+        Of<NewLevelScreen>("NewLevel", Step),
+        Of<NewFrameScreen>("NewFrame", Step),
+        Of<LuckyBonusScreen>("LuckyBonus", Step),
+        Of<WaitMultiplayerScreen>("WaitMultiplayer", Step),
 
         // Prizes
-        Of<DailyPrizeScreen>("DailyPrize", Step), Of<OpenChestScreen>("OpenChest", Step),
+        Of<DailyPrizeScreen>("DailyPrize", Step),
+        Of<OpenChestScreen>("OpenChest", Step),
 
         // Online play
         Of<MultiplayerScreen>(MultiplayerScreen::kName),
+        Of<FriendsScreen>(FriendsScreen::kName),
+        Of<AllTablesScreen>(AllTablesScreen::kName),
+        Of<ChartsScreen>(ChartsScreen::kName),
+        Of<OpponentScreen>(OpponentScreen::kName, Step),
+        Of<FavouriteScreen>(FavouriteScreen::kName, Step),
+        Of<BlockedScreen>(BlockedScreen::kName, Step),
 
         // The player and the settings
 

@@ -195,9 +195,9 @@ void RemoteMessageManager::Update() {
 
 void RemoteMessageManager::MarkMessageAsRead(const std::string& messageId) {
     platform::Cloud().Messaging().MarkMessagesRead({messageId}, [](const platform::CloudReply& reply) {
-        engine::Console::Log(reply.Ok() ? "MarkMessageAsRead Success | " + reply.text
-                                        : fmt::format("MarkMessageAsRead Failed | {}  {}  {}", reply.status,
-                                                      reply.reasonCode, reply.text));
+        engine::Console::Info(reply.Ok() ? "MarkMessageAsRead Success | " + reply.text
+                                         : fmt::format("MarkMessageAsRead Failed | {}  {}  {}", reply.status,
+                                                       reply.reasonCode, reply.text));
     });
 }
 
@@ -205,12 +205,11 @@ void RemoteMessageManager::LoadMessage(const std::string& messageId) {
     auto* backend = FindBackendComponent<BackendDataManipulator>();
     if (!backend)
         return;
-    backend->EventRequest("SAVE_MESSAGE",
-                          {{"messageId", messageId}, {"segment", std::string(Edition::Current().Segment())}},
-                          [messageId](ResponseType result, const auto&) {
-                              CLog::Log((result == ResponseType::Success ? "RESPONSE SUCCES: " : "RESPONSE ERROR: ") +
-                                        messageId);
-                          });
+    backend->EventRequest(
+        "SAVE_MESSAGE", {{"messageId", messageId}, {"segment", std::string(Edition::Current().Segment())}},
+        [messageId](ResponseType result, const auto&) {
+            CLog::Log((result == ResponseType::Success ? "RESPONSE SUCCES: " : "RESPONSE ERROR: ") + messageId);
+        });
 }
 
 std::string RemoteMessageManager::GetLanguageCode() {

@@ -1,0 +1,75 @@
+#include "screens/social/AllTablesScreen.h"
+
+#include "multiplayer/lobby/MultiplayerScreen.h"
+#include "multiplayer/lobby/TableListElement.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kTablesAtATime = 10;
+
+void KeepRefreshing(bool refresh) {
+    if (MultiplayerScreen::Instance)
+        MultiplayerScreen::Instance->SetRefreshList(refresh);
+}
+
+} // namespace
+
+AllTablesScreen::AllTablesScreen()
+    : ViewBase(kName, "screens/social/AllTablesScreen.qml",
+               {.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {}
+
+void AllTablesScreen::AwakeScreen() {
+    OnClick("more", [this] { ShowMoreTables(); });
+}
+
+void AllTablesScreen::EnterScreen() {
+    ViewBase::EnterScreen();
+    KeepRefreshing(true);
+    ShowMoreTables();
+}
+
+void AllTablesScreen::LeaveScreen() {
+    KeepRefreshing(false);
+    ShowTables(0);
+}
+
+void AllTablesScreen::UpdateList(const std::vector<LobbyData>& lobbies) {
+    while (tables_.size() < lobbies.size())
+        tables_.emplace_back(ItemComponent::Create<TableListElement>(Object(), Find("listRows")));
+    liveCount_ = lobbies.size();
+    for (std::size_t i = 0; i < liveCount_; ++i)
+        tables_[i]->SetupTable(lobbies[i], static_cast<int>(i));
+    ShowTables(liveCount_);
+}
+
+void AllTablesScreen::ShowMoreTables() {
+    ShowTables(shownCount_ + kTablesAtATime);
+}
+
+void AllTablesScreen::ShowTables(std::size_t count) {
+    shownCount_ = std::min(count, liveCount_);
+    for (std::size_t i = 0; i < tables_.size(); ++i)
+        tables_[i]->Root().SetVisible(i < shownCount_);
+    Root().Set("hasMore", shownCount_ < liveCount_);
+}
+
+int AllTablesScreen::FindTableByProfileId(const std::string& profileId) const {
+    for (std::size_t i = 0; i < liveCount_; ++i)
+        if (tables_[i]->GetProfileId() == profileId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void AllTablesScreen::RemoveTable(const std::string& profileId) {
+    const int index = FindTableByProfileId(profileId);
+    if (index < 0)
+        return;
+    const auto row = tables_.begin() + index;
+    (*row)->Root().SetVisible(false);
+    (*row)->Object().Destroy();
+    tables_.erase(row);
+    --liveCount_;
+    ShowTables(shownCount_);
+}

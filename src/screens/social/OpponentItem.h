@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/views/Controls.h"
+#include "services/messages/RemoteMessageReceiver.h"
+#include "ui/ItemComponent.h"
+
+/// One player, as a row of a `ScrollList`. Each of its three buttons appears once it has been set up.
+class OpponentItem : public ItemComponent, public OpponentReceiver {
+public:
+    static constexpr const char* kQmlFile = "screens/social/OpponentItem.qml";
+    using OptionsAction = std::function<void(const engine::Item& button, OpponentItem& row)>;
+
+    using ItemComponent::ItemComponent;
+
+    void UpdateVisuals(const OpponentData& opponent) override;
+    const OpponentData& ToOpponentData() const { return data_; }
+    /// Shows the online state, which a row otherwise leaves out. The first button works only while they are online.
+    void UpdateOnlineStatus(bool online);
+
+    /// `active` changes only the look; a button without an action does nothing.
+    void SetFavouriteButton(bool active, std::string_view key, engine::Action action = {});
+    void SetBlockedButton(bool active, std::string_view key, engine::Action action = {});
+    void SetOptionsButton(OptionsAction action);
+    void DisableFavouriteButton() const;
+    /// While off, the buttons do nothing.
+    void Enable(bool enabled) { isEnabled_ = enabled; }
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowButton(std::string_view name, bool active, std::string_view key, bool acts) const;
+    /// By value, because an action may replace itself.
+    void Run(engine::Action action) const;
+
+    OpponentData data_;
+    engine::Action onFavouriteCallback_;
+    engine::Action onBlockedCallback_;
+    engine::Action onOptionsCallback_;
+    bool isEnabled_ = true;
+};

@@ -1,0 +1,39 @@
+import QtQuick
+import Kit
+
+// The recent, favourite or blocked players. Each tab is a view of its own.
+Page {
+    id: page
+
+    property string tab: "Opponent"
+
+    component ListTab: Tab {
+        property string view
+
+        width: (parent.width - 2 * parent.spacing) / 3
+        selected: page.tab === view
+        route: "UI/" + view
+    }
+
+    titleKey: "Social_Players"
+
+    Row {
+        id: tabs
+        width: parent.width
+        spacing: Theme.gap
+
+        ListTab { objectName: "recentTab"; view: "Opponent"; key: "Social_Recent" }
+        ListTab { objectName: "favouriteTab"; view: "Favourite"; key: "Social_Friends" }
+        ListTab { objectName: "blockedTab"; view: "Blocked"; key: "Social_Blocked" }
+    }
+    ScrollList {
+        objectName: "players"
+        anchors { top: tabs.bottom; topMargin: 12; bottom: places.top; bottomMargin: Theme.gap }
+        width: parent.width
+        emptyKey: "Social_Empty" + page.tab
+        emptyIcon: ({ Opponent: "history", Favourite: "star", Blocked: "block" })[page.tab]
+    }
+    FreePlaces {
+        id: places
+    }
+}
