@@ -15,7 +15,7 @@ View {
         anchors.horizontalCenter: parent.horizontalCenter
         y: page.contentTop + 28 + (1 - page.eased) * 24
         width: page.columnWidth
-        height: page.height - page.contentTop - 28 - Theme.margin - (page.footerHeight ? page.footerHeight + Theme.margin : 0)
+        height: page.height - Theme.bottomInset - page.contentTop - 28 - Theme.margin - (page.footerHeight ? page.footerHeight + Theme.margin : 0)
 
         Item {
             id: inside
@@ -33,7 +33,7 @@ View {
 
     Item {
         id: foot
-        anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+        anchors { bottom: parent.bottom; bottomMargin: Theme.margin + Theme.bottomInset; horizontalCenter: parent.horizontalCenter }
         width: page.columnWidth
         height: page.footerHeight
     }

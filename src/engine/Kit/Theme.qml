@@ -37,6 +37,8 @@ QtObject {
     readonly property int touch: 44
     readonly property int topBarHeight: 64
     readonly property int bannerHeight: 50
+    /// What a banner takes of the bottom edge right now; the banner sets it.
+    property int bottomInset: 0
     /// Content is no wider than this, even on a tablet.
     readonly property int column: 480
 

@@ -13,6 +13,7 @@ Box {
     width: parent.width
     height: Theme.bannerHeight
     color: Theme.walnutEdge
+    onVisibleChanged: Theme.bottomInset = visible ? height : 0
 
     Blocker {}
 

@@ -18,6 +18,7 @@
 #include "screens/home/Autopromos.h"
 #include "screens/home/PopupUnlockTable.h"
 #include "screens/home/StartingTable.h"
+#include "services/ads/AdsManager.h"
 #include "ui/carousel/CarouselTable.h"
 #include "ui/choices/ChoiceDisplays.h"
 #include "ui/legacy/ScreenSystem.h"
@@ -104,6 +105,8 @@ void HomePageScreen::EnterScreenOnce() {
     InitialiseMultiplayer();
     Autopromos().CreateAutopromo();
     ScheduleDailyRewards("Transition process played, wait before showing daily rewards.");
+    if (AdsManager::Instance)
+        AdsManager::Instance->PreloadInterstitial(true);
     if (const IDeepLinks* links = IDeepLinks::Current(); links && !links->GetPendingLink().empty())
         ScheduleDeepLink();
     Invoke("CheckMessages", kMessagesDelay,

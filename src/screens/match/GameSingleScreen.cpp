@@ -16,6 +16,7 @@
 #include "scopa/table/CSetLayout.h"
 #include "screens/match/AnimationManager_Onomatopee.h"
 #include "screens/match/GameSingleDebugPanel.h"
+#include "services/ads/AdsManager.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/views/ViewModels.h"
 
@@ -101,6 +102,9 @@ void GameSingleScreen::PrepareTable() {
     const GameManagerStartGameParameters& started = tableController_->LastStart();
     debugPanel_->UpdateDebugInfo(started.NuovaPartita ? "new match" : "next hand", started.TotalGamePlayed,
                                  started.NumRoundsPlayed, started.ConsecutiveGame);
+
+    if (HandleNetwork::SINGLE_PLAYER && AdsManager::Instance)
+        AdsManager::Instance->ShowBanner(AdsManager::PLCM_BANNER);
 }
 
 void GameSingleScreen::LeaveScreen() {
@@ -117,6 +121,8 @@ void GameSingleScreen::LeaveScreen() {
     TopBar::Instance()->SetUpSettingsButton({"UI", "Settings"});
     HideSelector();
     EndTable();
+    if (AdsManager::Instance)
+        AdsManager::Instance->DestroyBanner();
 }
 
 void GameSingleScreen::EndTable() {

@@ -1,5 +1,6 @@
 #include "cardtable/layout/CardTapInput.h"
 #include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/GameManager.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "engine/views/Flow.h"
@@ -12,6 +13,7 @@
 #include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "screens/match/GameSingleScreen.h"
+#include "services/ads/AdsManager.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/views/ViewModels.h"
 
@@ -46,6 +48,15 @@ void LeaveOnlineMatch(int abandonCode) {
         MultiplayerManager::IncAbandonedMatchCount();
     manager->LeaveGame(GlobalsManager::Settings().ProfileId, abandonCode);
     manager->CloseGameConnection(abandonCode);
+}
+
+constexpr float kAdvertDelay = 1;
+
+void ShowAdvertAfterLeaving() {
+    const bool due = GameManager::throwedCards > 0 && AdsManager::CheckOnEnd();
+    CLog::Log("Ads", fmt::format("Left after {} cards, interstitial due: {}", GameManager::throwedCards, due));
+    if (due && AdsManager::Instance)
+        AdsManager::Instance->ShowInterstitial(AdsManager::PLCM_INTERSTITIAL);
 }
 
 } // namespace
@@ -86,6 +97,7 @@ void GameSingleScreen::ConfirmExit(int abandonCode) {
     tableController_->ResumeGame();
     UIViewExtensions::GetViewModel<EndMatchViewModel>().NewGame();
     engine::Flow::Send(online ? engine::Route{"Homepage", "BackMultiplayer"} : engine::Route{"UI", "HomePage"});
+    Invoke("ShowAds", kAdvertDelay, ShowAdvertAfterLeaving);
 }
 
 void GameSingleScreen::closePopupWaiter() {

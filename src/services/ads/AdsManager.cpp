@@ -27,6 +27,8 @@ void AdsManager::OnApplicationPause(bool paused) {
 void AdsManager::Init() {
     LogAds("Initializing IronSource...");
     InitializeAds();
+    // A full reload takes away the view that asked for the banner.
+    DestroyBanner();
     WonCounter = 0;
     LooseCounter = 0;
 }
@@ -45,7 +47,6 @@ void AdsManager::InitializeAds() {
 }
 
 void AdsManager::InitAdsSource() {
-    CreateBanner();
     interstitials_ = std::make_unique<InterstitialAds>(network_, unitSettings_.GetAdUnitId("Interstitial"));
     videos_ = std::make_unique<RewardedVideos>(network_, unitSettings_.GetAdUnitId("Rewarded"));
     initCompleted_ = true;

@@ -32,6 +32,9 @@ constexpr std::string_view kWaysOn[] = {
     "EndMatch/tiebreak",
 
     // Adverts, notices and other sheets
+    "ConsentNotice/agree",
+    "PurchaseSheet/cancel",
+    "Advert/skip",
 
     // Anything else
     "*/close",
