@@ -37,8 +37,8 @@ Item {
         rotation: (exclamations.look.mine ? -6 : 6) * exclamations.progress
 
         Picture {
-            x: 24
-            y: 4
+            x: 28
+            y: -12
             width: 88
             height: 88
             rotation: -14

@@ -157,6 +157,35 @@ TEST_F(MatchViewTest, AScopaMatchCarriesItsTotalsThroughTheSummary) {
     EXPECT_EQ(std::pair(result.ScorePlayer, result.ScoreFoe), std::pair(22, 25));
 }
 
+TEST_F(MatchViewTest, ASingleHandHasNoRunningTotalsAndTheOpponentSulksOnlyWhenBehind) {
+    LaunchAndGoHome(Edition::Game::Scopa);
+    Shared::CGlobals::TYPE_TABLE_SINGLE = "premium2";
+    const auto portrait = [] { return engine::View::Named("EndMatch")->Find("foePortrait").Get("name").AsText(); };
+    engine::Flow::Send("Homepage", "StartGameSingle");
+    EndHand(0, 0);
+    EXPECT_FALSE(ShowsRow("pastRow"));
+    EXPECT_EQ(portrait(), "characters/premium2/happy");
+
+    engine::Flow::Send("GameSingle", "RestartGame");
+    EndHand(2, 1);
+    EXPECT_TRUE(ShowsRow("pastRow"));
+    EXPECT_EQ(portrait(), "characters/premium2/sad");
+}
+
+TEST_F(MatchViewTest, AnExclamationShowsOnlyOverAMatch) {
+    LaunchAndGoHome(Edition::Game::Scopa);
+    MatchExclamations::Current()->PlayAnim(Animations::ScopaFatta);
+    Press("HomePage/play");
+    MatchExclamations::Current()->PlayAnim(Animations::Idle);
+    EXPECT_EQ(tester.TextOf("GameSingle/exclamation"), "");
+
+    MatchExclamations::Current()->PlayAnim(Animations::Lost7Bello);
+    tester.Run(0.5);
+    EXPECT_EQ(tester.TextOf("GameSingle/exclamation"), "Settebello!");
+    tester.Run(1);
+    EXPECT_EQ(tester.TextOf("GameSingle/exclamation"), "");
+}
+
 TEST_F(MatchViewTest, AnAbandonedScopaMatchLeavesNoTotalsBehind) {
     LaunchAndGoHome(Edition::Game::Scopa);
     GlobalsManager::Globals().SetPointsType("MIDDLE");
