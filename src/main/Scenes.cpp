@@ -63,7 +63,6 @@ void AddServices() {
     AddService<RemoteMessageManager>();
 
     AddService<AnalyticsContainer>();
-    AddService<AnalyticsSender>();
 
     AddService<MultiplayerManager>(EditionGame().acceptSnapshot);
 }
@@ -84,7 +83,8 @@ AdsManager& TheAdsManager(platform::AdNetwork& network) {
 void AddOpeningSteps(SceneObject& chain, SceneObject& canvas, OutsideServices& outside) {
     AddStep<BraincloudManager>(chain);
     AddStep<BraincloudBackendManager>(chain);
-    AddStep<AnalyticsInitialiser>(chain, outside.analytics);
+    // Subscribing after the shop, the sender hears of a purchase before it is added to the balance.
+    AddStep<AnalyticsInitialiser>(chain, outside.analytics).Object().Add<AnalyticsSender>();
     AddStep<PlatformSpecificModifier>(chain);
     AddStep<SessionChecker>(chain);
 

@@ -26,7 +26,7 @@ protected:
     FreshPlayerState player;
     platform::CloudClient cloud{MakeEmbeddedTransport(data.Path(), R"({"remote": {
         "REWARD_MULTIPLIER": 7, "REWARD_FREQUENCY": 4, "SHOW_AUTOPROMO": false, "BROKEN": "{no",
-        "EXP_POINTS": {"win": 30, "lose": null, "zero": "many"}}})")};
+        "PRIZES": {"win": "many"}, "EXP_POINTS": {"win": 30}}})")};
     platform::CloudRemoteConfig service;
 };
 
@@ -37,7 +37,8 @@ TEST_F(RemoteConfig, FreshValuesAreAppliedAndBadOnesKeepTheirDefaults) {
     EXPECT_EQ(CGlobals::REWARD_FREQUENCY, 4);
     EXPECT_EQ(CGlobals::REWARD_MULTPLIER, 2);
     EXPECT_FALSE(CGlobals::SHOW_AUTOPROMO_REMOTE);
-    EXPECT_EQ(OVRemoteConfig::GetJsonField("BROKEN", "win", 9), 9);
+    for (const char* key : {"BROKEN", "PRIZES", "VERSIONS_CONFIG", "ABSENT"})
+        EXPECT_EQ(OVRemoteConfig::GetJsonField(key, "win", 9), 9) << key;
     EXPECT_EQ(OVRemoteConfig::GetInt("EXP_POINTS", 9), 9);
 }
 

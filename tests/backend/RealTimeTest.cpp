@@ -38,20 +38,22 @@ protected:
     Popups popups;
 };
 
-TEST_F(RealTimeTest, ADroppedChannelIsRetriedEveryTwoSecondsUntilItIsBack) {
+TEST_F(RealTimeTest, ADroppedChannelIsRetriedEveryTwoSecondsButHoldsThePlayerUpOnlyForThirty) {
     ASSERT_FALSE(BraincloudManager::userContextId.empty());
     forgedAnswers[R"("operation":"check")"] = R"({"status":500})";
     platform::Cloud().RealTime().Disable();
-    tester.Run(1);
-    EXPECT_EQ(popups.timesShown, 1);
-    tester.Run(2);
-    EXPECT_EQ(popups.timesShown, 2);
+    const std::size_t sentBefore = sent.size();
+    tester.Run(5);
+    EXPECT_EQ(sent.size() - sentBefore, 3U);
+    EXPECT_TRUE(popups.isShowing);
+    tester.Run(30);
+    EXPECT_FALSE(popups.isShowing);
 
     forgedAnswers.clear();
     tester.Run(10);
     EXPECT_TRUE(platform::Cloud().RealTime().IsEnabled());
-    EXPECT_EQ(popups.timesShown, 3);
-    EXPECT_FALSE(popups.isShowing);
+    EXPECT_EQ(popups.timesShown, 1);
+    EXPECT_THAT(Settle(), ElementsAre("backend no", "backend yes"));
 }
 
 TEST_F(RealTimeTest, ALostLoginIsAnnouncedOnceAndNotRetried) {

@@ -60,7 +60,9 @@ TEST_P(MainRoad, FromANewPlayerToAPremiumTable) {
 TEST_P(MainRoad, ALevelBringsOneSpinOfTheWheel) {
     player.Relaunch({"--config", R"({"editions": {"BRISCOLA": {"firstLevel": 1, "levelGrowth": 9000},
                                                   "SCOPA": {"firstLevel": 1, "levelGrowth": 9000}}})"});
-    player.PlayUntil(Aim::Win);
+    player.Do("go home");
+    player.Do("go match");
+    player.PlayMatch(Aim::Win);
     player.Tap("TopBar/close");
     player.Tap("NewLevel/continue");
     player.AwaitNode("LuckyBonus");
@@ -72,10 +74,10 @@ TEST_P(MainRoad, ALevelBringsOneSpinOfTheWheel) {
     EXPECT_GT(player.Coins(), beforeSpin);
     EXPECT_EQ(player.Balance(), player.Ledger());
 
+    // Without a new level, the result leads straight into the next match.
     player.PlayUntil(Aim::Win);
     player.Tap("TopBar/close");
-    player.Do("run 1");
-    EXPECT_EQ(player.Node(), "WaitMultiplayer");
+    player.AwaitNode("GameSingle");
 }
 
 TEST_P(MainRoad, LeavingAMatchForfeitsItAndTheNextOneStartsAfresh) {

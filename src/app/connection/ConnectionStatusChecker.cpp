@@ -67,6 +67,8 @@ void ConnectionStatusChecker::ShowPopup(bool isOnline) {
         return;
     if (uiPopup_)
         uiPopup_->Hide();
+    if (IBackendPopups* backendPopups = IBackendPopups::Current())
+        backendPopups->HideWaiter();
     nextQuietTry_ = engine::Time::Unscaled() + kRetrySeconds;
     if (isOnline)
         ShowOnlinePopup();

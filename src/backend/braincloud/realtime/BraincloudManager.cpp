@@ -1,6 +1,8 @@
 #include "backend/braincloud/realtime/BraincloudManager.h"
 
 #include "backend/braincloud/ScriptCalls.h"
+#include "backend/contract/BackendManager.h"
+#include "engine/system/Device.h"
 #include "backend/contract/links/PopupLinks.h"
 #include "backend/requests/BCGSInstance.h"
 #include "cardtable/tables/Constants.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr float kRetrySeconds = 2;
+constexpr const char* kStopWaiting = "StopWaiting";
 
 void Log(const std::string& message) {
     CLog::Log("Braincloud", message);
@@ -50,7 +53,7 @@ void BraincloudManager::EndSession() {
     isRTTStarted = false;
     if (BraincloudManager* manager = Current()) {
         manager->opening_.reset();
-        manager->hideWaitPoup();
+        manager->ForgetOutage();
     }
 }
 
@@ -83,8 +86,28 @@ void BraincloudManager::WatchChannel() {
     if (!isRTTStarted || !platform::HasCloud() || platform::Cloud().RealTime().IsEnabled())
         return;
     Log("RTT Disabled, trying to re-enstablish connection...");
-    showWaitPopup();
+    if (outage_ == Outage::None) {
+        outage_ = Outage::Waiting;
+        showWaitPopup();
+        InvokeUnscaled(kStopWaiting, Constants::TIMEOUT_RTT_POPUP, [this] { StopWaiting(); });
+    }
     setupRTT();
+}
+
+/// The retries go on, but the player is no longer held up by them.
+void BraincloudManager::StopWaiting() {
+    hideWaitPoup();
+    // A device without a network has had its popup already.
+    if (BackendManager::Current() && engine::Device::IsReachable()) {
+        outage_ = Outage::Announced;
+        BackendManager::Current()->SetOnline(false);
+    }
+}
+
+void BraincloudManager::ForgetOutage() {
+    outage_ = Outage::None;
+    CancelInvoke(kStopWaiting);
+    hideWaitPoup();
 }
 
 void BraincloudManager::setupRTT() {
@@ -92,7 +115,6 @@ void BraincloudManager::setupRTT() {
     opening_ = std::make_unique<engine::Owner>();
     setupRTTCallback();
     platform::Cloud().RealTime().Enable(opening_->Guard([this](const platform::CloudReply& reply) {
-        hideWaitPoup();
         if (reply.Ok())
             OnChannelOpened(reply.text);
         else
@@ -104,6 +126,9 @@ void BraincloudManager::OnChannelOpened(const std::string& replyText) {
     const BCGSData channel = BCGSData(replyText).GetObject("data").value_or(BCGSData());
     userContextId = channel.GetString("cxId");
     isRTTStarted = true;
+    if (outage_ == Outage::Announced && BackendManager::Current())
+        BackendManager::Current()->SetOnline(true);
+    ForgetOutage();
     Log(fmt::format("[EnableRTT Success] heartbeat seconds {}", channel.GetInt("heartbeatSeconds").value_or(0)));
 }
 

@@ -53,11 +53,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    enum class Outage { None, Waiting, Announced };
+
     static void setupRTTCallback();
 
     void OnAuthenticated(const std::string& playerId);
     void WatchSession();
     void WatchChannel();
+    void StopWaiting();
+    void ForgetOutage();
     void setupRTT();
     void OnChannelOpened(const std::string& replyText);
     void OnChannelRefused(const platform::CloudReply& reply);
@@ -67,5 +71,6 @@ private:
     std::shared_ptr<BraincloudService> backend_;
     /// Owns the answer and the retry of the latest opening, so that a newer one silences them.
     std::unique_ptr<engine::Owner> opening_;
+    Outage outage_ = Outage::None;
     bool isWaiterShown_ = false;
 };
