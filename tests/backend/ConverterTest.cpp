@@ -43,6 +43,7 @@ struct CountingInbox : IRemoteMessageInbox {
     void ParseMessages(const std::vector<BCGSData>& messages) override { received += messages.size(); }
     void ParseMessagesNew(const std::vector<BCGSData>&) override {}
     void ParseBCMessages(const std::vector<BCGSData>&) override {}
+    void RealtimeMessage(const BCGSData&, const std::string&) override {}
     void ShowMessages() override {}
 
     std::size_t received = 0;

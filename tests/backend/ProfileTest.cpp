@@ -115,6 +115,7 @@ TEST_F(ProfileTest, AnInvitationIsSharedAndPaysTheFriendWhoFollowsIt) {
         }
         std::string GetPendingLink() const override { return ""; }
         void SetPendingLink(const std::string&) override {}
+        void RedeemDeepLink() override {}
         void ShareReferral(const std::string& message, const std::string& link, const engine::Picture&) override {
             shared = message + link;
         }
@@ -141,6 +142,7 @@ TEST_F(ProfileTest, MessagesFromOtherPlayersReachTheInbox) {
         void ParseBCMessages(const std::vector<BCGSData>& messages) override {
             steps.push_back(std::to_string(messages.size()) + " from players");
         }
+        void RealtimeMessage(const BCGSData&, const std::string&) override {}
         void ShowMessages() override { steps.emplace_back("show"); }
         Lines steps;
     } inbox;
