@@ -12,6 +12,6 @@ QtObject {
 
     // 12500 as "12.500".
     function number(value: real): string {
-        return String(Math.round(value)).replace(/\B(?=(\d{3})+$)/g, ".")
+        return String(Math.round(value)).replace(/\d(?=(\d{3})+$)/g, "$&.")
     }
 }

@@ -27,7 +27,8 @@ Box {
         y: 7
         width: bubble.width - 24
         plain: bubble.name
-        color: bubble.nameColor
+        // The paler colours are deepened until they read on white.
+        color: Qt.hsla(bubble.nameColor.hslHue, bubble.nameColor.hslSaturation, Math.min(bubble.nameColor.hslLightness, 0.32), 1)
         font { pixelSize: Theme.small; bold: true }
         fontSizeMode: Text.FixedSize
         wrapMode: Text.NoWrap
