@@ -19,13 +19,15 @@
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/startup/CompleteBootstrap.h"
 #include "foundation/startup/DataInitialiserSequencer.h"
+#include "foundation/time/DevicePositionTimeDetector.h"
 #include "main/FlowGraph.h"
 #include "main/OutsideServices.h"
 #include "main/Views.h"
 #include "multiplayer/manager/MultiplayerManager.h"
+#include "rewards/lightwheel/PushWinScreen.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsContainer.h"
 #include "services/analytics/AnalyticsSender.h"
-#include "services/ads/AdsManager.h"
 #include "services/shop/ShopPurchaseHandler.h"
 #include "services/shop/SuiteShopManager.h"
 #include "services/shop/VerifiedStore.h"
@@ -98,7 +100,8 @@ void AddOpeningSteps(SceneObject& chain, SceneObject& canvas, OutsideServices& o
 /// These run behind the splash screen and may wait. The login follows the last of them.
 void AddWaitingSteps(SceneObject& chain, OutsideServices& outside) {
     AddStep<FirebaseHandler>(chain, outside.analytics);
-    AddStep<OVRemoteConfig>(chain, outside.remoteConfig);
+    auto& remoteConfig = AddStep<OVRemoteConfig>(chain, outside.remoteConfig);
+    remoteConfig.OnWheelSettings.Connect(remoteConfig, PushWinScreen::UpdateRemoteSettings);
     AddStep<ConsentManager>(chain, outside.consent, TheAdsManager(outside.adverts));
 }
 

@@ -7,6 +7,7 @@
 #include "rewards/bonuswheel/LuckyBonusScreen.h"
 #include "rewards/chest/OpenChestScreen.h"
 #include "rewards/daily/DailyPrizeScreen.h"
+#include "rewards/lightwheel/PushWinScreen.h"
 #include "rewards/result/NewFrameScreen.h"
 #include "rewards/result/NewLevelScreen.h"
 #include "rewards/result/WaitMultiplayerScreen.h"
@@ -60,6 +61,8 @@ std::vector<AppView> AppViews() {
         // Prizes
         Of<DailyPrizeScreen>("DailyPrize", Step),
         Of<OpenChestScreen>("OpenChest", Step),
+        Of<PushWinScreen>("PushWin", Step, PushWinScreen::EPushWinType::Standard),
+        Of<PushWinScreen>("PushWinGold", Step, PushWinScreen::EPushWinType::Gold),
 
         // Online play
         Of<MultiplayerScreen>(MultiplayerScreen::kName),

@@ -40,8 +40,8 @@ View {
 
                     Label {
                         objectName: "sector" + index
-                        x: 244
-                        width: 88
+                        x: 238
+                        width: 84
                         height: parent.height
                         plain: Words.number(modelData)
                         color: Theme.parchmentLight
@@ -108,6 +108,8 @@ View {
             Behavior on opacity { NumberAnimation { duration: 400 } }
         }
 
+        Confetti { falling: view.won }
+
         Pop {
             anchors.centerIn: parent
             width: 360
@@ -142,8 +144,6 @@ View {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 }
             key: "Reward_TapToCollect"
         }
-
-        Confetti { falling: view.won }
     }
 
     TopBarFake { objectName: "topBar" }

@@ -6,6 +6,7 @@
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
+#include "rewards/effects/BackKey.h"
 #include "ui/rewards/RewardIconController.h"
 #include "ui/rewards/RewardItem.h"
 #include "ui/topbar/TopBar.h"
@@ -48,9 +49,11 @@ void CollectRewards() {
 } // namespace
 
 OpenChestScreen::OpenChestScreen()
-    : ViewBase("OpenChest", "rewards/chest/OpenChestScreen.qml", {.ShowCoins = true, .ShowGems = true}) {}
+    : ViewBase("OpenChest", "rewards/chest/OpenChestScreen.qml",
+               {.ShowCoins = true, .ShowGems = true, .CountersOpenShop = false}) {}
 
 void OpenChestScreen::AwakeScreen() {
+    TakeBackKey(*this, Find<engine::Button>("close"));
     OnClick("close", [this] { CloseScreen(); });
 }
 

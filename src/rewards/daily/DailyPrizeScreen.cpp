@@ -17,8 +17,11 @@ constexpr float kCollectAnimationDelay = 0.8F;
 
 DailyPrizeScreen::DailyPrizeScreen()
     : Subscribed("DailyPrize", "rewards/daily/DailyPrizeScreen.qml",
-                 TopBarItemsVisibility{.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {
-}
+                 TopBarItemsVisibility{.ShowBack = true,
+                                       .ShowCoins = true,
+                                       .ShowGems = true,
+                                       .ShowBackground = true,
+                                       .CountersOpenShop = false}) {}
 
 void DailyPrizeScreen::AwakeScreen() {
     unitController_ = Add<CalendarUnitController>(Root());
@@ -62,7 +65,6 @@ void DailyPrizeScreen::OnRedeemResponse(bool isRedeemed, const std::shared_ptr<C
         Close();
         return ReportPrizeNotRedeemed();
     }
-    // NOTIFY
     if (!IsOpen())
         return;
     PlayRedeemEffect(prize->data.first);

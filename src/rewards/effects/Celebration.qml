@@ -21,6 +21,8 @@ View {
         opacity: 0.8
     }
 
+    Confetti { falling: view.celebrating }
+
     Item {
         id: middle
         anchors { top: ribbon.bottom; bottom: actionColumn.top; left: parent.left; right: parent.right }
@@ -64,6 +66,4 @@ View {
         width: 340
         spacing: Theme.margin
     }
-
-    Confetti { falling: view.celebrating }
 }

@@ -6,9 +6,6 @@ Item {
     id: shower
 
     property bool falling: false
-    property var pictures: ["fx/confetti_1", "fx/confetti_2", "fx/confetti_3", "fx/confetti_4"]
-    property real pieceSize: 16
-    property int count: 56
     property real progress: 0
 
     // From 0 to 1, and the same for a piece at every showing.
@@ -22,7 +19,7 @@ Item {
     NumberAnimation on progress { id: fall; running: shower.falling && shower.visible; from: 0; to: 1; duration: 4500 }
 
     Repeater {
-        model: fall.running ? shower.count : 0
+        model: fall.running ? 56 : 0
 
         Picture {
             readonly property real lane: shower.scatter(index, 1)
@@ -30,8 +27,8 @@ Item {
             readonly property real span: 0.35 + 0.25 * shower.scatter(index, 3)
             readonly property real fallen: (shower.progress - lag) / span
 
-            name: shower.pictures[index % shower.pictures.length]
-            width: shower.pieceSize * (0.8 + span)
+            name: "fx/confetti_" + (1 + index % 4)
+            width: 16 * (0.8 + span)
             height: width
             x: lane * shower.width + 24 * Math.sin(9 * fallen + index) - width / 2
             y: fallen * (shower.height + 2 * height) - 2 * height

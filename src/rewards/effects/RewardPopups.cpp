@@ -3,7 +3,7 @@
 #include "foundation/text/Lang.h"
 #include "ui/popups/DirectPopup.h"
 
-void ReportPrizeNotRedeemed(engine::Action onClosed) {
-    DirectPopup::Show(DirectPopup::Type::Singlebutton,
-                      {Lang::_L("HEADER_LOST"), Lang::_L("Reward_NotRedeemed"), Lang::_L("OK")}, {std::move(onClosed)});
+void ReportUnavailable(std::string_view messageKey, engine::Action onClosed) {
+    DirectPopup::Show(DirectPopup::Type::Singlebutton, {Lang::_L("HEADER_LOST"), Lang::_L(messageKey), Lang::_L("OK")},
+                      {std::move(onClosed)});
 }

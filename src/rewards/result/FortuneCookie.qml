@@ -69,6 +69,8 @@ Item {
             }
         }
 
+        Box { y: 212; width: 400; height: 40; radius: 20; color: Theme.shade }
+
         Hint {
             objectName: "cookieHint"
             x: 20

@@ -7,12 +7,14 @@
 #include "foundation/events/SaveEvents.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
+#include "rewards/effects/BackKey.h"
 #include "rewards/result/WinLoseScreen.h"
 #include "ui/player/AvatarFrameUI.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/views/ViewModels.h"
 
 void NewFrameScreen::AwakeScreen() {
+    TakeBackKey(*this, Find<engine::Button>("continue"));
     avatarFrameUI_ = Add<AvatarFrameUI>(Find("avatarFrame"));
     Add<SocialShareEventComponent>(Find("share"), SocialShareType::NewFrame);
     OnClick("use", [this] { UseFrame(); });

@@ -2,10 +2,12 @@
 
 #include "cardtable/audio/AudioManager.h"
 #include "cardtable/audio/AudioManagerHelper.h"
+#include "rewards/effects/BackKey.h"
 #include "rewards/result/WinLoseScreen.h"
 #include "ui/views/ViewModels.h"
 
 void NewLevelScreen::AwakeScreen() {
+    TakeBackKey(*this, Find<engine::Button>("continue"));
     Add<SocialShareEventComponent>(Find("share"), SocialShareType::NewLevel);
     View().shown.Connect(*this, [this] { StartNewLevelAnimator(); });
 }

@@ -2,7 +2,9 @@
 
 #include "cardtable/online/HandleNetwork.h"
 #include "engine/views/Flow.h"
+#include "rewards/effects/BackKey.h"
 #include "rewards/result/OnlineMatchCloser.h"
+#include "services/ads/AdsManager.h"
 #include "ui/views/ViewModels.h"
 
 namespace {
@@ -10,6 +12,10 @@ namespace {
 constexpr float kWait = 0.5F;
 
 } // namespace
+
+void WaitMultiplayerScreen::AwakeScreen() {
+    TakeBackKey(*this);
+}
 
 void WaitMultiplayerScreen::EnterScreen() {
     ViewBase::EnterScreen();
@@ -24,5 +30,7 @@ void WaitMultiplayerScreen::RestartGame() {
         engine::Flow::Send("GameSingle", "RestartGame");
     else
         engine::Flow::Send("UI", "HomePage");
-    // INTERSTITIAL
+
+    if (AdsManager::Instance && AdsManager::CheckWonLastMatch())
+        AdsManager::Instance->ShowInterstitial(AdsManager::PLCM_INTERSTITIAL);
 }

@@ -10,4 +10,7 @@ public:
 
     void EnterScreen() override;
     void RestartGame();
+
+protected:
+    void AwakeScreen() override;
 };

@@ -4,6 +4,7 @@
 #include "cardtable/online/OnlineLink.h"
 #include "foundation/events/AnalyticsEvents.h"
 #include "foundation/player/GlobalsManager.h"
+#include "rewards/effects/BackKey.h"
 #include "ui/currency/TopBarFake.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/views/ViewModels.h"
@@ -63,6 +64,7 @@ void WinLoseScreen::SetupSocialShareButton(SocialShareType type, std::string mes
 }
 
 void WinLoseScreen::AwakeScreen() {
+    TakeBackKey(*this);
     topBar_ = Add<TopBarFake>(Find("topBar"), Find("rewardsPlace"));
     socialShareEvent_ = Add<SocialShareEventComponent>(Find("share"), SocialShareType::GameWin);
     OnClick("multiplier", [this] { OnWatchAds(); });

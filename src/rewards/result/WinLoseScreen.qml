@@ -78,6 +78,8 @@ View {
         }
     }
 
+    Confetti { falling: view.celebrating }
+
     Item {
         id: banner
         objectName: "bannerPlace"
@@ -163,7 +165,6 @@ View {
         }
     }
 
-    Confetti { falling: view.celebrating }
     TopBarFake { objectName: "topBar" }
     CloseHint { objectName: "closeHint" }
 }

@@ -5,8 +5,10 @@
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "rewards/effects/RewardPopups.h"
+#include "rewards/effects/RewardVideo.h"
 #include "rewards/result/FortuneCookie.h"
 #include "rewards/result/WinLoseScreen.h"
+#include "services/ads/AdsManager.h"
 #include "ui/currency/TopBarFake.h"
 #include "ui/rewards/RewardItem.h"
 #include "ui/topbar/TopBar.h"
@@ -40,7 +42,7 @@ void WinLoseScreen::UpdateMultiplierStatus(bool playerWon) {
 
 void WinLoseScreen::OnWatchAds() {
     Find("multiplier").SetVisible(false);
-    // VIDEO
+    WatchRewardVideo(*this, AdsManager::PLCM_MULTIPLIER, "Game", [this] { AddExtraReward(); });
 }
 
 void WinLoseScreen::AddExtraReward() {

@@ -1,15 +1,13 @@
 #include "screens/home/Autopromos.h"
 
-#include "screens/home/HomePageScreen.h"
-#include "ui/views/UIViewExtensions.h"
+#include "engine/scene/SceneObject.h"
+#include "rewards/lightwheel/AutopromoPushWin.h"
 
 AutopromoTemplate autopromos::LightWheel() {
     return {"PushWin", "icons/light_wheel_gold", "Autopromo_Wheel_Title", "Autopromo_Wheel_Message",
             [](engine::SceneObject& banner, const engine::Button& button) {
-                button.OnClick(banner, [] {
-                    if (auto* home = UIViewExtensions::GetView<HomePageScreen>())
-                        home->ButtonPushWin();
-                });
+                auto& promo = banner.Add<AutopromoPushWin>();
+                button.OnClick(promo, [&promo] { promo.GotoPushWin(); });
             }};
 }
 

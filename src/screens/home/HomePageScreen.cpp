@@ -14,6 +14,7 @@
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
+#include "rewards/lightwheel/HomePagePushWinTimerHandler.h"
 #include "screens/home/AutopromoCreator.h"
 #include "screens/home/Autopromos.h"
 #include "screens/home/PopupUnlockTable.h"
@@ -93,6 +94,7 @@ void HomePageScreen::AwakeScreen() {
     strip.onCarouselItemClicked.Connect(*this, [this](const CarouselSlot& slot) { OnCarouselItemClicked(slot); });
     timer_.Subscribe(*this, [this](const ::Timer&, const TimerSignalEventArgs& signal) { ShowCountdown(signal); });
     OnClick("play", [this] { PlayGameSingleButton(); });
+    Add<HomePagePushWinTimerHandler>();
     OnClick("wheel", [this] { ButtonPushWin(); });
     OnClick("invite", [this] { ButtonInviteFriend(); });
 }

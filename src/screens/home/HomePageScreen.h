@@ -5,6 +5,7 @@
 #include "backend/contract/events/TableEvents.h"
 #include "foundation/events/ConnectionEvents.h"
 #include "foundation/events/ScreenEvents.h"
+#include "rewards/lightwheel/PushWinHome.h"
 #include "ui/timers/Timer.h"
 #include "ui/views/ViewBase.h"
 
@@ -19,6 +20,7 @@ enum class EBackendDataRequestReason { Undefined, HomePage_PushWin, AutoPromo_Pu
 /// prize may open over it at any moment, so from its first entry on it hears the answers to its own requests even while
 /// it is hidden.
 class HomePageScreen : public ViewBase,
+                       public PushWinHome,
                        public ITableCheckResponse,
                        public ITableRewardRespose,
                        public ICheckMultiplayerResponseCallbacks,
@@ -54,12 +56,12 @@ public:
     // The light wheel and the free product
     void ButtonPushWin();
     /// Restarts the gold wheel's countdown from the values in `UserGlobals`.
-    void StartPushWinGoldTimer();
-    void StopPushWinGoldTimer();
+    void StartPushWinGoldTimer() override;
+    void StopPushWinGoldTimer() override;
     /// Opens the standard or the gold wheel.
-    void BackendDataLoadedForPushWin();
+    void BackendDataLoadedForPushWin() override;
     /// The gold wheel's countdown.
-    ::Timer& Timer() { return timer_; }
+    ::Timer& Timer() override { return timer_; }
     void ProcessResponse(const std::shared_ptr<PushWinData>& state) override;
     void OnDataResponse(bool isDataLoaded, const std::shared_ptr<EventResponseData>& product) override;
 

@@ -7,6 +7,7 @@
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/time/IsoTime.h"
 #include "foundation/util/Util.h"
+#include "rewards/lightwheel/PushWinScreen.h"
 #include "screens/home/HomePageScreen.h"
 #include "screens/home/PopupGiftComposer.h"
 #include "ui/player/NotificationIconCreator.h"
@@ -52,7 +53,7 @@ void HomePageScreen::BackendDataLoadedForPushWin() {
     CLog::Log("HomePage", fmt::format("Countdown {} - UTC Now reference {}", globals.PushWinWheelCountdown,
                                       globals.PushWinWheelUtcNow));
     StartPushWinGoldTimer();
-    engine::Flow::Send("UI", globals.PushWinWheelCountdown > 0 ? "PushToWinGold" : "PushToWin");
+    engine::Flow::Send("UI", PushWinScreen::CheckIsPremium() ? "PushToWinGold" : "PushToWin");
 }
 
 void HomePageScreen::StartPushWinGoldTimer() {
