@@ -87,7 +87,7 @@ struct Runtime::Parts {
 Runtime::Runtime(RuntimeOptions options) : parts_(new Parts{FolderLock(options.dataFolder)}) {
     StartQt(options.headless);
     EndServices();
-    Console::SetThreshold(options.verbose ? Console::Level::Info : Console::Level::Warning);
+    Console::SetThreshold(options.verbose ? Console::Level::Info : Console::Level::Error);
     Service<Program>().options = options;
     if (options.seed)
         Random::Seed(*options.seed);

@@ -18,7 +18,7 @@ struct RuntimeOptions {
     int height = 900;
     std::string launchAddress;
     bool developer = false;
-    /// Print every console line, not only warnings and worse.
+    /// Print every console line, not only errors and faults.
     bool verbose = false;
     /// Ask the system whether there is a network; otherwise the device counts as reachable.
     bool watchNetwork = false;

@@ -75,7 +75,7 @@ void SetAside(const fs::path& path) {
         aside = path.string() + ".damaged" + std::to_string(number);
     std::error_code ignored;
     fs::rename(path, aside, ignored);
-    Console::Warning(path.filename().string() + " was damaged and is set aside as " + aside.filename().string());
+    Console::Error(path.filename().string() + " was damaged and is set aside as " + aside.filename().string());
 }
 
 } // namespace engine::Files

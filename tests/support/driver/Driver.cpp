@@ -50,6 +50,7 @@ const std::map<std::string, Driver::Command>& Driver::Commands() {
         {"spoil", &Driver::Spoil},
         {"service", &Driver::Service},
         {"choose", &Driver::Choose},
+        {"monkey", &Driver::PlayAtRandom},
         // clang-format on
     };
     return commands;
@@ -64,6 +65,8 @@ std::string Driver::Answer(const std::string& commandLine) {
     }
     AwaitNetwork();
     answer.update(state_.Describe());
+    if (monkey_)
+        answer["monkey"] = monkey_->Report();
     answer["errors"] = engine::Console::TakeFaults();
     return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -142,4 +145,10 @@ void Driver::Go(const std::string& where) {
         guide_.GoNext();
     else
         throw CommandError("the places to go are home, match, search and next");
+}
+
+void Driver::PlayAtRandom(const std::string& actions) {
+    if (!monkey_)
+        monkey_.emplace(state_, tester_, [this](const std::string& commandLine) { Execute(commandLine); });
+    monkey_->Play(std::lround(Numbers(actions, 1)[0]));
 }

@@ -4,6 +4,7 @@
 #include "support/driver/AppState.h"
 #include "support/driver/CommandError.h"
 #include "support/driver/Guide.h"
+#include "support/driver/Monkey.h"
 
 #include <map>
 
@@ -38,9 +39,11 @@ private:
     void Spoil(const std::string& argument);
     void Service(const std::string& argument);
     void Choose(const std::string& argument);
+    void PlayAtRandom(const std::string& actions);
 
     engine::Runtime& runtime_;
     Tester tester_;
     AppState state_;
     Guide guide_{tester_, state_};
+    std::optional<Monkey> monkey_;
 };
