@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr qreal kHairline = 2;
+
 QPainterPath Outline(const QRectF& rect, qreal radius) {
     const qreal fitting = std::max(0.0, std::min({radius, rect.width() / 2, rect.height() / 2}));
     QPainterPath path;
@@ -87,7 +89,9 @@ QImage BoxItem::Render(QSize pixels, qreal pixelsPerUnit) const {
 }
 
 QSGNode* BoxItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
-    const bool flat = radius_ <= 0 && BorderWidth() <= 0 && !gradient_ && rotation() == 0;
+    // The software renderer paints nothing beneath an opaque rectangle, so old pixels would show through a hairline.
+    const bool hairline = std::min(width(), height()) <= kHairline;
+    const bool flat = radius_ <= 0 && BorderWidth() <= 0 && !gradient_ && rotation() == 0 && !hairline;
     if (!flat || Frame().isEmpty())
         return DrawnItem::updatePaintNode(old, data);
 
