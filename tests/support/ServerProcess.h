@@ -3,14 +3,17 @@
 #include "support/ChildProcess.h"
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
-/// A `fenwaldo-server` in sandbox mode on loopback, ready once this is constructed. Port 0 takes any free one.
+/// A `fenwaldo-server` in sandbox mode on loopback, ready once this is constructed. Port 0 takes any free one, and
+/// `configJson` is a merge patch on the built-in configuration.
 class ServerProcess : public ChildProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataFolder, int port = 0)
+    explicit ServerProcess(const std::filesystem::path& dataFolder, int port = 0, const std::string& configJson = "{}")
         : ChildProcess("fenwaldo-server",
-                       {"--data", dataFolder.string(), "--listen", "127.0.0.1:" + std::to_string(port), "--sandbox"}) {
+                       {"--data", dataFolder.string(), "--listen", "127.0.0.1:" + std::to_string(port), "--sandbox",
+                        "--config", WriteConfig(dataFolder, configJson)}) {
         const std::string prefix = "listening on ";
         const std::string line = ReadLine().value_or("");
         if (!line.starts_with(prefix))
@@ -22,5 +25,12 @@ public:
     int Port() const { return std::stoi(url_.substr(url_.rfind(':') + 1)); }
 
 private:
+    static std::string WriteConfig(const std::filesystem::path& dataFolder, const std::string& configJson) {
+        std::filesystem::create_directories(dataFolder);
+        const std::filesystem::path file = dataFolder / "config.json";
+        std::ofstream(file) << configJson;
+        return file.string();
+    }
+
     std::string url_;
 };

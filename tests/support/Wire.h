@@ -128,9 +128,11 @@ inline std::string CallText(const std::string& service, const std::string& opera
 
 /// A device that has logged in.
 struct Player {
-    Player(Connection& connection, const std::string& deviceId) {
-        const Json login = Call(connection, "authentication", "universal",
-                                {{"id", deviceId}, {"token", "token of " + deviceId}, {"forceCreate", true}});
+    Player(Connection& connection, const std::string& deviceId, const std::string& segment = "BRISCOLA") {
+        const Json extra = {{"scriptData", {{"segments", {{"GAME", segment}}}}}};
+        const Json login =
+            Call(connection, "authentication", "universal",
+                 {{"id", deviceId}, {"token", "token of " + deviceId}, {"forceCreate", true}, {"extra", extra}});
         id = login.at("userId");
         token = login.at("accessToken");
     }

@@ -38,6 +38,7 @@ constexpr std::string_view kWaysOn[] = {
 
     // Anything else
     "*/close",
+    "*/closeChat",
     "TopBar/back",
     "*/confirm",
 };

@@ -1,0 +1,171 @@
+#include "journeys/Duel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kStep = 0.5;
+constexpr const char* kRunOneStep = "run 0.5";
+// In steps.
+constexpr int kLongestWait = 120;
+constexpr int kLongestMatch = 3000;
+
+std::string ServerConfig(bool relayRooms) {
+    return Player::Json{{"startingBalance", {{"coins", Duel::kStartingCoins}}}, {"relayRooms", relayRooms}}.dump();
+}
+
+bool SeeTheSameCards(const Player& one, const Player& other) {
+    const auto same = [&](const char* onesPlace, const char* othersPlace) {
+        return std::ranges::is_permutation(CardsIn(one, onesPlace), CardsIn(other, othersPlace));
+    };
+    return CardsIn(one, "deck") == CardsIn(other, "deck") && same("desk", "desk") && same("hand", "foeHand") &&
+           same("foeHand", "hand") && same("pile", "foePile") && same("foePile", "pile");
+}
+
+bool HasResult(const Player* player) {
+    return player->Node() == "WinLose";
+}
+
+} // namespace
+
+CardNames CardsIn(const Player& player, const char* place) {
+    const Player::Json& table = player.State().at("table");
+    return table.is_null() ? CardNames() : table.at(place).get<CardNames>();
+}
+
+bool HasTurn(const Player& player) {
+    const Player::Json& table = player.State().at("table");
+    return !table.is_null() && table.at("myTurn");
+}
+
+Duel::Duel(const std::string& edition, bool relayRooms)
+    : server(serverFolder_.Path(), 0, ServerConfig(relayRooms)),
+      owner({"--edition", edition, "--server", server.Url(), "--seed", "1"}),
+      guest({"--edition", edition, "--server", server.Url(), "--seed", "2"}) {
+    owner.Do("go home");
+    guest.Do("go home");
+}
+
+void Duel::NoteStakes(bool isFriendly) {
+    isFriendly_ = isFriendly;
+    coinsAtStart_ = {owner.Coins(), guest.Coins()};
+}
+
+void Duel::MeetAtRandom() {
+    NoteStakes(false);
+    owner.Do("go search");
+    guest.Do("go search");
+    AwaitSameTable();
+}
+
+void Duel::Challenge() {
+    for (Player* player : {&owner, &guest}) {
+        player->Tap("HomePage/online");
+        player->Tap("Multiplayer/openChat");
+    }
+    guest.Tap("Multiplayer/chatInput");
+    guest.Do("type Chi gioca?\\n");
+    Await("the guest's line", [&] { return owner.Shows("Chi gioca?"); });
+    Tap(owner, "Multiplayer/chatAvatar");
+    Tap(owner, "Multiplayer/challengeUser");
+}
+
+void Duel::MeetByChallenge() {
+    NoteStakes(true);
+    Challenge();
+    Tap(guest, "PopupRequester/confirm");
+    AwaitSameTable();
+}
+
+void Duel::Kill(Player& player) {
+    player.Kill();
+    killed_ = &player;
+}
+
+void Duel::Restart(Player& player) {
+    player.Relaunch();
+    player.Await("the home page", [&] {
+        if (player.CanTap("ConsentNotice/agree"))
+            player.Do("tap ConsentNotice/agree");
+        return player.Node() == "HomePage";
+    });
+    killed_ = nullptr;
+}
+
+void Duel::Rejoin(Player& player) {
+    Restart(player);
+    Tap(player, "PopupRequester/confirm");
+    AwaitSameTable();
+}
+
+std::vector<Player*> Duel::Living() {
+    std::vector<Player*> players{&owner, &guest};
+    std::erase(players, killed_);
+    return players;
+}
+
+void Duel::Run(double seconds) {
+    for (int step = 0; step * kStep < seconds; ++step)
+        for (Player* player : Living())
+            player->Do(kRunOneStep);
+}
+
+void Duel::Await(const std::string& what, const std::function<bool()>& condition) {
+    for (int step = 0; !condition(); ++step) {
+        if (step == kLongestWait)
+            GiveUp(what);
+        Run(kStep);
+    }
+}
+
+void Duel::GiveUp(const std::string& what) const {
+    throw std::runtime_error("Waited in vain for " + what + "\nOwner: " + owner.State().dump() +
+                             "\nGuest: " + guest.State().dump());
+}
+
+void Duel::Tap(Player& player, const std::string& id) {
+    Await(id, [&] { return player.CanTap(id); });
+    player.Do("tap " + id);
+}
+
+void Duel::AwaitSameTable() {
+    Await("the same table", [&] {
+        return HasTurn(owner) != HasTurn(guest) && SeeTheSameCards(owner, guest) && !owner.HasPopup() &&
+               !guest.HasPopup();
+    });
+}
+
+void Duel::PlayUntil(const std::string& what, const std::function<bool()>& condition) {
+    for (int step = 0; !condition(); ++step) {
+        if (step == kLongestMatch)
+            GiveUp(what);
+        for (Player* player : Living()) {
+            if (player->Node() == "EndMatch")
+                player->Do("go next");
+            else if (player->Node() == "GameSingle")
+                player->PlayTurn();
+        }
+        Run(kStep);
+    }
+}
+
+void Duel::Finish() {
+    PlayUntil("the result", [&] { return std::ranges::all_of(Living(), HasResult); });
+    Run(1);
+    for (const Player* player : Living())
+        ExpectPaid(*player);
+    if (!killed_) {
+        EXPECT_EQ(owner.State().at("score").at("me"), guest.State().at("score").at("foe"));
+        EXPECT_EQ(owner.State().at("score").at("foe"), guest.State().at("score").at("me"));
+    }
+}
+
+void Duel::ExpectPaid(const Player& player) const {
+    const Player::Json& score = player.State().at("score");
+    const int prize = score.at("me") > score.at("foe") ? (isFriendly_ ? kFriendlyPrize : kRandomPrize) : 0;
+    const int coinsBefore = coinsAtStart_.at(&player == &owner ? 0 : 1);
+    EXPECT_EQ(player.Coins(), coinsBefore - (isFriendly_ ? kFriendlyStake : 0) + prize) << score;
+    EXPECT_EQ(player.Balance(), player.Ledger(serverFolder_.Path()));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "journeys/Player.h"
+#include "support/ServerProcess.h"
+
+#include <array>
+
+/// Two players of one edition, on their home pages, and the `fenwaldo-server` through which they meet. Their clocks
+/// are stepped in turn, so that neither outruns the other's time limits.
+class Duel {
+    TemporaryFolder serverFolder_;
+
+public:
+    static constexpr int kStartingCoins = 50'000;
+    static constexpr int kRandomPrize = 5'000;
+    static constexpr int kFriendlyStake = 20'000;
+    static constexpr int kFriendlyPrize = 33'750;
+
+    explicit Duel(const std::string& edition, bool relayRooms = false);
+
+    /// Each ends with the table dealt.
+    void MeetAtRandom();
+    void MeetByChallenge();
+    /// The guest writes in the lobby chat, and the owner challenges them from there.
+    void Challenge();
+
+    Player& OpponentOf(const Player& player) { return &player == &owner ? guest : owner; }
+    void Kill(Player& player);
+    /// Starts the player's app again, up to the home page.
+    void Restart(Player& player);
+    /// The same, and then accepts the offer to rejoin and waits for the table.
+    void Rejoin(Player& player);
+
+    /// Lets time pass for whoever is alive until the condition holds.
+    void Await(const std::string& what, const std::function<bool()>& condition);
+    void Run(double seconds);
+    void Tap(Player& player, const std::string& id);
+    /// Waits until both see the same cards, each from their own side, and one of them may throw.
+    void AwaitSameTable();
+
+    /// Whoever is alive plays on, through any play-off, until the condition holds.
+    void PlayUntil(const std::string& what, const std::function<bool()>& condition);
+    /// Plays to the result view, and checks the scores and the coins of whoever is alive.
+    void Finish();
+
+    ServerProcess server;
+    Player owner;
+    Player guest;
+
+private:
+    std::vector<Player*> Living();
+    void NoteStakes(bool isFriendly);
+    void ExpectPaid(const Player& player) const;
+    [[noreturn]] void GiveUp(const std::string& what) const;
+
+    const Player* killed_ = nullptr;
+    bool isFriendly_ = false;
+    std::array<int, 2> coinsAtStart_{};
+};
+
+/// One of the six lists of the player's table; empty without a table.
+CardNames CardsIn(const Player& player, const char* place);
+bool HasTurn(const Player& player);

@@ -1,0 +1,115 @@
+#include "journeys/Duel.h"
+#include "support/Wire.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OnlineMatch : public testing::TestWithParam<std::string> {
+protected:
+    void PlayToTheMiddle() {
+        duel.PlayUntil("the middle", [&] { return CardsIn(owner, "deck").size() < 20; });
+        duel.AwaitSameTable();
+    }
+
+    Duel duel{GetParam()};
+    Player& owner = duel.owner;
+    Player& guest = duel.guest;
+};
+
+INSTANTIATE_TEST_SUITE_P(, OnlineMatch, testing::Values("briscola", "scopa"), [](const auto& it) { return it.param; });
+
+TEST_P(OnlineMatch, StrangersMeetChatAndFinishAndCanThenMeetAgain) {
+    for (Player* player : {&owner, &guest}) {
+        player->Tap("HomePage/online");
+        player->Tap("Multiplayer/toggleChat");
+        player->Do("go home");
+    }
+    duel.MeetAtRandom();
+    duel.Tap(owner, "TopBar/chat");
+    owner.Do("type <b>In bocca al lupo</b>\\n");
+    duel.Await("the alert", [&] { return guest.TextOf("TopBar/chatAlert") == "1"; });
+    duel.Tap(guest, "TopBar/chat");
+    guest.Do("type Crepi!\\n");
+    for (Player* player : {&owner, &guest}) {
+        duel.Await("both lines", [&] { return player->Shows("<b>In bocca al lupo</b>") && player->Shows("Crepi!"); });
+        duel.Tap(*player, "ChatMenu/chatClose");
+    }
+    duel.Finish();
+
+    owner.Do("go home");
+    guest.Do("go home");
+    duel.MeetAtRandom();
+    PlayToTheMiddle();
+}
+
+TEST_P(OnlineMatch, AFriendsChallengeCostsBothTheStakeAndPaysTheWinner) {
+    duel.MeetByChallenge();
+    duel.Finish();
+}
+
+TEST_P(OnlineMatch, TheComputerFinishesForAKilledOpponentWhoIsThenOfferedNothing) {
+    duel.MeetAtRandom();
+    PlayToTheMiddle();
+    duel.Kill(guest);
+    duel.Finish();
+
+    duel.Restart(guest);
+    duel.Run(3);
+    EXPECT_FALSE(guest.CanTap("PopupRequester/confirm"));
+}
+
+TEST_P(OnlineMatch, AfterADeclinedChallengeARandomMatchIsFreeAndTheComputerFinishesForAQuitter) {
+    duel.Challenge();
+    duel.Tap(guest, "PopupRequester/cancel");
+    duel.Tap(owner, "PopupSingleButton/confirm");
+    owner.Do("go home");
+    guest.Do("go home");
+
+    duel.MeetAtRandom();
+    duel.Tap(owner, "TopBar/back");
+    duel.Tap(owner, "PopupRequester/cancel");
+    duel.Await("the lobby", [&] { return owner.Node() == "Multiplayer"; });
+    duel.PlayUntil("the computer's throws", [&] { return CardsIn(guest, "deck").size() < 30; });
+    duel.Kill(owner);
+    duel.Finish();
+}
+
+TEST_P(OnlineMatch, AThirdClientsForgedAndMalformedMessagesChangeNothing) {
+    wire::Connection calls(duel.server.Port());
+    wire::Connection events(duel.server.Port());
+    wire::Player stranger(calls, "stranger", GetParam() == "scopa" ? "SCOPA" : "BRISCOLA");
+    ASSERT_EQ(events.OpenEvents(stranger.token), 101);
+    const auto send = [&](const wire::Json& recipients, const wire::Json& content) {
+        stranger.Call(calls, "messaging", "send", {{"toProfileIds", recipients}, {"content", content}});
+    };
+
+    duel.MeetAtRandom();
+    PlayToTheMiddle();
+    const Player& thrower = HasTurn(owner) ? owner : guest;
+    const Player::Json before = {owner.State().at("table"), guest.State().at("table")};
+    const wire::Json junk = wire::Json::array({1, wire::Json::object(), "x"});
+    for (const char* command : {"MM5", "MM15", "MMx", "NEW_SEED", "LEAVE_GAME", "DECLINE_NEW_GAME", "REJOIN",
+                                "GAME_IN_PROGRESS", "GAME_STILL_IN_PROGRESS", "GET_TABLE_DATA", "SET_TABLE_DATA",
+                                "FOE_PING", "FRIEND_JOIN_ACCEPTED", "FRIEND_JOIN_DECLINED"}) {
+        send({owner.Id(), guest.Id()}, {{"command", command},
+                                        {"profileId", thrower.Id()},
+                                        {"from", {{"id", thrower.Id()}}},
+                                        {"foeCtxId", "x"},
+                                        {"seed", 7},
+                                        {"param1", 0},
+                                        {"param2", &thrower == &owner ? 1 : 2},
+                                        {"param3", CardsIn(thrower, "hand").at(0)},
+                                        {"param4", "[]"}});
+        send({owner.Id(), guest.Id()}, {{"command", command}, {"param3", junk}, {"lobbyId", junk}, {"extra", 1}});
+    }
+    duel.Run(10);
+    EXPECT_EQ(before, (Player::Json{owner.State().at("table"), guest.State().at("table")}));
+    EXPECT_FALSE(owner.HasPopup() || guest.HasPopup());
+
+    send({stranger.id}, {{"command", "FIRST"}});
+    EXPECT_EQ(events.Await("INCOMING").at("message").at("content").at("command"), "FIRST") << "someone answered";
+    duel.Finish();
+}
+
+} // namespace

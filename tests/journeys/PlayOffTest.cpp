@@ -1,0 +1,95 @@
+#include "journeys/Duel.h"
+#include "scopa/rules/Scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using scopa::HandState;
+using scopa::PlayedThrow;
+
+/// The hand as the leader sees it.
+HandState OpeningHand(const Player& leader) {
+    return {.deck = CardsNamed(CardsIn(leader, "deck")),
+            .hands = {CardsNamed(CardsIn(leader, "hand")), CardsNamed(CardsIn(leader, "foeHand"))},
+            .table = CardsNamed(CardsIn(leader, "desk"))};
+}
+
+/// Tries random lines of play until one ends level. No throw in it has a choice of captures.
+std::vector<PlayedThrow> LineToATie(const HandState& opening, Side dealtFirst) {
+    constexpr int kMostAttempts = 100'000;
+    std::minstd_rand random;
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        HandState hand = opening;
+        std::vector<PlayedThrow> line;
+        while (!hand.IsOver()) {
+            if (hand.HandsAreEmpty())
+                hand.DealHands(dealtFirst);
+            const Side side = line.size() % 2 == 0 ? Side::Player : Side::Foe;
+            const Card card = hand.hands[side].at(random() % hand.hands[side].size());
+            const scopa::Captures captures = hand.CapturesOf(card);
+            if (captures.NeedsChoice())
+                break;
+            const auto& found = captures.combinations;
+            line.push_back(hand.Play(side, card, found.empty() ? std::nullopt : std::optional(found.front())));
+        }
+        hand.TakeLastCards();
+        if (const ScoreData score = scopa::CheckScore(hand, {});
+            hand.IsOver() && score.puntiTotPlayer == score.puntiTotFoe)
+            return line;
+    }
+    throw std::runtime_error("This deal cannot be tied");
+}
+
+/// Both players are at the summary of a tied hand.
+class ScopaPlayOff : public testing::Test {
+protected:
+    void SetUp() override {
+        duel.MeetAtRandom();
+        firstDeck = CardsIn(owner, "deck");
+        Player& leader = HasTurn(owner) ? owner : guest;
+        const Side ownersSide = &leader == &owner ? Side::Player : Side::Foe;
+        for (const PlayedThrow& played : LineToATie(OpeningHand(leader), ownersSide))
+            duel.Tap(played.side == ownersSide ? owner : guest, "card/" + played.card.Name());
+        duel.Await("the summary", [&] { return owner.CanTap(kPlayOff) && guest.CanTap(kPlayOff); });
+        tiedAt = owner.State().at("score").at("me");
+    }
+
+    void FinishAboveTheTie() {
+        duel.Finish();
+        const Player::Json& score = owner.State().at("score");
+        EXPECT_GE(std::min(score.at("me"), score.at("foe")), tiedAt);
+        EXPECT_GT(std::max(score.at("me"), score.at("foe")), tiedAt);
+    }
+
+    static constexpr const char* kPlayOff = "EndMatch/tiebreak";
+    Duel duel{"scopa"};
+    Player& owner = duel.owner;
+    Player& guest = duel.guest;
+    CardNames firstDeck;
+    int tiedAt = 0;
+};
+
+TEST_F(ScopaPlayOff, ItWaitsForBothPlayersAndKeepsItsTotalsThroughARejoin) {
+    duel.Tap(guest, kPlayOff);
+    duel.Run(10);
+    EXPECT_TRUE(guest.HasPopup());
+    duel.Tap(owner, kPlayOff);
+    duel.AwaitSameTable();
+    EXPECT_NE(CardsIn(owner, "deck"), firstDeck);
+
+    duel.PlayUntil("the second deal", [&] { return CardsIn(owner, "deck").size() < 30; });
+    duel.Kill(owner);
+    duel.Rejoin(owner);
+    FinishAboveTheTie();
+}
+
+TEST_F(ScopaPlayOff, TheComputerPlaysItForAnOpponentWhoVanishesAtTheSummary) {
+    duel.Kill(guest);
+    duel.Run(2);
+    FinishAboveTheTie();
+}
+
+} // namespace
