@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/adverts/HouseAdverts.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/config/CloudRemoteConfig.h"
-#include "platform/adverts/HouseAdverts.h"
 #include "platform/consent/TestConsent.h"
+#include "platform/signin/TestApple.h"
+#include "platform/signin/TestFacebook.h"
 #include "platform/store/TestStore.h"
+#include "platform/webview/WebView.h"
 
 /// What the app uses for the services of other companies. They last for the whole run, full reloads included.
 struct OutsideServices {
@@ -13,4 +16,7 @@ struct OutsideServices {
     platform::TestConsent consent;
     platform::HouseAdverts adverts;
     platform::TestStore store;
+    platform::TestFacebook facebook;
+    platform::TestApple apple;
+    platform::WebView& webView = platform::InAppWebView();
 };

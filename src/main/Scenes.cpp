@@ -1,9 +1,14 @@
 #include "main/Scenes.h"
 
+#include "app/accounts/AccountManagement.h"
+#include "app/accounts/FacebookHandler.h"
+#include "app/accounts/HandleAppleSignIn.h"
 #include "app/config/OVRemoteConfig.h"
 #include "app/connection/ConnectionStatusChecker.h"
 #include "app/connection/GameReloader.h"
 #include "app/consent/ConsentManager.h"
+#include "app/links/AppVersionChecker.h"
+#include "app/links/DeepLinkManager.h"
 #include "app/login/LoginHandler.h"
 #include "app/saves/SaveHandlerBraincloud.h"
 #include "app/saves/SaveHandlerJSON.h"
@@ -63,6 +68,8 @@ void AddServices() {
     AddService<LoginStarter>();
     AddService<ConnectionStatusChecker>();
     AddService<RemoteMessageManager>();
+    AddService<AccountManagement>();
+    AddService<AppVersionChecker>();
 
     AddService<AnalyticsContainer>();
 
@@ -102,6 +109,8 @@ void AddWaitingSteps(SceneObject& chain, OutsideServices& outside) {
     AddStep<FirebaseHandler>(chain, outside.analytics);
     auto& remoteConfig = AddStep<OVRemoteConfig>(chain, outside.remoteConfig);
     remoteConfig.OnWheelSettings.Connect(remoteConfig, PushWinScreen::UpdateRemoteSettings);
+    AddStep<FacebookHandler>(chain, outside.facebook);
+    AddStep<DeepLinkManager>(chain);
     AddStep<ConsentManager>(chain, outside.consent, TheAdsManager(outside.adverts));
 }
 
@@ -110,6 +119,7 @@ void AddWaitingSteps(SceneObject& chain, OutsideServices& outside) {
 void BuildIntro(OutsideServices& outside) {
     DefineFlow();
     AddServices();
+    AddService<HandleAppleSignIn>(outside.apple);
     AddShop(outside.store);
     SceneObject& canvas = engine::Scene::Create("Canvas");
 

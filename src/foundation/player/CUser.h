@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,16 @@ struct CUser {
     /// When the light wheel is next available, and the server's time, as of the last redeem.
     static inline int COUNTDOWN_WHEEL = 0;
     static inline int UTC_NOW_REF = 0;
+
+    /// Takes over those of "gender", "age_range" and "id" that the profile holds.
+    static void UpdateDataUserFacebook(const std::map<std::string, std::string>& profile) {
+        for (const auto& [key, value] :
+             {std::pair{"gender", &USER_GENDER}, {"age_range", &USER_AGE}, {"id", &USER_ID_FB}}) {
+            if (profile.contains(key)) {
+                *value = profile.at(key);
+            }
+        }
+    }
 
     /// Takes back the removal of adverts that the backend forced for this account. A template only so that the record,
     /// which the backend layer defines, need not be complete here.

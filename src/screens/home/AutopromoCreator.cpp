@@ -1,5 +1,6 @@
 #include "screens/home/AutopromoCreator.h"
 
+#include "app/links/AutopromoAnalytics.h"
 #include "foundation/player/CGlobals.h"
 #include "foundation/util/Util.h"
 
@@ -19,6 +20,7 @@ engine::SceneObject& AutopromoTemplate::Instantiate(engine::SceneObject& owner, 
     banner.Root().Set("art", art);
     banner.Root().Set("titleKey", titleKey);
     banner.Root().Set("messageKey", messageKey);
+    banner.Object().Add<AutopromoAnalytics>(banner.Root().As<engine::Button>());
     if (furnish)
         furnish(banner.Object(), banner.Root().As<engine::Button>());
     return banner.Object();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "rewards/lightwheel/AutopromoPushWin.h"
+#include "app/links/LinkOpeners.h"
 
 AutopromoTemplate autopromos::LightWheel() {
     return {"PushWin", "icons/light_wheel_gold", "Autopromo_Wheel_Title", "Autopromo_Wheel_Message",
@@ -12,9 +13,9 @@ AutopromoTemplate autopromos::LightWheel() {
 }
 
 AutopromoTemplate autopromos::Game(Edition edition) {
-    return {edition.Title(),
-            edition.IsScopa() ? "icons/broom" : "icons/cards",
-            "Autopromo_Title_" + edition.Segment(),
+    return {edition.Title(), edition.IsScopa() ? "icons/broom" : "icons/cards", "Autopromo_Title_" + edition.Segment(),
             "Autopromo_Message_" + edition.Segment(),
-            {}};
+            [edition](engine::SceneObject& banner, const engine::Button& button) {
+                button.OnClick(banner, [edition] { WebLinkOpenerEditorExtension().OpenStorePage(edition.Segment()); });
+            }};
 }

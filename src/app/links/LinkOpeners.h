@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/links/WebLinkContainer.h"
+#include "platform/webview/WebView.h"
+
+#include <string>
+
+// Addresses that a button can be bound to.
+
+struct LinkOpenerComponent {
+    void OpenLink() const { OpenLink(url); }
+    static void OpenLink(const std::string& address) { platform::OpenAddress(address); }
+
+    std::string url;
+};
+
+struct StoreLinkOpenerComponent {
+    void OpenLink() const { platform::OpenAddress(GetLink()); }
+    const std::string& GetLink() const { return playStoreLink; }
+
+    std::string playStoreLink;
+    std::string appStoreLink;
+};
+
+/// Opens the entries of a link table.
+struct WebLinkOpenerEditorExtension {
+    void OpenStorePage(std::string_view gameName) const {
+        platform::OpenAddress(webLinkContainer.GetStorePageLink(gameName));
+    }
+    void OpenLink(std::string_view id) const { platform::OpenAddress(webLinkContainer.GetLocalizedLink(id)); }
+
+    WebLinkContainer webLinkContainer = WebLinkContainer::BuiltIn();
+};
