@@ -73,6 +73,26 @@ TEST(Connection, AMatchOutlastsAShortOutage) {
     EXPECT_EQ(player.Balance(), player.Ledger());
 }
 
+TEST(Connection, AReloadInTheMiddleOfAMatchLeavesNothingBehind) {
+    for (const char* edition : {"briscola", "scopa"}) {
+        Player player({"--edition", edition});
+        player.Do("go home");
+        player.Do("go match");
+        player.Await("a turn", [&] { return player.PlayTurn(); });
+        player.Tap("TopBar/back");
+        player.Do("network down");
+        player.Do("run 3");
+        player.Do("network up");
+        Reload(player);
+        EXPECT_TRUE(player.State().at("table").is_null());
+
+        player.Do("go match");
+        player.PlayMatch(Aim::Win);
+        player.Do("go home");
+        EXPECT_EQ(player.Balance(), player.Ledger());
+    }
+}
+
 TEST(Connection, SilentServicesDoNotHoldTheStart) {
     Player player;
     player.Do("service analytics silent");
