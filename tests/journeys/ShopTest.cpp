@@ -139,6 +139,23 @@ TEST(Shop, ACancelledOrDeclinedPurchaseGrantsNothingAndLeavesTheShopUsable) {
     expectNothingHappened();
 }
 
+TEST(Shop, AReceiptThatTheServerRefusesGrantsNothing) {
+    // Outside its sandbox the server takes no test receipts.
+    const TemporaryFolder serverData;
+    ChildProcess server("fenwaldo-server", {"--data", serverData.Path().string(), "--listen", "127.0.0.1:0"});
+    const std::string greeting = server.ReadLine().value_or("");
+    Shopper player({"--server", greeting.substr(greeting.find("http"))});
+    player.OpenShop();
+    const auto before = player.Balance();
+
+    player.Buy("coins_pack_1");
+    player.Tap("PopupSingleButton/confirm");
+    player.Do("run 15");
+    EXPECT_TRUE(player.IsFree() && player.CanTap("Shop/buy/coins_pack_1"));
+    EXPECT_EQ(player.Balance(), before);
+    EXPECT_EQ(player.Ledger(serverData.Path()), before);
+}
+
 TEST(Shop, APurchaseInterruptedByAKillIsCreditedExactlyOnce) {
     // Before the backend has heard of it, and after it has credited it.
     for (const std::string interruption : {"unanswered", "alllost"}) {
