@@ -71,4 +71,18 @@ TEST_P(Rejoin, AKilledPlayerFindsTheTableAndBothFinish) {
     duel.Finish();
 }
 
+TEST(RejoinWithoutARestart, APlayerWhoseNetworkDroppedIsOfferedTheMatchAfterTheReload) {
+    Duel duel("briscola");
+    duel.MeetAtRandom();
+    duel.PlayUntil("the middle", [&] { return CardsToPlay(duel.guest) <= 24; });
+    duel.guest.Do("network down");
+    duel.Run(5);
+    duel.guest.Do("network up");
+    duel.Tap(duel.guest, "PopupIconSingleButton/confirm");
+    duel.Await("the home page", [&] { return duel.guest.Node() == "HomePage"; });
+    duel.Tap(duel.guest, "PopupRequester/confirm");
+    duel.AwaitSameTable();
+    duel.Finish();
+}
+
 } // namespace
