@@ -11,7 +11,7 @@ View {
     property bool hasSeveralHands: false
 
     readonly property int rowCount: 6 + hasNapola + hasRebello + 2 * hasSeveralHands
-    readonly property real rowHeight: Math.min(56, Math.floor((height - 360) / rowCount))
+    readonly property real rowHeight: Math.min(56, Math.floor((height - 400) / rowCount))
 
     component ScoreRow: RowPoints { height: view.rowHeight }
 
@@ -36,7 +36,7 @@ View {
     Panel {
         id: sheet
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -36 + (1 - view.eased) * 24
+        anchors.verticalCenterOffset: -48 + (1 - view.eased) * 24
         width: view.columnWidth
         height: rows.height + 68
 
