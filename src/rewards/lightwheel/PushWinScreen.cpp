@@ -4,6 +4,7 @@
 #include "cardtable/tables/Constants.h"
 #include "engine/scene/Scene.h"
 #include "engine/views/Flow.h"
+#include "foundation/Edition.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
@@ -29,12 +30,15 @@ int& GoldSpinsOwed() {
     return GlobalsManager::Globals().PushWinGoldSpinsOwed;
 }
 
+std::string GoldSpinProductId() {
+    return "wheel_fortune_premium_" + Edition::Current().Name();
+}
+
 /// Empty while the store does not sell it.
 std::string GoldSpinPrice() {
     std::vector<ShopProduct> catalogue;
     EventSystem::Raise(&IInAppPurchaserCallbacks::GetCatalogueData, catalogue);
-    const auto product =
-        std::ranges::find(catalogue, PushWinScreen::PRODUCTID_WHEEL_FORTUNE_PREMIUM_SCOPA, &ShopProduct::platformId);
+    const auto product = std::ranges::find(catalogue, GoldSpinProductId(), &ShopProduct::platformId);
     return product == catalogue.end() ? "" : product->price;
 }
 
@@ -212,14 +216,14 @@ void PushWinScreen::BuyGoldSpin() {
     awaitingPurchase_ = true;
     TopBar::Instance()->ShowLoader(true);
     TopBar::Instance()->DisableLoaderPopup();
-    EventSystem::Raise(&IInAppPurchaserCallbacks::BuyProduct, PRODUCTID_WHEEL_FORTUNE_PREMIUM_SCOPA);
+    EventSystem::Raise(&IInAppPurchaserCallbacks::BuyProduct, GoldSpinProductId());
 }
 
 void PushWinScreen::ProductPurchaseComplete(bool success, const ShopProduct* product, int /*currencyAdded*/,
                                             ShopProduct::CurrencyType /*currencyType*/) {
     if (!IsGold())
         return;
-    const bool bought = success && product && product->platformId == PRODUCTID_WHEEL_FORTUNE_PREMIUM_SCOPA;
+    const bool bought = success && product && product->platformId == GoldSpinProductId();
     if (bought) {
         CLog::Log(LogTag(), fmt::format("Player bought '{}'", product->platformId));
         // The account may have counted this purchase already; the next redeem brings the exact number.

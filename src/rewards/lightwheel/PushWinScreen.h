@@ -22,8 +22,6 @@ public:
     enum class EPushWinType { Standard, Gold };
     enum class PushWinState { WaitingForRemoteData, Obtain, WheelStarting, WheelRunning, Reward, Abort };
 
-    static constexpr const char* PRODUCTID_WHEEL_FORTUNE_PREMIUM_SCOPA = "wheel_fortune_premium_briscola";
-
     /// The light runs on after STOP for fewer than `NumStepDelay` times `StepDelay` seconds.
     static inline int NumStepDelay = 2;
     static inline float StepDelay = 0.04F;

@@ -1,0 +1,215 @@
+#include "journeys/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A day after the driver's own date.
+const std::vector<std::string> kNextDay{"--date", "2026-03-15"};
+constexpr int kMostWins = 40;
+
+class RewardJourney : public testing::TestWithParam<std::string> {
+protected:
+    /// Stops at the first view after the splash screen.
+    void Relaunch(const std::vector<std::string>& options = {}) {
+        player.Relaunch(options);
+        player.Await("the end of the start-up", [&] {
+            if (player.CanTap("ConsentNotice/agree"))
+                player.Tap("ConsentNotice/agree");
+            return !player.Node().empty() && player.Node() != "Splash";
+        });
+    }
+
+    void WatchVideo() { player.Tap("Advert/close"); }
+
+    void SkipVideo() {
+        player.Tap("Advert/skip");
+        player.Do("run 2");
+        EXPECT_FALSE(player.State().at("busy"));
+    }
+
+    /// The backend fails the call that the tap causes, and the player is told.
+    void TapAndBeRefused(const std::string& control) {
+        player.Await(control, [&] { return player.CanTap(control); });
+        const Player::Wallet before = player.Balance();
+        player.Do("spoil +1 fail");
+        player.Tap(control);
+        player.Await("the refusal", [&] { return player.Shows("We could not collect your prize."); });
+        player.Tap("PopupSingleButton/confirm");
+        EXPECT_EQ(player.Do("run 1").at("player").at("coins"), before.coins);
+        EXPECT_EQ(player.Ledger(), before);
+    }
+
+    void WinUntil(const std::function<bool()>& condition) {
+        for (int win = 0; win < kMostWins; ++win) {
+            player.PlayUntil(Aim::Win);
+            player.Do("run 3");
+            if (condition())
+                return;
+        }
+        throw std::runtime_error("No win brought the reward");
+    }
+
+    void WinUntilOffered() {
+        WinUntil([&] { return player.CanTap("WinLose/multiplier"); });
+    }
+
+    void ReachTheBonusWheel() {
+        WinUntil([&] { return player.Do("tap TopBar/close").at("node") == "NewLevel"; });
+        while (player.Do("run 1").at("node") != "LuckyBonus")
+            player.Tap(player.Node() + "/continue");
+    }
+
+    /// Stops the light, and gives the coins that the view says were won.
+    int StopTheLight(const std::string& view) {
+        player.Tap(view + "/stop");
+        player.Await("the prize", [&] { return !player.TextOf(view + "/reward").empty(); });
+        return FirstNumber(player.TextOf(view + "/reward"));
+    }
+
+    static int FirstNumber(std::string text) {
+        std::erase(text, '.');
+        return std::stoi(text.substr(text.find_first_of("0123456789")));
+    }
+
+    void ExpectTheBarToMatchTheLedger() {
+        const Player::Wallet ledger = player.Ledger();
+        EXPECT_EQ(player.Balance(), ledger);
+        Relaunch();
+        player.Await("the top bar", [&] { return !player.TextOf("TopBar/coins").empty(); });
+        EXPECT_EQ(FirstNumber(player.TextOf("TopBar/coins")), ledger.coins);
+        EXPECT_EQ(FirstNumber(player.TextOf("TopBar/gems")), ledger.gems);
+    }
+
+    Player player{{"--edition", GetParam()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(, RewardJourney, testing::Values("briscola", "scopa"),
+                         [](const auto& it) { return it.param; });
+
+TEST_P(RewardJourney, TheDailyPrizeIsPaidOnceADayAndWaitsAfterAFailure) {
+    player.Do("go home");
+    const int coins = player.Coins();
+    Relaunch();
+    player.AwaitNode("HomePage");
+    EXPECT_EQ(player.Do("run 5").at("node"), "HomePage");
+
+    Relaunch(kNextDay);
+    player.AwaitNode("DailyPrize");
+    player.Do("run 2");
+    TapAndBeRefused("DailyPrize/collect");
+    EXPECT_EQ(player.Node(), "HomePage");
+
+    Relaunch(kNextDay);
+    player.Tap("DailyPrize/collect");
+    player.AwaitNode("HomePage");
+    EXPECT_EQ(player.Coins(), coins + 1500);
+    ExpectTheBarToMatchTheLedger();
+}
+
+TEST_P(RewardJourney, TheBonusWheelPaysWhatItShowsAndNothingWhenRefused) {
+    ReachTheBonusWheel();
+    TapAndBeRefused("LuckyBonus/spin");
+
+    ReachTheBonusWheel();
+    const int coins = player.Coins();
+    player.Tap("LuckyBonus/spin");
+    player.Await("the prize", [&] { return !player.TextOf("LuckyBonus/prize").empty(); });
+    EXPECT_EQ(player.Coins(), coins + FirstNumber(player.TextOf("LuckyBonus/prize")));
+    player.Tap("LuckyBonus/collect");
+    player.AwaitNode("GameSingle");
+    ExpectTheBarToMatchTheLedger();
+}
+
+TEST_P(RewardJourney, OnlyAVideoThatIsWatchedAndSavedDoublesAWin) {
+    WinUntilOffered();
+    int coins = player.Coins();
+    player.Tap("WinLose/multiplier");
+    SkipVideo();
+    EXPECT_EQ(player.Ledger().coins, coins);
+
+    WinUntilOffered();
+    player.Tap("WinLose/multiplier");
+    TapAndBeRefused("Advert/close");
+    EXPECT_FALSE(player.Shows("×2"));
+
+    WinUntilOffered();
+    coins = player.Coins();
+    player.Tap("WinLose/multiplier");
+    WatchVideo();
+    player.Do("run 4");
+    EXPECT_GE(player.Coins(), coins + 3200);
+    EXPECT_TRUE(player.Shows("×2"));
+    EXPECT_EQ(FirstNumber(player.TextOf("WinLose/coins")), player.Coins());
+    ExpectTheBarToMatchTheLedger();
+}
+
+TEST_P(RewardJourney, AVideoEarnsTheLightWheelWhichOpensTheGoldOneForAWhile) {
+    player.Do("go home");
+    int coins = player.Coins();
+    player.Tap("HomePage/wheel");
+    player.Tap("PushWin/obtain");
+    SkipVideo();
+    EXPECT_FALSE(player.CanTap("PushWin/stop"));
+
+    player.Tap("PushWin/obtain");
+    WatchVideo();
+    TapAndBeRefused("PushWin/stop");
+
+    player.Tap("PushWin/obtain");
+    WatchVideo();
+    coins += StopTheLight("PushWin");
+    EXPECT_EQ(player.Coins(), coins);
+
+    player.Tap("PushWinGold/obtain");
+    player.Tap("PurchaseSheet/cancel");
+    player.Do("run 2");
+    EXPECT_FALSE(player.CanTap("PushWinGold/stop"));
+
+    player.Tap("PushWinGold/obtain");
+    player.Tap("PurchaseSheet/buy");
+    coins += StopTheLight("PushWinGold");
+    EXPECT_EQ(player.Coins(), coins);
+
+    EXPECT_EQ(player.Do("run 500").at("node"), "PushWinGold");
+    EXPECT_EQ(player.Do("run 100").at("node"), "HomePage");
+    player.Tap("HomePage/wheel");
+    player.AwaitNode("PushWin");
+    ExpectTheBarToMatchTheLedger();
+}
+
+TEST_P(RewardJourney, AGoldSpinCutOffByAKillIsStillOwedAfterTheOfferHasEnded) {
+    player.Do("go home");
+    player.Tap("HomePage/wheel");
+    player.Tap("PushWin/obtain");
+    WatchVideo();
+    StopTheLight("PushWin");
+    player.Tap("PushWinGold/obtain");
+    player.Tap("PurchaseSheet/buy");
+    player.Await("the running light", [&] { return player.CanTap("PushWinGold/stop"); });
+    player.Kill();
+
+    Relaunch(kNextDay);
+    player.Do("go home");
+    const int coins = player.Coins();
+    player.Tap("HomePage/wheel");
+    player.Tap("PushWinGold/obtain");
+    const int prize = StopTheLight("PushWinGold");
+    player.AwaitNode("HomePage");
+    EXPECT_EQ(player.Coins(), coins + prize);
+    ExpectTheBarToMatchTheLedger();
+}
+
+TEST_P(RewardJourney, TheFreeSpotsGemsComeOutOfAChest) {
+    player.Do("go home");
+    const int gems = player.Balance().gems;
+    player.Tap("HomePage/shop");
+    player.Tap("Shop/free");
+    WatchVideo();
+    player.Tap("OpenChest/close");
+    player.AwaitNode("HomePage");
+    EXPECT_EQ(player.Balance().gems, gems + 5);
+    ExpectTheBarToMatchTheLedger();
+}
+
+} // namespace
