@@ -13,7 +13,7 @@ constexpr bool kOverlay = true;
 
 /// Nodes that show a view under another name than its own.
 std::vector<FlowNode> Aliases() {
-    return {};
+    return {{.name = "GameStyleOnboarding", .view = "GameStyle"}};
 }
 
 std::vector<FlowEdge> Edges() {
@@ -46,6 +46,7 @@ std::vector<FlowEdge> Edges() {
         {"Multiplayer", Route::Back(), "HomePage"},
 
         // The player and the settings
+        {kAnywhere, {"Onboarding", "Complete"}, "HomePage"},
         {kAnywhere, {"UI", "Menu"}, "MenuPage"},
     };
 }

@@ -6,6 +6,9 @@
 #include "platform/consent/TestConsent.h"
 #include "platform/signin/TestApple.h"
 #include "platform/signin/TestFacebook.h"
+#include "platform/notifications/TestNotifications.h"
+#include "platform/push/TestPush.h"
+#include "platform/share/TestShare.h"
 #include "platform/store/TestStore.h"
 #include "platform/webview/WebView.h"
 
@@ -19,4 +22,7 @@ struct OutsideServices {
     platform::TestFacebook facebook;
     platform::TestApple apple;
     platform::WebView& webView = platform::InAppWebView();
+    platform::TestNotifications notifications;
+    platform::TestPush push;
+    platform::TestShare share;
 };

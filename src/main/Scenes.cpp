@@ -33,11 +33,12 @@
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsContainer.h"
 #include "services/analytics/AnalyticsSender.h"
+#include "services/messages/RemoteMessageManager.h"
+#include "services/notifications/NotificationScheduler.h"
+#include "services/notifications/PushMessaging.h"
 #include "services/shop/ShopPurchaseHandler.h"
 #include "services/shop/SuiteShopManager.h"
 #include "services/shop/VerifiedStore.h"
-#include "foundation/time/DevicePositionTimeDetector.h"
-#include "services/messages/RemoteMessageManager.h"
 #include "ui/layout/NotchSafeAreaHandler.h"
 
 using engine::SceneObject;
@@ -82,6 +83,11 @@ void AddShop(platform::Store& store) {
     shop.Add<ShopPurchaseHandler>();
 }
 
+void AddDeviceServices(OutsideServices& outside) {
+    AddService<NotificationScheduler>(&outside.notifications);
+    AddService<PushMessaging>(outside.push);
+}
+
 /// The one that an earlier load of the scene has left, else a new one.
 AdsManager& TheAdsManager(platform::AdNetwork& network) {
     auto* running = engine::Scene::Find<AdsManager>();
@@ -121,6 +127,7 @@ void BuildIntro(OutsideServices& outside) {
     AddServices();
     AddService<HandleAppleSignIn>(outside.apple);
     AddShop(outside.store);
+    AddDeviceServices(outside);
     SceneObject& canvas = engine::Scene::Create("Canvas");
 
     SceneObject& waiting = engine::Scene::Create("WaitingSteps");

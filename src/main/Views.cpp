@@ -16,6 +16,12 @@
 #include "screens/home/HomePageScreen.h"
 #include "screens/match/EndMatchScreen.h"
 #include "screens/match/GameSingleScreen.h"
+#include "screens/profile/CardsScreen.h"
+#include "screens/profile/ChangeNicknameScreen.h"
+#include "screens/profile/ChoosePhotoScreen.h"
+#include "screens/profile/FrameScreen.h"
+#include "screens/profile/GameStyleScreen.h"
+#include "screens/profile/ProfileScreen.h"
 #include "screens/shop/ShopScreen.h"
 #include "screens/social/AllTablesScreen.h"
 #include "screens/social/ChartsScreen.h"
@@ -74,6 +80,12 @@ std::vector<AppView> AppViews() {
         Of<BlockedScreen>(BlockedScreen::kName, Step),
 
         // The player and the settings
+        Of<ProfileScreen>("Profile"),
+        Of<ChangeNicknameScreen>(ChangeNicknameScreen::kName),
+        Of<ChoosePhotoScreen>("ChoosePhoto"),
+        Of<FrameScreen>("Frame"),
+        Of<CardsScreen>("Cards"),
+        Of<GameStyleScreen>("GameStyle"),
 
         // The shop
         Of<ShopScreen>("Shop"),

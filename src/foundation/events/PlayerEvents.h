@@ -14,6 +14,8 @@ struct IUpdateBaseCurrencyCallback : virtual IGlobalEvent {
 
 struct IUpdateUsernameCallback : virtual IGlobalEvent {
     virtual void OnUpdateUsername(const std::string& username) = 0;
+    /// How often the nickname has now been changed.
+    virtual void OnUpdateUsernameChangedCounter(int /*count*/) {}
 };
 
 /// The rule variant or the match length has been set. The arguments are the entries' names, not their server names.

@@ -6,6 +6,7 @@
 #include "foundation/player/GlobalsManager.h"
 #include "rewards/daily/CalendarUnitController.h"
 #include "rewards/effects/RewardPopups.h"
+#include "services/notifications/NotificationScheduler.h"
 #include "ui/topbar/TopBar.h"
 
 namespace {
@@ -65,6 +66,7 @@ void DailyPrizeScreen::OnRedeemResponse(bool isRedeemed, const std::shared_ptr<C
         Close();
         return ReportPrizeNotRedeemed();
     }
+    NotificationScheduler::Instance().Schedule("DAILY_REWARD");
     if (!IsOpen())
         return;
     PlayRedeemEffect(prize->data.first);

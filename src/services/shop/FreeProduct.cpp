@@ -9,6 +9,7 @@
 #include "foundation/time/IsoTime.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/ButtonActionOnVideoReward.h"
+#include "services/notifications/NotificationScheduler.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/rewards/RewardIconController.h"
 #include "ui/topbar/TopBar.h"
@@ -91,6 +92,7 @@ void FreeProduct::ProcessResponse(ResponseType result, const EventResponseData* 
     if (const auto gems = answer->data.GetInt("rewardCurrency2")) {
         Model().freeProductRewardPremiumCurrency = *gems;
         OpenChest(*gems);
+        NotificationScheduler::Instance().Schedule("FREE_PRODUCT");
     }
 }
 

@@ -1,0 +1,84 @@
+#include "screens/profile/ChangeNicknameScreen.h"
+
+#include "backend/contract/records/AccountDetailsData.h"
+#include "cardtable/tables/Constants.h"
+#include "engine/views/Flow.h"
+#include "foundation/events/PlayerEvents.h"
+#include "foundation/player/CUser.h"
+#include "foundation/player/GlobalsManager.h"
+#include "foundation/util/Util.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr int kFreeChanges = 2;
+
+bool IsFree() {
+    return !CUser::accountData || CUser::accountData->UsernameChanged < kFreeChanges;
+}
+
+bool CanAfford() {
+    return IsFree() || GlobalsManager::Settings().Currency1() >= Constants::PRICE_CHANGE_USERNAME;
+}
+
+const char* PopupFor(bool success, NicknameError error) {
+    if (success)
+        return "ChangeNicknameSuccess";
+    switch (error) {
+    case NicknameError::ERROR_NO_COINS: return "ChangeNicknameErrorNoCoins";
+    case NicknameError::ERROR_INVALID_NAME: return "ChangeNicknameErrorInvalid";
+    default: return "ChangeNicknameError";
+    }
+}
+
+} // namespace
+
+ChangeNicknameScreen::ChangeNicknameScreen()
+    : Subscribed(kName, "screens/profile/ChangeNicknameScreen.qml",
+                 TopBarItemsVisibility{.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {
+}
+
+void ChangeNicknameScreen::AwakeScreen() {
+    OnClick("confirm", [this] { SaveChanges(); });
+}
+
+void ChangeNicknameScreen::EnterScreen() {
+    ViewBase::EnterScreen();
+    Find<engine::Field>("newNickname").SetText(GlobalsManager::Settings().DisplayName);
+    Find("portrait").Set("avatar", GlobalsManager::Globals().ProfilePicture());
+    Find("portrait").Set("frame", GlobalsManager::Globals().ProfileFrame());
+    CheckButtonStatus();
+    CheckTextCostStatus();
+}
+
+void ChangeNicknameScreen::CheckButtonStatus() const {
+    Find<engine::Button>("confirm").SetInteractable(!isWaiting_ && CanAfford());
+}
+
+void ChangeNicknameScreen::CheckTextCostStatus() const {
+    const auto cost = Find<engine::Label>("cost");
+    if (IsFree())
+        cost.SetKey("PRICE_COINS_GIFT");
+    else
+        cost.SetMarkup(Util::InserThousandInToString(Constants::PRICE_CHANGE_USERNAME) + " <sprite=coin>");
+    Root().Set("affordable", CanAfford());
+}
+
+void ChangeNicknameScreen::SaveChanges() {
+    if (std::exchange(isWaiting_, true))
+        return;
+    CheckButtonStatus();
+    EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, Find<engine::Field>("newNickname").Text(), IsFree());
+}
+
+void ChangeNicknameScreen::OnNicknameChanged(bool success, NicknameError error) {
+    isWaiting_ = false;
+    if (success && CUser::accountData) {
+        const int count = ++CUser::accountData->UsernameChanged;
+        EventSystem::Raise(&IUpdateUsernameCallback::OnUpdateUsernameChangedCounter, count);
+    }
+    if (engine::Flow::ActiveNode() == kName)
+        PopupManager::Instance().Show(PopupFor(success, error), {[] { engine::Flow::Send("UI", "Profile"); }});
+    CheckButtonStatus();
+    CheckTextCostStatus();
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+PortraitChooser {
+    titleKey: "Photo_Title"
+    columns: 4
+}

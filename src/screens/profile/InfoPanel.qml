@@ -1,0 +1,96 @@
+import QtQuick
+import Kit
+
+// The frame of both editions' panels: statistics, the last matches, the player's choices and the small print.
+Column {
+    id: panel
+
+    default property alias statistics: grid.data
+    /// Scopa's further choices, beside the deck.
+    property alias rules: choices.data
+    /// One flag for each recent match: true for a win.
+    property var lastGames: []
+    readonly property real room: height - 3 * 28 - marks.height - smallPrint.height - 7 * spacing
+
+    anchors.fill: parent
+    spacing: height > 480 ? Theme.gap : 4
+
+    Heading { key: "Profile_Statistics" }
+
+    // Two figures over three, a hair narrower than their share so that rounding never wraps a row.
+    Flow {
+        id: grid
+
+        readonly property real cellWidth: (width - 2 * spacing) / 3 - 0.01
+        readonly property real halfWidth: (width - spacing) / 2 - 0.01
+        readonly property real cellHeight: Math.floor(panel.room * 0.29)
+
+        width: parent.width
+        spacing: panel.spacing
+    }
+
+    Heading { key: "Profile_LastGames" }
+
+    Row {
+        id: marks
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: 40
+        spacing: 12
+
+        Repeater {
+            model: 5
+
+            Box {
+                readonly property bool played: index < panel.lastGames.length
+                readonly property bool won: played && panel.lastGames[index]
+
+                width: 40
+                height: 40
+                radius: 20
+                color: !played ? Theme.parchmentDark : won ? Theme.felt : Theme.terracotta
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: !parent.played ? "remove" : parent.won ? "check" : "close"
+                    color: parent.played ? "white" : Theme.parchmentEdge
+                }
+            }
+        }
+    }
+
+    Heading { key: "Profile_Choices" }
+
+    Row {
+        id: choices
+
+        readonly property real cellWidth: panel.width / 3
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: panel.room - 2 * grid.cellHeight
+
+        ChoiceCard {
+            labelName: "cards"
+            font.capitalization: Font.Capitalize
+
+            Picture { objectName: "iconCards"; anchors.fill: parent }
+        }
+    }
+
+    Column {
+        id: smallPrint
+        width: parent.width
+
+        Repeater {
+            model: ["userId", "version"]
+
+            Label {
+                objectName: modelData
+                width: panel.width
+                height: 18
+                color: Theme.inkSoft
+                font.pixelSize: Theme.small
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "screens/profile/ProfileInfoPanel.h"
+
+#include "backend/contract/BackendService.h"
+#include "backend/contract/components/BackendDataManipulator.h"
+#include "backend/contract/records/AccountDetailsData.h"
+#include "engine/views/Controls.h"
+#include "foundation/CurrentBundleVersion.h"
+#include "foundation/player/GlobalsManager.h"
+#include "foundation/text/Lang.h"
+
+using engine::Image;
+using engine::Label;
+
+void ProfileInfoPanel::UpdateData() const {
+    const UserSettings& player = GlobalsManager::Settings();
+    Find<Label>("version").SetText(Lang::_L("Version") + " " + CurrentBundleVersion::bundleVersion);
+    Find<Label>("userId").SetText("ID Utente: " + player.ProfileId);
+    SetCardType();
+    SetPointsType();
+    SetGameType();
+    SetStatistics(player.Statistics);
+}
+
+void ProfileInfoPanel::SetCardType() const {
+    const CardsType& deck = GlobalsManager::Globals().CardsType();
+    Find<Label>("cards").SetText(deck.name + "\nFenwaldo");
+    Find<Image>("iconCards").SetPicture(deck.image);
+}
+
+void ProfileInfoPanel::SetPointsType() const {
+    const PointsType& length = GlobalsManager::Globals().PointsType();
+    FindOptional<Label>("points").SetKey(length.localizationKey);
+    FindOptional<Image>("iconPoints").SetPicture(length.image);
+}
+
+void ProfileInfoPanel::SetGameType() const {
+    const GameType& rules = GlobalsManager::Globals().GameType();
+    FindOptional<Label>("gameType").SetKey(rules.localizationKey);
+    FindOptional("iconsGameType").Set("icons", engine::Value::List(rules.images.begin(), rules.images.end()));
+}
+
+void ProfileInfoPanel::SetStatistics(const StatisticsData& statistics) const {
+    const auto show = [this](std::string_view label, int figure, const char* unit = "") {
+        FindOptional<Label>(label).SetText(std::to_string(figure) + unit);
+    };
+    show("totalGames", statistics.totalGames);
+    show("gamesWon", statistics.gamesWonPercentage, "%");
+    show("settebello", statistics.settebelloTakenPercentage, "%");
+    show("scopeTaken", statistics.scopeTaken);
+    show("scopeReceived", statistics.scopeReceived);
+    show("carichi", statistics.scopeTaken); // The backend counts Briscola's carichi under that name.
+    show("totalDays", statistics.totalDaysBriscola);
+    show("maxScore", statistics.maxPointsBriscola);
+
+    engine::Value::List lastGames;
+    for (const bool won : statistics.lastGamesStatus)
+        lastGames.emplace_back(won);
+    Root().Set("lastGames", lastGames);
+}
+
+void ProfileInfoPanel::OnAccountStatusChange(const UserLogData& /*data*/) {
+    if (!panelView_ || panelView_->GetState() != engine::View::State::Visible)
+        return;
+    if (auto* backend = FindBackendComponent<BackendDataManipulator>()) {
+        backend->GetAccountDetails(Guard([this](const std::shared_ptr<AccountDetailsData>& account) {
+            if (account)
+                SetStatistics(account->statistics);
+        }));
+    }
+}
