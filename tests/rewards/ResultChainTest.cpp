@@ -1,6 +1,7 @@
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "foundation/events/ShareEvents.h"
+#include "platform/share/TestShare.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/bonuswheel/LuckyBonusScreen.h"
 #include "rewards/result/NewFrameScreen.h"
@@ -8,6 +9,7 @@
 #include "rewards/result/OnlineMatchCloser.h"
 #include "rewards/result/WaitMultiplayerScreen.h"
 #include "rewards/result/WinLoseScreen.h"
+#include "services/sharing/SocialShareHandler.h"
 
 #include <cmath>
 
@@ -96,6 +98,23 @@ TEST_F(ResultViews, ShowOnlyWhatWasEarnedAndEndAccordingToTheTable) {
         EXPECT_EQ(WalkTheChain(), match.expected);
         EXPECT_EQ(TopBar::Instance()->CloseButton().GetRoute(), engine::Route::Back());
     }
+}
+
+TEST_F(ResultViews, SharingMovesTheChainOnButNotOnceItIsOver) {
+    platform::TestShare device;
+    Spawn<SocialShareHandler>("Sharing", device, [] { return "https://store.example"; });
+    model.NewFrame = "frame_1";
+    model.IsPremium = true;
+    Open("WinLose");
+    Tap("WinLose/share");
+    Tap("ShareSheet/done");
+    EXPECT_EQ(Node(), "NewFrame");
+
+    Tap("NewFrame/continue");
+    EventSystem::Raise(&IShareContent::ShareReferral, "Join me", "", engine::Picture());
+    tester.Run(1);
+    Tap("ShareSheet/done", 0.2);
+    EXPECT_EQ(Node(), "HomePage");
 }
 
 TEST_F(ResultViews, AnOnlineMatchIsClosedByTheLobbyInsteadOfRestarted) {

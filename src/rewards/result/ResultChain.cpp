@@ -1,6 +1,9 @@
 #include "rewards/result/ResultChain.h"
 
 #include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/views/Flow.h"
+#include "services/sharing/SocialShareHandler.h"
 #include "ui/views/ViewModels.h"
 
 #include <algorithm>
@@ -33,6 +36,15 @@ engine::Route AfterNewFrame(const WinLoseViewModel& model) {
     return HasWheel(model) ? kViewLuckyWheel : kClose;
 }
 
-void ContinueAfterShare(const engine::Route& /*next*/) {}
+void ContinueAfterShare(const engine::Route& next) {
+    auto* sharing = engine::Scene::Find<SocialShareHandler>();
+    if (!sharing)
+        return;
+    // The action outlasts the view when nothing is shared from it.
+    sharing->SetCompleteAction([next, node = engine::Flow::ActiveNode()] {
+        if (engine::Flow::ActiveNode() == node)
+            engine::Flow::Send(next);
+    });
+}
 
 } // namespace ResultChain
