@@ -1,5 +1,6 @@
 #include "multiplayer/chat/ChatMenu.h"
 
+#include "app/accounts/FacebookHandler.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
 #include "cardtable/online/HandleNetwork.h"
@@ -7,7 +8,6 @@
 #include "engine/system/Input.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
-#include "multiplayer/chat/PlayerPicture.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 
 namespace {
@@ -37,7 +37,8 @@ void ChatMenu::Update() {
 void ChatMenu::EnableChat() {
     if (IsOpen())
         return;
-    ShowPlayerPicture(Find<engine::Image>("chatFoePicture"), CGlobalsScopa::FOEFBID, CGlobalsScopa::AVATAR_FOE_NAME);
+    FacebookHandler::SetFacebookSprite(Find<engine::Image>("chatFoePicture"), CGlobalsScopa::FOEFBID,
+                                       CGlobalsScopa::AVATAR_FOE_NAME);
     Find<engine::Label>("chatFoeName").SetText(Util::CutOffString(CGlobalsScopa::FOEDISPLAYNAME, kLongestFoeName));
     if (!GlobalsManager::Settings().SettingsData.chatEnabled)
         fillChatList_.CleanList();

@@ -1,7 +1,7 @@
 #include "multiplayer/chat/MultiplayerChatRow.h"
 
+#include "app/accounts/FacebookHandler.h"
 #include "foundation/player/GlobalsManager.h"
-#include "multiplayer/chat/PlayerPicture.h"
 
 void MultiplayerChatRow::Awake() {
     Find<engine::Button>("chatAvatar").OnClick(*this, [this] { OpenToolMenu(); });
@@ -13,7 +13,7 @@ void MultiplayerChatRow::Setup(const LobbyChatMessage& message) {
     Root().Set("name", message.userName);
     Root().Set("message", message.text);
     SetStatus(Status::None);
-    ShowPlayerPicture(Find<engine::Image>("avatarImage"), message.facebookId, message.avatar);
+    FacebookHandler::SetFacebookSprite(Find<engine::Image>("avatarImage"), message.facebookId, message.avatar);
     if (const auto frame = GlobalsManager::Globals().GetFrame(message.frame))
         Find<engine::Image>("frameImage").SetPicture(frame->image);
 }

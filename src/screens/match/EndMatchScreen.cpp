@@ -1,5 +1,6 @@
 #include "screens/match/EndMatchScreen.h"
 
+#include "app/accounts/FacebookHandler.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/score/ScoreData.h"
@@ -8,7 +9,6 @@
 #include "foundation/events/EventSystem.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
-#include "multiplayer/chat/PlayerPicture.h"
 #include "screens/match/IScoreDataRequests.h"
 #include "ui/player/AvatarFrameUI.h"
 #include "ui/views/ViewModels.h"
@@ -99,7 +99,8 @@ void EndMatchScreen::showFoe(ConfigTables::TableType table, bool playerLeads) co
     Find<engine::Label>("foeName").SetText(online ? CGlobalsScopa::FOEDISPLAYNAME : Lang::_L("Opponent"));
 
     if (online) {
-        ShowPlayerPicture(Find<engine::Image>("foeAvatar"), CGlobalsScopa::FOEFBID, CGlobalsScopa::AVATAR_FOE_NAME);
+        FacebookHandler::SetFacebookSprite(Find<engine::Image>("foeAvatar"), CGlobalsScopa::FOEFBID,
+                                           CGlobalsScopa::AVATAR_FOE_NAME);
         if (const auto frame = GlobalsManager::Globals().GetFrame(CGlobalsScopa::FRAME_FOE_NAME))
             Find<engine::Image>("foeFrame").SetPicture(frame->image);
     } else if (table.isPremium) {
