@@ -24,6 +24,7 @@ public:
     /// The guest writes in the lobby chat, and the owner challenges them from there.
     void Challenge();
 
+    const std::filesystem::path& ServerFolder() const { return serverFolder_.Path(); }
     Player& OpponentOf(const Player& player) { return &player == &owner ? guest : owner; }
     void Kill(Player& player);
     /// Starts the player's app again, up to the home page.

@@ -62,7 +62,7 @@ View {
             id: chatToggle
             objectName: "toggleChat"
             anchors.right: parent.right
-            width: 144
+            width: 152
             height: status.height
             tone: lobby.chatEnabled ? Button.Green : Button.Wood
             icon: lobby.chatEnabled ? "chat" : "speaker_notes_off"

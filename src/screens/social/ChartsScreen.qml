@@ -16,6 +16,7 @@ Page {
             key: "Charts_Hint"
             color: Theme.inkSoft
             font.pixelSize: 16
+            fontSizeMode: Text.FixedSize
         }
     }
     ScrollList {

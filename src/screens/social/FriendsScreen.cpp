@@ -156,12 +156,10 @@ void FriendsScreen::FillResultList(const std::vector<OpponentData>& players) {
 
 void FriendsScreen::AddSearchItem(const OpponentData& player) {
     OpponentItem& row = *searchRows_.emplace_back(CreateRow("results", player));
-    if (MultiplayerManager::IsFriend(player.id)) {
+    if (MultiplayerManager::IsFriend(player.id))
         row.SetFavouriteButton(false, "BUTTON_ADD_PREF");
-        row.DisableFavouriteButton();
-    } else {
+    else
         row.SetFavouriteButton(true, "BUTTON_ADD_PREF", [player] { SendFriendship(player); });
-    }
 }
 
 void FriendsScreen::SendFriendship(const OpponentData& player) {

@@ -39,7 +39,7 @@ Page {
 
             Label {
                 x: Theme.margin
-                y: 6
+                y: 10
                 key: "Friends_Stake"
                 color: Theme.parchmentDark
                 font.pixelSize: Theme.small
@@ -47,7 +47,7 @@ Page {
             Label {
                 objectName: "pay"
                 x: Theme.margin
-                y: 24
+                y: 26
                 height: 32
                 color: Theme.parchmentLight
                 font.bold: true

@@ -23,7 +23,6 @@ void OpponentItem::UpdateOnlineStatus(bool online) {
     data_.online = online;
     Root().Set("showsStatus", true);
     Root().Set("online", online);
-    Find<engine::Button>("favourite").SetInteractable(online);
 }
 
 void OpponentItem::SetFavouriteButton(bool active, std::string_view key, engine::Action action) {
@@ -39,15 +38,11 @@ void OpponentItem::SetBlockedButton(bool active, std::string_view key, engine::A
 void OpponentItem::ShowButton(std::string_view name, bool active, std::string_view key, bool acts) const {
     const auto button = Find<engine::Button>(name);
     button.SetKey(key);
-    button.Set("active", active);
+    button.SetInteractable(active);
     button.SetEnabled(acts);
 }
 
 void OpponentItem::SetOptionsButton(OptionsAction action) {
     Root().Set("hasOptions", true);
     onOptionsCallback_ = [this, action = std::move(action)] { action(Find("options"), *this); };
-}
-
-void OpponentItem::DisableFavouriteButton() const {
-    Find<engine::Button>("favourite").SetInteractable(false);
 }

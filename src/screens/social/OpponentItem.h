@@ -14,14 +14,13 @@ public:
 
     void UpdateVisuals(const OpponentData& opponent) override;
     const OpponentData& ToOpponentData() const { return data_; }
-    /// Shows the online state, which a row otherwise leaves out. The first button works only while they are online.
+    /// Shows the online state, which a row otherwise leaves out.
     void UpdateOnlineStatus(bool online);
 
-    /// `active` changes only the look; a button without an action does nothing.
+    /// An inactive button is greyed. An active one without an action only states a fact, such as "Added".
     void SetFavouriteButton(bool active, std::string_view key, engine::Action action = {});
     void SetBlockedButton(bool active, std::string_view key, engine::Action action = {});
     void SetOptionsButton(OptionsAction action);
-    void DisableFavouriteButton() const;
     /// While off, the buttons do nothing.
     void Enable(bool enabled) { isEnabled_ = enabled; }
 

@@ -13,15 +13,10 @@ Box {
     readonly property bool stacked: favourite.key !== "" && blocked.key !== ""
 
     component RowButton: Button {
-        property bool active: true
-        property int activeTone
-
         visible: key !== ""
         width: row.stacked ? (row.width - nameLabel.x - 16) / 2 : 104
         height: 46
-        tone: active ? activeTone : Button.Paper
-        opacity: active || !interactable ? 1 : 0.55
-        icon: row.stacked && active && !enabled ? "check" : ""
+        icon: row.stacked && interactable && !enabled ? "check" : ""
         fontSize: 16
     }
 
@@ -65,8 +60,8 @@ Box {
         y: row.stacked ? 38 : (row.height - height) / 2
         spacing: row.stacked ? Theme.gap : 0
 
-        RowButton { id: favourite; objectName: "favourite"; activeTone: Button.Green }
-        RowButton { id: blocked; objectName: "blocked"; activeTone: Button.Danger }
+        RowButton { id: favourite; objectName: "favourite"; tone: Button.Green }
+        RowButton { id: blocked; objectName: "blocked"; tone: Button.Danger }
         Pressable {
             objectName: "options"
             visible: row.hasOptions

@@ -1,0 +1,126 @@
+#include "backend/contract/events/SocialEvents.h"
+#include "foundation/events/Subscribed.h"
+#include "foundation/player/GlobalsManager.h"
+#include "screens/social/AllTablesScreen.h"
+#include "screens/social/ChartsScreen.h"
+#include "screens/social/OpponentScreens.h"
+#include "support/EngineTest.h"
+#include "support/FreshPlayerState.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Keeps every request until the test answers it.
+struct SlowBackend : SubscribedComponent, ISetOpponentStatus, ILeaderboardMpRequest {
+    using Answer = std::function<void(bool)>;
+
+    void SetFavouriteOpponent(const OpponentData&, Answer answer) override { changes.push_back(answer); }
+    void SetBlockedOpponent(const OpponentData&, Answer answer) override { changes.push_back(answer); }
+    void RemoveFavouriteOpponent(const OpponentData&, Answer answer) override { changes.push_back(answer); }
+    void RemoveBlockedOpponent(const OpponentData&, Answer answer) override { changes.push_back(answer); }
+    void RequestData(RecordCallback<LeaderboardData> answer) override { boards.push_back(answer); }
+
+    std::vector<Answer> changes;
+    std::vector<RecordCallback<LeaderboardData>> boards;
+};
+
+class SocialLists : public EngineTest {
+protected:
+    SocialLists() {
+        lists.recentOpponents = std::make_shared<RecentOpponentsData>();
+        lists.favouriteOpponents = std::make_shared<OpponentGroupData>();
+        lists.blockedOpponents = std::make_shared<OpponentGroupData>();
+        lists.recentOpponents->Add({.id = "ada", .username = "Ada"});
+    }
+
+    void Enter(ViewBase& screen) {
+        screen.View().InstantHide();
+        tester.Frame();
+        screen.View().InstantShow();
+        tester.Frame();
+    }
+
+    static std::ptrdiff_t RowsShown(const ViewBase& screen) {
+        return std::ranges::count_if(screen.Find("listRows").Children(), &engine::Item::IsVisible);
+    }
+
+    static std::vector<LobbyData> Tables(int count) {
+        std::vector<LobbyData> tables(count);
+        for (int i = 0; i < count; ++i)
+            tables[i].profileId = std::to_string(i);
+        return tables;
+    }
+
+    FreshPlayerState player;
+    UserGlobals& lists = GlobalsManager::Globals();
+    SlowBackend& backend = Spawn<SlowBackend>("Backend");
+};
+
+TEST_F(SocialLists, ARowWaitsForItsAnswerAndARefusalChangesNothing) {
+    Enter(Spawn<OpponentScreen>("Opponent"));
+    tester.Tap("Opponent/favourite");
+    tester.Tap("Opponent/blocked");
+    ASSERT_EQ(backend.changes.size(), 1U);
+
+    backend.changes[0](false);
+    EXPECT_EQ(tester.TextOf("Opponent/favourite"), "Add");
+    tester.Tap("Opponent/blocked");
+    backend.changes.at(1)(true);
+    EXPECT_EQ(tester.TextOf("Opponent/blocked"), "Blocked");
+    EXPECT_EQ(tester.TextOf("Opponent/favouriteCounter"), "5");
+    EXPECT_EQ(tester.TextOf("Opponent/blockedCounter"), "4");
+}
+
+TEST_F(SocialLists, AnAnswerThatOutlivesItsRowStillChangesTheList) {
+    auto& recent = Spawn<OpponentScreen>("Opponent");
+    Enter(recent);
+    tester.Tap("Opponent/favourite");
+    recent.View().InstantHide();
+    tester.Frame();
+    backend.changes.at(0)(true);
+    EXPECT_TRUE(lists.IsOpponentFavourite("ada"));
+
+    auto& favourites = Spawn<FavouriteScreen>("Favourite");
+    Enter(favourites);
+    tester.Tap("Favourite/blocked");
+    Enter(favourites);
+    backend.changes.at(1)(true);
+    tester.Frame();
+    EXPECT_FALSE(lists.IsOpponentFavourite("ada"));
+    EXPECT_EQ(RowsShown(favourites), 0);
+}
+
+TEST_F(SocialLists, TablesComeTenAtATimeAndOnlyLiveOnesCount) {
+    auto& tables = Spawn<AllTablesScreen>("Tables");
+    Enter(tables);
+    tables.UpdateList(Tables(25));
+    Enter(tables);
+    for (const int shown : {10, 20, 25}) {
+        EXPECT_EQ(RowsShown(tables), shown);
+        EXPECT_EQ(tester.Tap("Tables/more"), shown < 25);
+    }
+
+    tables.UpdateList(Tables(3));
+    tables.RemoveTable("1");
+    Enter(tables);
+    EXPECT_EQ(RowsShown(tables), 2);
+    EXPECT_EQ(tables.FindTableByProfileId("2"), 1);
+    EXPECT_EQ(tables.FindTableByProfileId("3"), -1);
+}
+
+TEST_F(SocialLists, ALateLeaderboardIsNotShownTwice) {
+    auto& charts = Spawn<ChartsScreen>("Charts");
+    Enter(charts);
+    Enter(charts);
+    const auto board = std::make_shared<LeaderboardData>();
+    board->entries = {{.position = "1", .username = "<b>Ada"}, {.position = "2", .username = "Bo"}};
+    for (const auto& answer : backend.boards)
+        answer(board);
+    tester.Frame();
+
+    EXPECT_EQ(RowsShown(charts), 2);
+    EXPECT_EQ(tester.TextOf("Charts/playerName"), "<b>Ada");
+}
+
+} // namespace
