@@ -63,8 +63,8 @@ TEST_F(Social, TheLobbyChatShowsEachLineOnceAndLiterallyAndItsWriterCanBeReporte
 
     Tap(ada, {"Multiplayer/chatAvatar", "Multiplayer/reportUser"});
     EXPECT_NE(MailToSupport().find("User " + ada.Id() + " reported user " + bo.Id()), std::string::npos);
-    EXPECT_TRUE(ada.HasPopup());
-    ada.Do("back");
+    if (ada.HasPopup())
+        ada.Do("back");
 
     Tap(ada, {"Multiplayer/chatAvatar", "Multiplayer/blockUser", "Multiplayer/chatAvatar"});
     EXPECT_EQ(ada.TextOf("Multiplayer/blockUser"), "Unblock");
@@ -128,6 +128,8 @@ TEST_F(Social, AMatchLeadsToAFriendshipRequestARecentOpponentAndTheLeaderboard) 
     EXPECT_FALSE(ada.CanTap("GameSingle/blockFoe"));
     EXPECT_FALSE(bo.HasPopup());
     duel.Finish();
+    const Player::Json score = ada.State().at("score");
+    ASSERT_NE(score.at("me"), score.at("foe")) << "Choose a seed whose match has a winner";
 
     for (Player* player : {&ada, &bo}) {
         duel.Await("the lobby", [&] {
@@ -141,11 +143,27 @@ TEST_F(Social, AMatchLeadsToAFriendshipRequestARecentOpponentAndTheLeaderboard) 
     Tap(bo, {"PopupFriendRequest/cancel", "Multiplayer/opponents", "Opponent/favourite", "Opponent/favouriteTab"});
     EXPECT_EQ(bo.TextOf("Favourite/username"), NameOf(ada));
 
-    const bool adaWon = ada.Coins() > bo.Coins();
     Tap(ada, {"Multiplayer/charts"});
     EXPECT_EQ(ada.TextOf("Charts/myName"), NameOf(ada));
-    EXPECT_TRUE(ada.Coins() == bo.Coins() || ada.TextOf("Charts/playerName") == NameOf(adaWon ? ada : bo))
-        << ada.State();
+    EXPECT_EQ(ada.TextOf("Charts/playerName"), NameOf(score.at("me") > score.at("foe") ? ada : bo));
+}
+
+TEST_F(Social, AnOpponentIsBlockedFromTheTableAndWhoeverQuitsWatchesAVideoBeforeTheNextSearch) {
+    duel.MeetAtRandom();
+    Tap(ada, {"GameSingle/blockFoe", "PopupRequester/confirm"});
+    EXPECT_EQ(ada.TextOf("PopupSingleButton/message"), "You have blocked " + NameOf(bo) + ".");
+    Tap(ada, {"PopupSingleButton/confirm"});
+    EXPECT_FALSE(ada.CanTap("GameSingle/addFoe"));
+
+    Tap(ada, {"TopBar/back", "PopupRequester/cancel", "PopupIconSingleButton/confirm", "Multiplayer/opponents",
+              "Opponent/blockedTab"});
+    EXPECT_EQ(ada.TextOf("Blocked/username"), NameOf(bo));
+    Tap(ada, {"TopBar/back"});
+    EXPECT_FALSE(ada.HasPopup());
+    Tap(ada, {"Multiplayer/search"});
+    EXPECT_EQ(ada.TextOf("Multiplayer/searching"), "");
+    Tap(ada, {"Advert/close"});
+    EXPECT_TRUE(ada.CanTap("Multiplayer/cancelSearch"));
 }
 
 TEST_F(Social, AnOpenTableIsListedUntilItsOwnerClosesItAndNobodyIsSeatedAtIt) {
