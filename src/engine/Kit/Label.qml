@@ -19,6 +19,8 @@ Text {
     font.pixelSize: Theme.body
     font.hintingPreference: Font.PreferNoHinting
     fontSizeMode: Text.Fit
+    // Without some limit on its lines, Qt would shrink the text rather than wrap it.
+    maximumLineCount: 1000
     minimumPixelSize: Math.min(Theme.small, font.pixelSize)
     wrapMode: Text.Wrap
     verticalAlignment: Text.AlignVCenter

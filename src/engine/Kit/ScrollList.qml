@@ -51,7 +51,6 @@ Item {
         Label {
             id: advice
             objectName: "emptyAdvice"
-            fontSizeMode: Text.FixedSize
             width: list.width - 4 * Theme.margin
             color: Theme.inkSoft
             horizontalAlignment: Text.AlignHCenter

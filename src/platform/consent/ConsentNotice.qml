@@ -21,7 +21,6 @@ PopupFrame {
         width: parent.width
         key: "Consent_Message"
         font.pixelSize: 18
-        fontSizeMode: Text.FixedSize
         lineHeight: 1.1
         horizontalAlignment: Text.AlignHCenter
     }
@@ -40,7 +39,6 @@ PopupFrame {
         width: parent.width
         key: "Consent_Details"
         font.pixelSize: 16
-        fontSizeMode: Text.FixedSize
         horizontalAlignment: Text.AlignHCenter
     }
 

@@ -16,7 +16,6 @@ Page {
             key: "Charts_Hint"
             color: Theme.inkSoft
             font.pixelSize: 16
-            fontSizeMode: Text.FixedSize
         }
     }
     ScrollList {
