@@ -166,6 +166,23 @@ TEST_F(Social, AnOpponentIsBlockedFromTheTableAndWhoeverQuitsWatchesAVideoBefore
     EXPECT_TRUE(ada.CanTap("Multiplayer/cancelSearch"));
 }
 
+TEST_F(Social, AnInviterHearsOfTheFriendWhoCameAndCollectsTheGemsOnce) {
+    Tap(ada, {"HomePage/invite", "PopupSendReferral/confirm"});
+    bo.Relaunch({"--open", "https://fenwaldo.example/?r=RR" + ada.Id().substr(0, ada.Id().find('-'))});
+    bo.Tap("PopupGetReferral/confirm");
+
+    duel.Restart(ada);
+    const int gems = ada.Balance().gems;
+    duel.Await("the news", [&] { return ada.TextOf("PopupGetReferral/message").starts_with(NameOf(bo)); });
+    Tap(ada, {"PopupGetReferral/confirm"});
+    EXPECT_EQ(ada.Balance().gems, gems + 50);
+    EXPECT_EQ(ada.Balance(), ada.Ledger(duel.ServerFolder()));
+
+    duel.Restart(ada);
+    duel.Run(5);
+    EXPECT_FALSE(ada.HasPopup());
+}
+
 TEST_F(Social, AnOpenTableIsListedUntilItsOwnerClosesItAndNobodyIsSeatedAtIt) {
     Tap(ada, {"HomePage/online", "Multiplayer/createTable", "PopupSingleButton/confirm"});
     AwaitText(ada, "Multiplayer/createTable", "Close table");
