@@ -1,4 +1,5 @@
 
+#include "backend/contract/links/PopupLinks.h"
 #include "engine/views/Flow.h"
 #include "engine/views/Popup.h"
 #include "multiplayer/ManagerTest.h"
@@ -73,6 +74,21 @@ TEST_F(RunningMatch, ARefusedTurnIsAnErrorUnlessTheOpponentHasLeft) {
     EXPECT_THAT(TakeCalls(), Contains("match submitTurn").Times(2));
     EXPECT_THAT(views.shown, IsEmpty());
     EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "");
+}
+
+TEST_F(RunningMatch, ANetworkErrorNeverCoversTheOfferToReload) {
+    struct Watch : IConnectionWatch {
+        bool IsPopupVisible() const override { return isVisible; }
+        bool isVisible = true;
+    } watch;
+    StartMatch("foe", "me");
+    serverRefuses = true;
+    ThrowFirstCard();
+    EXPECT_THAT(views.shown, IsEmpty());
+
+    watch.isVisible = false;
+    tester.Run(1);
+    EXPECT_THAT(views.shown, ElementsAre("network error"));
 }
 
 TEST_F(RunningMatch, AnOpponentWhoLeavesBehindTheSettingsIsReplacedOnReturn) {

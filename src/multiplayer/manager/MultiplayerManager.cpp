@@ -37,6 +37,8 @@ void MultiplayerManager::Update() {
     if (!IsOnlineTableRunning())
         return;
     WatchOwnConnection();
+    if (networkErrorWaits_)
+        ShowNetworkError();
     if (snapshotRequest_.IsRunning())
         SendTableData();
     if (foeSeat_ == FoeSeat::Vacant)

@@ -265,8 +265,8 @@ private:
     void BroadcastMatchMessage(const std::string& json);
     void OnTurnSubmitted(const BCGSData& data);
     void ParseTurnRecord(const Message& message);
-    void ReceiveThrow(const BCGSData& record) const;
-    void ShowNetworkError() const;
+    void ReceiveThrow(const BCGSData& record);
+    void ShowNetworkError();
     static void SendTableState(const char* command);
 
     // Presence
@@ -315,6 +315,7 @@ private:
     std::string lobbyIdCache_;               ///< The id of the lobby that is starting, and then of its match.
     std::array<MemberProfile, 2> playerIds_; ///< The owner, then the guest.
     std::int64_t turnVersion_ = 1;
+    bool networkErrorWaits_ = false;
     bool friendlyMatch_ = false;
     FoeSeat foeSeat_ = FoeSeat::Present;
     std::string connectionId_; ///< The connection on which the opponent knows this player to be.

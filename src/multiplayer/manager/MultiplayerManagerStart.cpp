@@ -154,7 +154,7 @@ void MultiplayerManager::SeatPlayers() {
     SeatFoe();
     HandleNetwork::CleanQueue();
     playerIds_ = InSeatingOrder(membersCache_);
-    waitForFoe_ = false;
+    waitForFoe_ = networkErrorWaits_ = false;
     foeReadySeed_.reset();
     newGameAccepted_.clear();
     snapshotRequest_.Stop();

@@ -1,3 +1,4 @@
+#include "backend/contract/links/PopupLinks.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
 #include "cardtable/match/MatchHost.h"
@@ -58,9 +59,13 @@ void MultiplayerManager::BroadcastMatchMessage(const std::string& json) {
 }
 
 /// Both players would wait for ever, unless the computer is playing for the other.
-void MultiplayerManager::ShowNetworkError() const {
+void MultiplayerManager::ShowNetworkError() {
     MatchHost* host = MatchHost::Current();
-    if (host && IsOnlineTableRunning() && !IsFoeReplaced())
+    const bool isStuck = host && IsOnlineTableRunning() && !IsFoeReplaced();
+    // The connection's own popup comes first: its reload leads to a rejoin, whereas this one gives the match up.
+    const IConnectionWatch* watch = IConnectionWatch::Current();
+    networkErrorWaits_ = isStuck && watch && watch->IsPopupVisible();
+    if (isStuck && !networkErrorWaits_)
         host->PopupNetworkError();
 }
 
@@ -104,7 +109,7 @@ void MultiplayerManager::ParseTurnRecord(const Message& message) {
     }
 }
 
-void MultiplayerManager::ReceiveThrow(const BCGSData& record) const {
+void MultiplayerManager::ReceiveThrow(const BCGSData& record) {
     // Whoever has lost their seat must take it back by rejoining.
     if (IsFoeReplaced())
         return;
