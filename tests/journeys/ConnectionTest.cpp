@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "journeys/Player.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,8 @@ TEST(Connection, TheStartSurvivesTheLossOfAnyOneCall) {
         Player player;
         player.Do("spoil " + std::to_string(call) + (call % 2 == 0 ? " fail" : " alllost"));
         player.Do("go home");
+        const auto events = engine::Files::Read(player.Folder() / "analytics.jsonl").value_or("");
+        EXPECT_NE(events.find("onboarding_process_start"), std::string::npos);
         player.Do("go match");
     }
 }

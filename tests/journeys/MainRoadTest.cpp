@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "journeys/Player.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,23 @@ TEST_P(MainRoad, ASecondLaunchFindsEverythingAsItWas) {
     player.AwaitNode("HomePage");
     EXPECT_EQ(player.Do("go home").at("player"), before);
     EXPECT_EQ(player.Balance(), player.Ledger());
+}
+
+TEST(PreviousVersion, ItsMatchLengthIsCarriedOverOnce) {
+    Player player;
+    player.Do("go home");
+    player.Kill();
+    const auto file = player.Folder() / "preferences.json";
+    auto preferences = Player::Json::parse(engine::Files::Read(file).value());
+    preferences.update({{"Is_Logged", 1}, {"optionsPoints", "21"}});
+    engine::Files::Write(file, preferences.dump());
+
+    player.Relaunch();
+    EXPECT_EQ(player.Do("go home").at("player").at("length"), "LONG");
+    player.Do("choose length MIDDLE");
+    player.Do("run 1");
+    player.Relaunch();
+    EXPECT_EQ(player.Do("go home").at("player").at("length"), "MIDDLE");
 }
 
 TEST_P(MainRoad, FromANewPlayerToAPremiumTable) {

@@ -15,6 +15,7 @@
 #include "foundation/Edition.h"
 #include "foundation/events/AnalyticsEvents.h"
 #include "foundation/log/CLog.h"
+#include "foundation/player/CGlobals.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/scene/ServiceLocator.h"
 #include "foundation/util/Helpers.h"
@@ -35,6 +36,7 @@ void GoTo(const char* signal) {
 SplashScreen::SplashScreen() : Subscribed(kName, "app/splash/SplashScreen.qml", TopBarItemsVisibility()) {}
 
 void SplashScreen::AwakeScreen() {
+    hadAccount_ = !GlobalsManager::Settings().AuthType.empty();
     loadingBar_.emplace(Find("bar"));
     Find<engine::Label>("game").SetText(Edition::Current().Title());
     Root().Set("scopa", Edition::Current().IsScopa());
@@ -101,12 +103,18 @@ void SplashScreen::ChooseNextScreen() {
 
     // The first run and the welcome both need the backend, so they wait for a start that has it.
     const bool isOnline = BackendManager::Current() && BackendManager::Current()->IsOnline();
-    if (isOnline && GlobalsManager::Globals().isNewPlayer)
+    if (isOnline && IsNewPlayer())
         return StartOnboarding();
     if (!isOnline || !OVUtils::HasUserPlayedOldVersion() || player.LogData.firstLogNewVersion)
         return GoTo("GoToHome");
     engine::Preferences::Delete("Is_Logged");
     StartTransition();
+}
+
+/// The backend calls a player new only once, and that answer may have been lost in an earlier attempt of this run.
+bool SplashScreen::IsNewPlayer() const {
+    return GlobalsManager::Globals().isNewPlayer ||
+           (CGlobals::FIRST_TIME_LOGIN && !hadAccount_ && !OVUtils::HasUserPlayedOldVersion());
 }
 
 void SplashScreen::StartOnboarding() {

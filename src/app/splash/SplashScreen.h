@@ -32,10 +32,13 @@ protected:
 private:
     void ShowFlavour() const;
     void ChooseNextScreen();
+    bool IsNewPlayer() const;
     void StartOnboarding();
     static void StartTransition();
 
     std::optional<LoadingBar> loadingBar_;
+    /// An account was known on this device before the login.
+    bool hadAccount_ = false;
     /// The answer recurs at every reload of the account, but only the first one leads away from here.
     bool hasLoginAnswered_ = false;
 };
