@@ -20,9 +20,8 @@ struct CGlobalsBriscola : Shared::CGlobals {
     static int DifficultyToAILevels(int difficulty) { return CGlobalsScopa::DifficultyToAILevels(difficulty); }
     static int AiToDifficultyLevels(int aiLevel) { return CGlobalsScopa::AiToDifficultyLevels(aiLevel); }
     static int GetLevel() { return CGlobalsScopa::GetLevel(); }
-    static int RecoveryDiffucltIA_Local(std::string_view results) {
-        return CGlobalsScopa::RecoveryDiffucltIA_Local(results);
-    }
+    /// The difficulty that a text of results calls for.
+    static int RecoveryDiffucltIA_Local(std::string_view results);
 };
 
 } // namespace briscola

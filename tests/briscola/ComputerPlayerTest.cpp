@@ -256,6 +256,8 @@ TEST_F(ComputerPlayerTest, RemoteTuningAppliesWhatIsSoundUpToTheFirstMalformedVa
     EXPECT_EQ(Player::SICUREZZA_PROB_ASSO, 60);
     EXPECT_EQ(Player::forceHighTablePremiunDict, (decltype(Player::forceHighTablePremiunDict){{"premium3", 80}}));
     EXPECT_EQ((std::array{Player::CASE_0, Player::CASE_1, Player::CASE_2}), (std::array{1, 2, 1}));
+    EXPECT_TRUE(IPlayer::forceHighTablePremiunDict.empty()) << "Scopa's premium tables always seat the expert";
+    EXPECT_EQ(IPlayer::CASE_2, 3);
 
     Player::UpdateRemoteConfig(R"({"middle": {"ProbCasuality": 5}, "SICUREZZA_PROB_BRISCOLA": 1.5,
         "PROB_ASSO_TRE_CARIO": 10, "forceHighTablePremium": {}})");

@@ -5,6 +5,7 @@
 #include "briscola/legacy/UserLocalData.h"
 #include "briscola/legacy/Utilities.h"
 #include "support/EngineTest.h"
+#include "briscola/legacy/TableQueries.h"
 
 #include <set>
 

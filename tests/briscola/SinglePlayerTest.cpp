@@ -23,7 +23,7 @@ TEST_F(SinglePlayerTest, WholeMatchesPlayOutByTapsAtEveryLevelAndTable) {
         int level;
     } cases[] = {{"free", "000", 1},     {"free", "001", 5},      {"free", "111", 10},
                  {"premium1", "001", 5}, {"premium2", "001", 10}, {"premium3", "000", 10}};
-    IPlayer::forceHighTablePremiunDict = {{"premium1", 0}, {"premium2", 100}};
+    CAIPlayerBriscola::forceHighTablePremiunDict = {{"premium1", 0}, {"premium2", 100}};
     Side leader = Side::Foe;
     for (const auto& match : cases) {
         SCOPED_TRACE(match.table);
@@ -44,7 +44,7 @@ TEST_F(SinglePlayerTest, WholeMatchesPlayOutByTapsAtEveryLevelAndTable) {
         EXPECT_EQ(NumberOf(Records(GameOver_SaveGame)[0], "SCOPATAKEN"), Match().HeavyTricks(Side::Player));
         EXPECT_EQ(resultsOpened, 1);
     }
-    IPlayer::forceHighTablePremiunDict.clear();
+    CAIPlayerBriscola::forceHighTablePremiunDict.clear();
 }
 
 TEST_F(SinglePlayerTest, TheEndIsReportedAndSavedOnceWithTheExperienceOfItsResult) {

@@ -197,6 +197,17 @@ TEST_F(SinglePlayer, TheBannerWaitsFifteenSecondsOfUnpausedPlay) {
     EXPECT_TRUE(banner.IsActiveSelf());
 }
 
+TEST_F(SinglePlayer, TheComputerOpensEvenWhenSlowFramesHoldUpTheDeal) {
+    CSetLayout::SetAnimationSpeed(0);
+    StartAgainstComputer(Side::Foe, "");
+    tester.Run(0.28);
+    runtime.Step(0.25);
+    tester.Run(3.25);
+    runtime.Step(0.25);
+    runtime.Step(0.25);
+    EXPECT_TRUE(AwaitTurn());
+}
+
 TEST_F(SinglePlayer, NothingOutlivesATableThatIsStopped) {
     for (const double seconds : {0.1, 2.0, 4.1, 4.5}) {
         StartAgainstComputer(Side::Foe, "d8b9d9b10d10s10c5c3c6c2");

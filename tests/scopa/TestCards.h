@@ -2,6 +2,7 @@
 
 #include "scopa/online/CardText.h"
 #include "scopa/rules/HandState.h"
+#include "cardtable/online/CompactCards.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "briscola/ai/Knowledge.h"
 #include "briscola/rules/MatchState.h"
 #include "cardtable/players/CPlayer.h"
+#include "cardtable/players/ComputerLevel.h"
 
 namespace briscola {
 
@@ -13,6 +14,9 @@ public:
     static inline int PROB_CASUALITY_LOW = 50;
     static inline int PROB_CASUALITY_MIDDLE = 30;
     static inline int PROB_CASUALITY_HIGH = 0;
+    /// These hide Scopa's of the same names, which Briscola's tuning must not reach: every edition applies it.
+    static inline ComputerLevel::ExpertChances forceHighTablePremiunDict;
+    static inline int CASE_0 = 1, CASE_1 = 2, CASE_2 = 3, CASE_3 = 3;
 
     CAIPlayerBriscola(int level, Card faceUp);
 

@@ -1,18 +1,12 @@
 #include "briscola/ai/CAIPlayerBriscola.h"
-#include "scopa/TuningNumber.h"
+#include "cardtable/players/RemoteTuning.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace briscola {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Player = CAIPlayerBriscola;
-
-constexpr int kPremiumTables = 10;
-constexpr int kDefaultExpertChance = 50;
-constexpr int kHighestDifficulty = 3;
 
 // Each reader accepts an absent key and is false for a malformed value.
 
@@ -20,7 +14,7 @@ template <class Number>
 bool ReadNumber(const Json& object, const std::string& key, Number& target) {
     if (!object.contains(key))
         return true;
-    const auto number = scopa::TuningNumber(object, key);
+    const auto number = RemoteTuning::Number(object, key);
     if (number)
         target = static_cast<Number>(*number);
     return number.has_value();
@@ -30,43 +24,11 @@ bool ReadRandomChance(const Json& config, const char* level, int& chance) {
     return !config.contains(level) || (config[level].is_object() && ReadNumber(config[level], "ProbCasuality", chance));
 }
 
-void UseDefaultExpertChances() {
-    Player::forceHighTablePremiunDict.clear();
-    for (int table = 1; table <= kPremiumTables; ++table)
-        Player::forceHighTablePremiunDict[fmt::format("premium{}", table)] = kDefaultExpertChance;
-}
-
-bool ReadExpertChances(const Json& config) {
-    const auto tables = config.find("forceHighTablePremium");
-    if (tables == config.end()) {
-        UseDefaultExpertChances();
-        return true;
-    }
-    if (!tables->is_object())
-        return false;
-    Player::forceHighTablePremiunDict.clear();
-    for (const auto& table : tables->items()) {
-        if (!ReadNumber(*tables, table.key(), Player::forceHighTablePremiunDict[table.key()]))
-            return false;
-    }
-    return true;
-}
-
-/// A number that is no difficulty leaves the case as it is.
-bool ReadDifficulty(const Json& cases, const char* key, int& difficulty) {
-    int read = difficulty;
-    const bool wellFormed = ReadNumber(cases, key, read);
-    if (read >= 1 && read <= kHighestDifficulty)
-        difficulty = read;
-    return wellFormed;
-}
-
-bool ReadDifficulties(const Json& config) {
-    const auto cases = config.find("localDifficulty");
-    return cases == config.end() ||
-           (cases->is_object() && ReadDifficulty(*cases, "case_0", Player::CASE_0) &&
-            ReadDifficulty(*cases, "case_1", Player::CASE_1) && ReadDifficulty(*cases, "case_2", Player::CASE_2) &&
-            ReadDifficulty(*cases, "case_3", Player::CASE_3));
+bool ReadExpertChances(const Json& config, ComputerLevel::ExpertChances& chances) {
+    const auto read = RemoteTuning::ExpertChances(config);
+    if (read)
+        chances = *read;
+    return read.has_value();
 }
 
 } // namespace
@@ -79,9 +41,9 @@ void CAIPlayerBriscola::UpdateRemoteConfig(std::string_view jsonString) {
                             ReadNumber(config, "SICUREZZA_PROB_BRISCOLA", SICUREZZA_PROB_BRISCOLA) &&
                             ReadNumber(config, "SICUREZZA_PROB_ASSO", SICUREZZA_PROB_ASSO) &&
                             ReadNumber(config, "PROB_ASSO_TRE_CARIO", PROB_ASSO_TRE_CARIO) &&
-                            ReadExpertChances(config) && ReadDifficulties(config);
+                            ReadExpertChances(config, forceHighTablePremiunDict) && RemoteTuning::ReadDifficulties(config, {&CASE_0, &CASE_1, &CASE_2, &CASE_3});
     if (!wellFormed)
-        UseDefaultExpertChances();
+        forceHighTablePremiunDict = RemoteTuning::DefaultExpertChances();
 }
 
 } // namespace briscola

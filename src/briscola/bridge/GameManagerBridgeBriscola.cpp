@@ -8,10 +8,6 @@
 namespace briscola {
 namespace {
 
-int NumberOf(const DataMap& record, std::string_view key) {
-    return DataTransferBase::extractTypedValue<int>(record, key);
-}
-
 GameResult ResultOf(int pointsPlayer, int pointsFoe) {
     if (pointsPlayer == pointsFoe)
         return GameResult::Tie;
@@ -28,7 +24,7 @@ std::string_view SoundName(AUDIOEFFECTS sound) {
 }
 
 void PlayRequestedSound(const DataMap& request) {
-    const int index = NumberOf(request, "AUDIO");
+    const int index = DataTransferBase::extractTypedValue<int>(request, "AUDIO");
     const std::string_view name = SoundName(static_cast<AUDIOEFFECTS>(index));
     if (name.empty())
         return;
@@ -39,10 +35,7 @@ void PlayRequestedSound(const DataMap& request) {
 } // namespace
 
 void GameManagerBridgeBriscola::StartGame(GameManagerStartGameParameters* parameters) {
-    saver_.Abandon();
-    scoreData = nullptr;
-    gameOver_ = false;
-    gameSaved_ = false;
+    SavingBridge::StartGame(parameters);
     if (!parameters)
         return;
     parameters->NumRoundsPlayed = 0;
@@ -63,7 +56,10 @@ void GameManagerBridgeBriscola::OnGameEvent(IGameManager*, const GameEventArgs& 
     case GameOver_PlayerWin:
     case GameOver_PlayerLost:
     case GameOver_PlayerTie:
-    case GameOver_PlayerNewHand: OnMatchOver(); break;
+    case GameOver_PlayerNewHand: 
+ ShowFinalPoints();
+ OnGameOver();
+ break;
     case PlaySound:
         if (values)
             PlayRequestedSound(*values);
@@ -84,27 +80,17 @@ void GameManagerBridgeBriscola::SaveMatch(const DataMap& record) {
     if (!scoreData)
         KeepScore({});
     scoreData->resultData.experience = NumberOf(record, "EXPERIENCE");
-    saver_.Save(record, scoreData->resultData,
-                [this](std::shared_ptr<LevelupData> answer) { OnGameSaved(std::move(answer)); });
+    SaveGame(record);
 }
 
-void GameManagerBridgeBriscola::OnGameSaved(std::shared_ptr<LevelupData> answer) {
-    levelUpData = std::move(answer);
-    gameSaved_ = true;
-    endMatchHandler();
-}
-
-void GameManagerBridgeBriscola::OnMatchOver() {
+void GameManagerBridgeBriscola::ShowFinalPoints() const {
     const GameResultData points = scoreData ? scoreData->resultData : GameResultData{};
     auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
     result.ScorePlayer = points.playerPoints;
     result.ScoreFoe = points.foePoints;
-    gameOver_ = true;
-    endMatchHandler();
 }
 
-void GameManagerBridgeBriscola::endMatchHandler() const {
-    if (gameOver_ && gameSaved_)
+void GameManagerBridgeBriscola::LeaveTable() const {
         engine::Flow::Send("Test", "WinLose");
 }
 

@@ -8,6 +8,8 @@ using scopa::AUTH_TYPE;
 
 /// The older local profiles, kept as Scopa keeps them but for Briscola's user record.
 struct UserLocalData : scopa::UserLocalData {
+    static constexpr const char* KEY_SHOW_POINTS = "showPoints";
+
     static void CreateGuestProfile();
     static void LoadGuestProfile();
     static void CreateProfile(const std::string& id);

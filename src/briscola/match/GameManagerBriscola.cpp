@@ -5,16 +5,10 @@
 #include "briscola/online/CRemotePlayerBriscola.h"
 #include "briscola/table/CCardInput.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
-#include "cardtable/avatar/AnimationManager.h"
-#include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
-#include "cardtable/online/OnlineLink.h"
 #include "cardtable/players/ComputerLevel.h"
-#include "cardtable/tables/ConfigTables.h"
-#include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "foundation/log/CLog.h"
-#include "foundation/util/Helpers.h"
 
 namespace briscola {
 namespace {
@@ -34,7 +28,7 @@ void Append(CardNames& names, const CardList& cards) {
 } // namespace
 
 GameManagerBriscola::GameManagerBriscola(CSetLayoutBriscolaSingle& layout, CCardInput& input)
-    : cardGameLayout_(layout), inputCard_(input) {}
+    : TableMatch(layout, input), cardGameLayout_(layout) {}
 
 GameManagerBriscola::~GameManagerBriscola() = default;
 
@@ -44,30 +38,13 @@ void GameManagerBriscola::Initialize(bool singlePlayer, int networkId) {
     BecomeCurrent();
 }
 
-void GameManagerBriscola::StartGame(bool singlePlayer, int networkId,
-                                    const std::optional<GameManagerStartGameParameters>& parameters) {
-    if (gameInitialized_)
-        return;
+void GameManagerBriscola::WarmupTable(bool singlePlayer, int networkId) {
     CGlobalsBriscola::LoadFavouriteDeck();
     CGlobalsBriscola::LoadFavouriteTable(Shared::CGlobals::TABLE_BACKGROUND, true);
-    WarmupTable(singlePlayer, networkId);
-    InitGame(parameters);
-}
-
-void GameManagerBriscola::WarmupTable(bool singlePlayer, int networkId) {
     Initialize(singlePlayer, networkId);
-    CCardInput::ENABLE_INPUT_GENERAL = true;
     RecoveryDifficultIA();
-
-    if (singlePlayer) {
+    if (singlePlayer)
         recoveryGameData.reset();
-    } else {
-        Shared::CGlobals::TYPE_TABLE_SINGLE = ConfigTables::FREE_KEY;
-        if (OnlineLink::Current() && OnlineLink::Current()->IsWaitingForFoe() && MatchHost::Current())
-            MatchHost::Current()->WaitForFoePopup(true);
-    }
-    if (!Shared::CGlobals::IsFreeTable() && containerAvatar && !animAvatar_)
-        animAvatar_ = AnimationManager::CreateOnTable(*containerAvatar, Shared::CGlobals::TYPE_TABLE_SINGLE);
 }
 
 void GameManagerBriscola::RecoveryDifficultIA() {
@@ -76,12 +53,11 @@ void GameManagerBriscola::RecoveryDifficultIA() {
 
 void GameManagerBriscola::OnLoadDifficultIA(int difficult) {
     CGlobalsBriscola::SELECTED_DIFFICULTY = CGlobalsBriscola::DifficultyToAILevels(difficult);
-    AI_LEVEL = ComputerLevel::AtCurrentTable(CGlobalsBriscola::SELECTED_DIFFICULTY);
+    AI_LEVEL = ComputerLevel::AtCurrentTable(CGlobalsBriscola::SELECTED_DIFFICULTY, CAIPlayerBriscola::forceHighTablePremiunDict);
 }
 
 void GameManagerBriscola::InitGame(const std::optional<GameManagerStartGameParameters>& parameters) {
     CLog::Log("Game", "Init Game Briscola Single");
-    gameInitialized_ = true;
     phase_ = Phase::Dealing;
     SetState(STATES::NONE, 0);
     match_ = {};
@@ -91,19 +67,15 @@ void GameManagerBriscola::InitGame(const std::optional<GameManagerStartGameParam
     if (parameters && parameters->TotalGamePlayed >= 0)
         TotGamePlayed = parameters->TotalGamePlayed + 1;
 
-    using enum CSetLayoutBase::ETableType;
-    cardGameLayout_.CreateTable(ORIENTATION::PORTRAIT, HandleNetwork::SINGLE_PLAYER ? SinglePlayer : MultiPlayer);
-    cardGameLayout_.ShowCounters(false, false);
-    cardGameLayout_.ShowTurnIndicator(false);
-    if (const auto& portrait = cardGameLayout_.portraits[ARRAY_POS_FOE])
-        portrait->SetImage(engine::Picture::Load("characters/free/portrait"));
-    if (const auto& name = cardGameLayout_.names[ARRAY_POS_FOE])
-        name->SetName(TextNameLevelSingle());
+    CreateTable();
+    CleanTablePoints();
+    SetBotData(TextNameLevelSingle());
+    AwaitRewardSelector();
+}
 
-    if (HandleNetwork::SINGLE_PLAYER && MatchHost::Current())
-        MatchHost::Current()->setupRewardSelector();
-    else
-        CompleteInitGame();
+void GameManagerBriscola::CleanTablePoints() {
+    cardGameLayout_.ShowScores(false);
+    cardGameLayout_.ShowDeckCounter(false);
 }
 
 void GameManagerBriscola::CompleteInitGame() {
@@ -119,21 +91,15 @@ void GameManagerBriscola::CompleteInitGame() {
         return;
     }
 
-    // Both devices must give the same cards to the same person.
-    const Side firstServed = HandleNetwork::SINGLE_PLAYER || HandleNetwork::IS_SERVER ? Side::Player : Side::Foe;
     const Cards deck = CardsNamed(deckOfCards);
-    match_ = MatchState::Deal(deck, firstServed, ChooseLeader());
+    match_ = MatchState::Deal(deck, DealtFirst(), ChooseLeader());
     cardGameLayout_.CreateAllCardsDeck(deck);
-    cardGameLayout_.DealHands(match_.hands, match_.turn);
+    cardGameLayout_.GiveCardOnStart(match_.hands, match_.turn);
     BeginPlay(CSetLayoutBriscolaSingle::kDealSeconds + kSecondsAfterDeal);
 }
 
 bool GameManagerBriscola::GenerateDeck() {
-    const int seed = HandleNetwork::SINGLE_PLAYER ? 0 : HandleNetwork::SEED_MULTIPLAYER;
-    CLog::Log("Game", HandleNetwork::SINGLE_PLAYER
-                          ? "---------- Apply SinglePlayer Deck --------------"
-                          : fmt::format("---------- Apply multiplayer seed {}  --------------", seed));
-    deckOfCards = HandleDataDeck(seed).GenerateDeck();
+    deckOfCards = HandleDataDeck(AnnounceSeed()).GenerateDeck();
     deckOfCardsString = HandleDataDeck::DeckToString(deckOfCards);
     return IsFullDeck(deckOfCards);
 }
@@ -161,7 +127,7 @@ void GameManagerBriscola::BeginPlay(float secondsToLayTable) {
     gameStarted = true;
     throwedCards = match_.ThrownCards();
     RefershPoints();
-    cardGameLayout_.ShowDeckCount();
+    cardGameLayout_.ShowDeckCounter(true);
     ShowPoints(CGlobalsBriscola::SHOW_POINTS);
     CLog::Log("Game", fmt::format("------------ Game initialized ({}) ------------", CONSECUTIVE_GAME));
 
@@ -187,59 +153,18 @@ void GameManagerBriscola::HaltPlay() {
     waitOpponent = false;
 }
 
-void GameManagerBriscola::RestartGame() {
-    HaltPlay();
-    gameInitialized_ = false;
-    gameStarted = false;
-    cardGameLayout_.ClearTable();
-}
-
-void GameManagerBriscola::Dispose() {
-    RestartGame();
-    if (containerAvatar)
-        Helpers::DestroyImmediateAllChildren(*containerAvatar);
-    animAvatar_ = nullptr;
-}
-
-void GameManagerBriscola::PauseGame() {
-    LockInput();
-    engine::Time::SetScale(0);
-}
-
-void GameManagerBriscola::ResumeGame() {
-    UnlockInput();
-    engine::Time::SetScale(1);
-}
-
-void GameManagerBriscola::LockInput() {
-    inputCard_.SetEnabled(false);
-}
-
-void GameManagerBriscola::UnlockInput() {
-    inputCard_.SetEnabled(true);
-}
-
 void GameManagerBriscola::ShowPoints(bool enable) {
     CGlobalsBriscola::SHOW_POINTS = enable;
     if (gameStarted)
-        cardGameLayout_.ShowCounters(true, enable && HandleNetwork::SINGLE_PLAYER);
+        cardGameLayout_.ShowScores(enable && HandleNetwork::SINGLE_PLAYER);
 }
 
 IDataTransfer* GameManagerBriscola::User() const {
     return CGlobalsBriscola::User.get();
 }
 
-CSetLayoutBase* GameManagerBriscola::CardGameLayout() const {
-    return &cardGameLayout_;
-}
-
 CPlayer* GameManagerBriscola::OtherPlayer() const {
     return otherPlayer_.get();
-}
-
-bool GameManagerBriscola::AcceptsTap() const {
-    const CardList& hand = cardGameLayout_.cardsUser;
-    return Owes(Side::Player) && inputCard_.AcceptsThrow() && !hand.empty() && hand.front()->interactive();
 }
 
 std::optional<TableDescription> GameManagerBriscola::DescribeTable() const {

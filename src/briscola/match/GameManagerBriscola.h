@@ -2,11 +2,9 @@
 
 #include "briscola/match/MovementGame.h"
 #include "briscola/online/Snapshot.h"
-#include "cardtable/match/GameManager.h"
+#include "cardtable/match/TableMatch.h"
 
 #include <memory>
-
-class AnimationManager;
 
 namespace briscola {
 
@@ -18,7 +16,7 @@ class CSetLayoutBriscolaSingle;
 /// timing, the other device, and the game events through which the app hears of it all.
 ///
 /// A trick goes THROWS_CARD twice, then HANDWIN, WAIT_HANDWIN, GIVE_CARD, WAIT_GIVE_CARD, and back to GAME.
-class GameManagerBriscola : public GameManager {
+class GameManagerBriscola : public TableMatch {
 public:
     static constexpr int MAX_NUM_CARDS_PLAYED = kDeckSize;
     static constexpr float TURN_INDICATOR_DELAY = 1;
@@ -33,39 +31,25 @@ public:
 
     /// It is ahead of the table while a trick is being collected.
     const MatchState& Match() const { return match_; }
-    /// A tap on one of the user's cards would throw it.
-    bool AcceptsTap() const;
 
     void Initialize(bool singlePlayer, int networkId) override;
-    void StartGame(bool singlePlayer, int networkId,
-                   const std::optional<GameManagerStartGameParameters>& parameters) override;
     void CompleteInitGame() override;
-    void StopGame() override { RestartGame(); }
-    void PauseGame() override;
-    void ResumeGame() override;
-    void LockInput() override;
-    void UnlockInput() override;
     void ShowPoints(bool enable) override;
     /// Ends the match with these points; a negative number leaves that side's as they are.
     void GameOver(int scorePlayer, int scoreFoe) override;
-    void Dispose() override;
 
     IDataTransfer* User() const override;
-    CSetLayoutBase* CardGameLayout() const override;
     CPlayer* OtherPlayer() const override;
     std::optional<TableDescription> DescribeTable() const override;
 
     void SetState(STATES newState, float delay, MovementPtr data = nullptr) override;
-    void SetEnableCardsUserInteractive(bool interactive) override;
     void CardLaunch(MovementPtr movement) override;
-    void CallDelayAIAction() override;
     void CallDelayAutobotAction() override;
     void TableReady() override;
 
     void ExecLocalCommand(COMMANDS command, int param1, int param2, const std::string& param3,
                           const std::string& param4) override;
     std::string CollectGameData() override;
-    void HandSeatBack() override;
 
 private:
     /// Who may move the match on.
@@ -78,19 +62,19 @@ private:
     };
 
     // Starting and stopping.
-    void WarmupTable(bool singlePlayer, int networkId);
+    void WarmupTable(bool singlePlayer, int networkId) override;
     static void RecoveryDifficultIA();
     static void OnLoadDifficultIA(int difficult);
-    void InitGame(const std::optional<GameManagerStartGameParameters>& parameters);
+    void InitGame(const std::optional<GameManagerStartGameParameters>& parameters) override;
+    void CleanTablePoints();
     bool GenerateDeck();
     static Side ChooseLeader();
     void BeginPlay(float secondsToLayTable);
     void SeatOpponent();
-    void HaltPlay();
-    void RestartGame();
+    void HaltPlay() override;
 
     // Turns.
-    bool Owes(Side side) const { return phase_ == Phase::Waiting && match_.turn == side; }
+    bool Owes(Side side) const override { return phase_ == Phase::Waiting && match_.turn == side; }
     void ExecuteState(STATES executed, const MovementPtr& data);
     void switchTurn(float delay);
     void setTurn();
@@ -98,8 +82,10 @@ private:
     void HideTurnIndicator();
     void EndWaiting();
     void EndAnimOnStart();
-    void AIAction();
-    void ThrowFoeCard(const std::string& cardName, float delay);
+    void AIAction() override;
+    bool CheckValidCardAI(std::string_view cardName) const;
+    std::string GetFirstAvailableCard() const;
+    void ThrowFoeCard(std::string cardName, float delay);
 
     // Tricks.
     void ThrowCard(const MovementGame& movement);
@@ -119,27 +105,20 @@ private:
     static std::string TextGainCoins();
 
     // Online play.
-    bool ComputerPlaysFoe() const;
-    void ThrowRemoteCard(Card card) const;
+    void ThrowRemoteCard(Card card) const { SendThrow(0, card, ""); }
+    /// The card of that name in either hand, or null.
+    CCard* getCardData(std::string_view cardName) const;
     void ReceiveThrow(const CCommand& command);
-    void FailOnNetworkError();
     void FinalizeGameData(const Snapshot& snapshot);
-    void SendNewSeed() const;
 
-    // Names of delayed calls.
-    static constexpr const char* kComputerThrow = "ComputerThrow";
-    static constexpr const char* kAutobotThinking = "CallDelayAIAction";
-    static constexpr const char* kTurnBanner = "EnableTurnIndicator";
+    /// The name of a delayed call.
     static constexpr const char* kFreeHand = "EndAnimOnStart";
 
     static inline std::optional<Snapshot> recoveryGameData;
 
     CSetLayoutBriscolaSingle& cardGameLayout_;
-    CCardInput& inputCard_;
-    engine::Weak<AnimationManager> animAvatar_;
     std::unique_ptr<CAIPlayerBriscola> otherPlayer_;
 
-    bool gameInitialized_ = false;
     int TotGamePlayed = 0;
     Phase phase_ = Phase::Dealing;
     MatchState match_;

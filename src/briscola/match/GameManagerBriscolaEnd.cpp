@@ -2,7 +2,6 @@
 #include "briscola/match/GameManagerBriscola.h"
 #include "cardtable/match/MatchAdverts.h"
 #include "cardtable/online/HandleNetwork.h"
-#include "cardtable/online/OnlineLink.h"
 #include "cardtable/players/ComputerLevel.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "foundation/log/CLog.h"
@@ -18,8 +17,9 @@ constexpr int kPointsPerExperienceRate = 10;
 /// Leaves the character's last word room.
 constexpr float kPremiumEndSoundDelay = 0.5F;
 
-bool IsFriendlyMatch() {
-    return !HandleNetwork::SINGLE_PLAYER && OnlineLink::Current() && OnlineLink::Current()->IsFriendlyMatch();
+/// The experience for every ten points of a won match.
+int GetExperience() {
+    return HandleNetwork::SINGLE_PLAYER ? ::CGlobals::EXP_SINGLE : ::CGlobals::EXP_MULTI;
 }
 
 } // namespace
@@ -60,8 +60,7 @@ void GameManagerBriscola::GameOver() {
 int GameManagerBriscola::Experience() const {
     if (playersPoint_.player == playersPoint_.foe)
         return 0;
-    const int winRate = HandleNetwork::SINGLE_PLAYER ? ::CGlobals::EXP_SINGLE : ::CGlobals::EXP_MULTI;
-    const int rate = playersPoint_.player > playersPoint_.foe ? winRate : ::CGlobals::EXP_LOSE;
+    const int rate = playersPoint_.player > playersPoint_.foe ? GetExperience() : ::CGlobals::EXP_LOSE;
     return rate * playersPoint_.player / kPointsPerExperienceRate;
 }
 

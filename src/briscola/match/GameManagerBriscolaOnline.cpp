@@ -2,7 +2,6 @@
 #include "briscola/match/GameManagerBriscola.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
 #include "cardtable/match/CGlobalsScopa.h"
-#include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
 #include "foundation/log/CLog.h"
@@ -25,10 +24,6 @@ std::string CommandName(COMMANDS command) {
 }
 
 } // namespace
-
-bool GameManagerBriscola::ComputerPlaysFoe() const {
-    return HandleNetwork::SINGLE_PLAYER || (otherPlayer_ && otherPlayer_->GetAutobot() > 0);
-}
 
 void GameManagerBriscola::TableReady() {
     if (phase_ != Phase::Dealing || !gameStarted)
@@ -53,11 +48,16 @@ void GameManagerBriscola::ExecLocalCommand(COMMANDS command, int param1, int par
     CLog::Log("Multiplayer", "Exec Local Command: " + CommandName(command));
     CLog::Log("Multiplayer", fmt::format("Params: {}, {}, {}, {}", param1, param2, param3, param4));
     if (command == COMMANDS::THROWS_CARD) {
-        if (CCard* card = FindCard(cardGameLayout_.cardsUser, param3))
+        if (CCard* card = getCardData(param3))
             CardLaunch(std::make_shared<MovementGame>(MovementGame::MOV_TYPE::THROWED_PLAYER, param2, *card));
     } else if (command == COMMANDS::REMOTE_THROWS_CARD && !HandleNetwork::SINGLE_PLAYER) {
         ReceiveThrow({command, param1, param2, param3, param4});
     }
+}
+
+CCard* GameManagerBriscola::getCardData(std::string_view cardName) const {
+    CCard* own = FindCard(cardGameLayout_.cardsUser, cardName);
+    return own ? own : FindCard(cardGameLayout_.cardsFoe, cardName);
 }
 
 void GameManagerBriscola::ReceiveThrow(const CCommand& command) {
@@ -77,46 +77,10 @@ void GameManagerBriscola::ReceiveThrow(const CCommand& command) {
     }
 }
 
-void GameManagerBriscola::ThrowRemoteCard(Card card) const {
-    OnlineLink* link = OnlineLink::Current();
-    if (!link || ComputerPlaysFoe())
-        return;
-    link->SendCommandToOther(COMMANDS::THROWS_CARD, 0, HandleNetwork::MY_NETWORK_ID, card.Name(), "");
-    link->EnableThrowCardTimeout(true);
-}
-
-void GameManagerBriscola::FailOnNetworkError() {
-    HaltPlay();
-    SetState(STATES::NONE, 0);
-    if (MatchHost* host = MatchHost::Current())
-        host->PopupNetworkError();
-}
-
-void GameManagerBriscola::SendNewSeed() const {
-    OnlineLink* link = OnlineLink::Current();
-    if (!link || HandleNetwork::SINGLE_PLAYER)
-        return;
-    link->GenerateAndSendNewSeed(!ComputerPlaysFoe());
-    link->StopWaitingForFoe();
-}
-
 std::string GameManagerBriscola::CollectGameData() {
-    const bool throwIsQueued = Owes(Side::Foe) && !ComputerPlaysFoe() && !HandleNetwork::COMMAND_QUEUE.empty();
-    if (phase_ != Phase::Waiting || throwIsQueued)
+    if (phase_ != Phase::Waiting || IsThrowQueued())
         return {};
     return Snapshot{HandleNetwork::SEED_MULTIPLAYER, match_}.Write(HandleNetwork::MY_NETWORK_ID);
-}
-
-void GameManagerBriscola::HandSeatBack() {
-    if (HandleNetwork::SINGLE_PLAYER || !ComputerPlaysFoe())
-        return;
-    otherPlayer_->DisableAutobot();
-    // Whatever the opponent sent before vanishing has been overtaken by the computer's throws.
-    HandleNetwork::CleanQueue();
-    CancelInvoke(kAutobotThinking);
-    CancelInvoke(kComputerThrow);
-    if (Owes(Side::Foe))
-        SetState(STATES::GAME, 0);
 }
 
 bool GameManagerBriscola::UpdateGameData(std::string_view gameData) {

@@ -1,11 +1,9 @@
 #include "briscola/ai/CAIPlayerBriscola.h"
 #include "briscola/match/GameManagerBriscola.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
-#include "cardtable/avatar/AnimationManager.h"
 #include "cardtable/online/Seats.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "foundation/log/CLog.h"
-#include "foundation/player/CGlobals.h"
 
 namespace briscola {
 namespace {
@@ -14,7 +12,6 @@ namespace {
 constexpr float kAfterLead = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.1F;
 constexpr float kAfterAnswer = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.3F;
 constexpr float kInsteadOfDrawing = 0.1F;
-constexpr float kReaction = 1.4F;
 
 } // namespace
 
@@ -62,10 +59,8 @@ void GameManagerBriscola::AnimHandWin() {
 float GameManagerBriscola::CheckAnimationAvatar(float delayState) {
     const bool characterTookIt = lastTrick_.winner == Side::Foe;
     const auto reaction = ReactionToTrick(lastTrick_.Points(), characterTookIt);
-    if (!animAvatar_ || !reaction || match_.IsOver())
-        return delayState;
-    animAvatar_->DoAnimation(*reaction, CGlobals::SOUNDS_ON, kReaction, 1);
-    return characterTookIt ? ConfigTables::delayAvatarExpression : delayState;
+    const bool isShown = reaction && !match_.IsOver() && ShowReaction(*reaction);
+    return isShown && characterTookIt ? ConfigTables::delayAvatarExpression : delayState;
 }
 
 void GameManagerBriscola::EndAnimWin() {
@@ -87,7 +82,7 @@ void GameManagerBriscola::GiveCard() {
     }
     cardGameLayout_.DrawCard(lastTrick_.winner);
     cardGameLayout_.DrawCard(Other(lastTrick_.winner));
-    cardGameLayout_.ShowDeckCount();
+    cardGameLayout_.ShowDeckCounter(true);
     SetState(STATES::WAIT_GIVE_CARD, CSetLayoutBriscolaSingle::kDrawSeconds);
 }
 

@@ -3,7 +3,6 @@
 #include "briscola/match/GameManagerBriscola.h"
 #include "briscola/table/CCardInput.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
-#include "cardtable/online/OnlineLink.h"
 #include "cardtable/online/Seats.h"
 #include "engine/core/Random.h"
 #include "foundation/log/CLog.h"
@@ -90,9 +89,7 @@ void GameManagerBriscola::AnnounceTurn() {
     if (HandleNetwork::SINGLE_PLAYER)
         return;
 
-    waitOpponent = !isUser;
-    if (OnlineLink* link = OnlineLink::Current())
-        link->EnableThrowCardTimeout(waitOpponent && !link->IsWaitingForFoe());
+    AwaitThrowOf(match_.turn);
     HandleNetwork::UnlockQueue();
 }
 
@@ -103,16 +100,11 @@ void GameManagerBriscola::HideTurnIndicator() {
 
 void GameManagerBriscola::EndWaiting() {
     phase_ = Phase::Playing;
-    for (const char* call : {kComputerThrow, kAutobotThinking, kFreeHand})
+    for (const char* call : {kComputerThrow, kComputerThinking, kFreeHand})
         CancelInvoke(call);
     HideTurnIndicator();
     CCardInput::lockInput = true;
     SetEnableCardsUserInteractive(false);
-}
-
-void GameManagerBriscola::SetEnableCardsUserInteractive(bool interactive) {
-    GameManager::SetEnableCardsUserInteractive(interactive);
-    cardGameLayout_.LightHand(interactive);
 }
 
 void GameManagerBriscola::EndAnimOnStart() {
@@ -121,12 +113,7 @@ void GameManagerBriscola::EndAnimOnStart() {
 }
 
 void GameManagerBriscola::CallDelayAutobotAction() {
-    Invoke(kAutobotThinking, kAutobotThinkingSeconds, [this] { CallDelayAIAction(); });
-}
-
-void GameManagerBriscola::CallDelayAIAction() {
-    CLog::Log("Game", fmt::format("CallDelayAIAction gi: {}", gameStarted ? "True" : "False"));
-    AIAction();
+    Invoke(kComputerThinking, kAutobotThinkingSeconds, [this] { CallDelayAIAction(); });
 }
 
 void GameManagerBriscola::AIAction() {
@@ -147,18 +134,22 @@ void GameManagerBriscola::AIAction() {
     }
 }
 
-void GameManagerBriscola::ThrowFoeCard(const std::string& cardName, float delay) {
-    const CardList& hand = cardGameLayout_.cardsFoe;
-    if (hand.empty())
-        return;
-    CCard* card = FindCard(hand, cardName);
-    if (!card) {
-        card = &*hand.front();
-        CLog::Log("Game", "ERRORE NELLA CARTA GIOCATA DAL COMPUTER, NUOVA CARTA: " + card->cardName);
+bool GameManagerBriscola::CheckValidCardAI(std::string_view cardName) const {
+    return FindCard(cardGameLayout_.cardsFoe, cardName) != nullptr;
+}
+
+std::string GameManagerBriscola::GetFirstAvailableCard() const {
+    return cardGameLayout_.cardsFoe.empty() ? "" : cardGameLayout_.cardsFoe.front()->cardName;
+}
+
+void GameManagerBriscola::ThrowFoeCard(std::string cardName, float delay) {
+    if (!CheckValidCardAI(cardName)) {
+        cardName = GetFirstAvailableCard();
+        CLog::Log("Game", "ERRORE NELLA CARTA GIOCATA DAL COMPUTER, NUOVA CARTA: " + cardName);
     }
-    SetState(
-        STATES::THROWS_CARD, delay,
-        std::make_shared<MovementGame>(MovementGame::MOV_TYPE::THROWED_COMPUTER, HandleNetwork::COMPUTER_ID, *card));
+    using enum MovementGame::MOV_TYPE;
+    if (CCard* card = getCardData(cardName))
+        SetState(STATES::THROWS_CARD, delay, std::make_shared<MovementGame>(THROWED_COMPUTER, HandleNetwork::COMPUTER_ID, *card));
 }
 
 } // namespace briscola

@@ -1,16 +1,13 @@
 #include "briscola/online/Snapshot.h"
 
 #include "cardtable/online/Seats.h"
-#include "scopa/online/CardText.h"
-#include "scopa/online/SnapshotFields.h"
+#include "cardtable/online/SnapshotFields.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace briscola {
 namespace {
-
-using scopa::ExtractCardsName;
 
 constexpr int kPointsInDeck = 2 * kHalfOfThePoints;
 
@@ -52,7 +49,7 @@ std::string Snapshot::Write(int writerId) const {
 }
 
 std::optional<Snapshot> Snapshot::Read(std::string_view text, int readerId) {
-    scopa::SnapshotFields fields(text);
+    SnapshotFields fields(text);
     const Cards faceUp = fields.CardList("cB");
     const Cards desk = fields.CardList("cT");
     if (faceUp.size() != 1 || desk.size() > 1)

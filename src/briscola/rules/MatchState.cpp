@@ -21,7 +21,7 @@ std::optional<Trick> MatchState::Throw(Card card) {
         return std::nullopt;
     }
 
-    Trick trick{.winner = AnswerWins(*led, card, faceUp.suit) ? turn : Other(turn)};
+    Trick trick{.winner = HandWin(card)};
     trick.cards[Other(turn)] = *led;
     trick.cards[turn] = card;
     piles[trick.winner].push_back(*led);
@@ -47,6 +47,10 @@ int MatchState::HeavyTricks(Side side) const {
     for (size_t i = 0; i + 1 < pile.size(); i += 2)
         count += pile[i].Points() + pile[i + 1].Points() >= kHeavyTrickPoints ? 1 : 0;
     return count;
+}
+
+Side MatchState::HandWin(Card answer) const {
+    return AnswerWins(led.value(), answer, faceUp.suit) ? turn : Other(turn);
 }
 
 void MatchState::DrawPair(Side first) {

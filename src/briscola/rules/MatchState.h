@@ -38,6 +38,8 @@ struct MatchState {
     Side turn = Side::Player;
 
 private:
+    /// Who takes the trick that the side to play answers with this card.
+    Side HandWin(Card answer) const;
     void DrawPair(Side first);
 };
 

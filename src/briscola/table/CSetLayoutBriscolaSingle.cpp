@@ -51,15 +51,17 @@ void CSetLayoutBriscolaSingle::ShowScore(Side side, int score) {
         counter->SetPoint(score);
 }
 
-void CSetLayoutBriscolaSingle::ShowDeckCount() {
-    if (const auto& counter = points[POINT_COUNTER])
-        counter->SetPoint(static_cast<int>(cardsDeck.size()));
+void CSetLayoutBriscolaSingle::ShowScores(bool shown) {
+    for (const int index : {POINT_USER, POINT_FOE}) {
+        if (points[index])
+            points[index]->Object().SetActive(shown);
+    }
 }
 
-void CSetLayoutBriscolaSingle::ShowCounters(bool deck, bool scores) {
-    for (const int index : {POINT_USER, POINT_FOE, POINT_COUNTER}) {
-        if (points[index])
-            points[index]->Object().SetActive(index == POINT_COUNTER ? deck : scores);
+void CSetLayoutBriscolaSingle::ShowDeckCounter(bool shown) {
+    if (const auto& counter = points[POINT_COUNTER]) {
+        counter->SetPoint(static_cast<int>(cardsDeck.size()));
+        counter->Object().SetActive(shown);
     }
 }
 

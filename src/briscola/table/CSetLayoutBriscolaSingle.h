@@ -9,7 +9,7 @@ namespace briscola {
 /// a pile for each side. It moves the cards and keeps its lists in step; the controller says which cards, and when.
 class CSetLayoutBriscolaSingle : public CSetLayout {
 public:
-    /// Seconds from `DealHands` until the last card has arrived.
+    /// Seconds from `GiveCardOnStart` until the last card has arrived.
     static constexpr float kDealSeconds = 2 * kHandSize * GLOBAL_ANIMATION_SPEED;
     /// Seconds from `DrawCard`, and from `CollectTrick`, until the cards have arrived.
     static constexpr float kDrawSeconds = GLOBAL_ANIMATION_SPEED + 0.2F;
@@ -23,7 +23,7 @@ public:
     void CreateCardsInPlace(const MatchState& match);
 
     /// One card after the other, the last places first and the leader's card before the other side's.
-    void DealHands(const PerSide<Cards>& hands, Side leader);
+    void GiveCardOnStart(const PerSide<Cards>& hands, Side leader);
     /// `overOtherCard` is for the second card of a trick.
     void ThrowToDesk(Side side, Card card, bool overOtherCard);
     /// Sends the two desk cards to the winner's pile, over the `cardsBefore` that the piles already hold.
@@ -38,8 +38,9 @@ public:
     CardList OnPile(Side side) const { return CardsUnder(&Pile(side)); }
 
     void ShowScore(Side side, int score);
-    void ShowDeckCount();
-    void ShowCounters(bool deck, bool scores);
+    void ShowScores(bool shown);
+    /// Also brings it up to date.
+    void ShowDeckCounter(bool shown);
 
     ObjectRef placeHolderDeckSeed;
     ObjectRef placeholderCardTableUser;
@@ -51,6 +52,10 @@ protected:
 private:
     void CreateObject(const TLayoutObject& data, float ratio);
     engine::SceneObject& CreatePile(const TLayoutObject& data, float ratio);
+    CCard& CreateCardSeed(Card faceUp);
+    /// The rest of a hand closes up after a throw, and opens again before a draw.
+    void NearCardSingle(Side side) { CloseUpHand(side == Side::Player); }
+    void NearCardAfterGiveCard(Side side) { SpreadHand(side == Side::Player); }
     static CCard& TakeFrom(CardList& list, Card card);
 
     engine::SceneObject& HandPlace(Side side, size_t index) const;

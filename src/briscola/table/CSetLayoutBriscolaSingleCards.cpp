@@ -39,7 +39,11 @@ void CSetLayoutBriscolaSingle::CreateAllCardsDeck(const Cards& deck) {
     int depth = kDeckBottomDepth + static_cast<int>(deck.size()) - 2;
     for (size_t index = 0; index + 1 < deck.size(); ++index)
         cardsDeck.emplace_back(CreateCardIn(*placeHolderDeck, deck[index].Name(), kFaceDown, depth--));
-    cardsDeck.emplace_back(CreateCardIn(*placeHolderDeckSeed, deck.back().Name(), kAcross, 0));
+    cardsDeck.emplace_back(CreateCardSeed(deck.back()));
+}
+
+CCard& CSetLayoutBriscolaSingle::CreateCardSeed(Card faceUp) {
+    return CreateCardIn(*placeHolderDeckSeed, faceUp.Name(), kAcross, 0);
 }
 
 void CSetLayoutBriscolaSingle::CreateCardsInPlace(const MatchState& match) {
@@ -50,13 +54,13 @@ void CSetLayoutBriscolaSingle::CreateCardsInPlace(const MatchState& match) {
             CreateCardIn(Pile(side), card.Name(), {}, ++pileDepth);
         for (const Card card : match.hands[side])
             HandOf(side).emplace_back(CreateCardIn(FreeHandPlace(side), card.Name(), AsHeldBy(side), kHandDepth));
-        CloseUpHand(side == Side::Player);
+        NearCardSingle(side);
     }
     if (match.led)
         CreateCardIn(DeskSlot(Other(match.turn)), match.led->Name(), kFaceUp, kDeskDepth);
 }
 
-void CSetLayoutBriscolaSingle::DealHands(const PerSide<Cards>& hands, Side leader) {
+void CSetLayoutBriscolaSingle::GiveCardOnStart(const PerSide<Cards>& hands, Side leader) {
     float delay = kDealSeconds;
     for (size_t place = 0; place < kHandSize; ++place) {
         for (const Side side : {Other(leader), leader}) {
@@ -74,7 +78,7 @@ void CSetLayoutBriscolaSingle::ThrowToDesk(Side side, Card card, bool overOtherC
     thrown.setInteractive(false);
     thrown.setDepth(kDeskDepth + (overOtherCard ? 1 : 0));
     MoveInto(DeskSlot(side), thrown, DeskSlot(side).Rotation(), 0, AUDIOEFFECTS::THROWCARD);
-    CloseUpHand(side == Side::Player);
+    NearCardSingle(side);
 }
 
 void CSetLayoutBriscolaSingle::CollectTrick(Side winner, int cardsBefore) {
@@ -96,7 +100,7 @@ void CSetLayoutBriscolaSingle::SettleTrick(Side winner) {
 }
 
 void CSetLayoutBriscolaSingle::DrawCard(Side side) {
-    SpreadHand(side == Side::Player);
+    NearCardAfterGiveCard(side);
     CCard& card = TakeFrom(cardsDeck, cardsDeck.at(0)->Value());
     HandOf(side).emplace_back(card);
     // The face-up trump comes out from under the last covered card.

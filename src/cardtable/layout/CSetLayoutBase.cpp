@@ -107,7 +107,11 @@ void CSetLayoutBase::ChangeDeck() {
         return;
     atlas = Shared::CGlobals::DECK_TEXTURE;
     CCard::buildCardsDictionary(Shared::CGlobals::DECK_UV, true);
-    for (const CardRef& card : CardsUnder(container_.Get()))
+    ChangeTextureListCards(CardsUnder(container_.Get()));
+}
+
+void CSetLayoutBase::ChangeTextureListCards(const CardList& cards) const {
+    for (const CardRef& card : cards)
         card->Initialize(card->cardName, atlas);
 }
 

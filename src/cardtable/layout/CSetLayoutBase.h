@@ -105,6 +105,7 @@ public:
     virtual void OnOpeningDealLanded() {}
     /// Gives this table's cards the deck in `Shared::CGlobals`, if there is one.
     void ChangeDeck();
+    void ChangeTextureListCards(const CardList& cards) const;
 
     // Orientation. A match is played upright; these lay the table out again for a caller that turns it.
 
@@ -114,6 +115,8 @@ public:
     /// At once and without events, unless a rotation is in progress.
     void ChangeOrientation(ORIENTATION orientation);
     void ForceOrientation(ORIENTATION orientation);
+    /// Cancels the waits of a rotation.
+    void CustomDestroy() { CancelInvoke(); }
     bool IsRotating() const { return rotationInProgress_; }
 
     CardList cardsDeck; ///< Top card first.
@@ -162,6 +165,7 @@ private:
     void ShiftHand(bool isUser, bool centred);
     void CheckChangeOrientation();
     void CheckAspectRatio();
+    void UpdateTableOrientation();
     void ChangeTableOrientation(ORIENTATION orientation);
 
     std::string layoutFolder_;

@@ -61,6 +61,10 @@ void CSetLayoutBase::CheckAspectRatio() {
         return;
     CancelInvoke(kShapeCheck);
     precAspectRatio_ = aspect;
+    UpdateTableOrientation();
+}
+
+void CSetLayoutBase::UpdateTableOrientation() {
     ChangeTableOrientation(currentLayoutOrientation);
     OnEndDeviceRotation.Emit(currentLayoutOrientation);
 }

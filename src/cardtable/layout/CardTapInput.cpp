@@ -25,7 +25,7 @@ void CardTapInput::Update() {
     if (!IsListening() || touch->phase == engine::Touch::Phase::Cancelled)
         pressed_ = nullptr;
     else if (touch->phase == engine::Touch::Phase::Began)
-        pressed_ = CCard::Pick(touch->world);
+        OnBeganPhase(touch->world);
     else if (touch->phase == engine::Touch::Phase::Ended)
         OnEndedPhase(touch->world);
 }

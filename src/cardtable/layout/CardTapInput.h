@@ -30,6 +30,7 @@ protected:
     static bool IsInUserHand(const CCard& card);
 
 private:
+    void OnBeganPhase(engine::Vec2 point) { pressed_ = CCard::Pick(point); }
     void OnEndedPhase(engine::Vec2 point);
 
     CardRef pressed_;

@@ -4,8 +4,7 @@
 #include "cardtable/players/IPlayer.h"
 #include "engine/io/Preferences.h"
 #include "foundation/log/CLog.h"
-
-#include <algorithm>
+#include "cardtable/players/ComputerLevel.h"
 
 int CGlobalsScopa::GetLevel() {
     return HandleNetwork::SINGLE_PLAYER ? 0 : kOnlineLevel;
@@ -17,10 +16,7 @@ void CGlobalsScopa::UpdateLast_3_Match_Result(std::string_view strResult) {
 }
 
 int CGlobalsScopa::RecoveryDiffucltIA_Local(std::string_view results) {
-    constexpr int kHardest = DIFFICULTYTOAI.size();
-    const std::array byWins{IPlayer::CASE_0, IPlayer::CASE_1, IPlayer::CASE_2, IPlayer::CASE_3};
-    const auto wins = std::ranges::count(results, '1');
-    const int difficulty = wins < std::ssize(byWins) ? byWins[wins] : kHardest;
+    const int difficulty = ComputerLevel::DifficultyAfter(results, {IPlayer::CASE_0, IPlayer::CASE_1, IPlayer::CASE_2, IPlayer::CASE_3});
     CLog::Log("Game", fmt::format("DIFFICULTY Level: {}", difficulty));
     return difficulty;
 }

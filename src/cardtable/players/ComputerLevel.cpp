@@ -6,14 +6,21 @@
 #include "engine/core/Text.h"
 #include "foundation/text/Lang.h"
 
+#include <algorithm>
+
 namespace ComputerLevel {
 
-int AtCurrentTable(int selectedLevel) {
+int DifficultyAfter(std::string_view results, const std::array<int, 4>& byWins) {
+    const auto wins = std::ranges::count(results, '1');
+    return wins < std::ssize(byWins) ? byWins[wins] : kHardestDifficulty;
+}
+
+int AtCurrentTable(int selectedLevel, const ExpertChances& chances) {
     if (Shared::CGlobals::IsFreeTable())
         return selectedLevel;
-    const auto chance = IPlayer::forceHighTablePremiunDict.find(Shared::CGlobals::TYPE_TABLE_SINGLE);
+    const auto chance = chances.find(Shared::CGlobals::TYPE_TABLE_SINGLE);
     const bool seatsExpert =
-        chance == IPlayer::forceHighTablePremiunDict.end() || engine::Random::Range(0, 100) < chance->second;
+        chance == chances.end() || engine::Random::Range(0, 100) < chance->second;
     return seatsExpert ? IPlayer::LEVEL_HIGH : selectedLevel;
 }
 

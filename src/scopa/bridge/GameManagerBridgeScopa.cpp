@@ -9,12 +9,9 @@
 namespace scopa {
 namespace {
 
-int NumberOf(const DataMap& record, std::string_view key) {
-    return DataTransferBase::extractTypedValue<int>(record, key);
-}
-
-void OpenSummary() {
-    engine::Flow::Send("GameSingle", "EndMatch");
+void playOnomatopea(Animations reaction) {
+    if (MatchExclamations* exclamations = MatchExclamations::Current())
+        exclamations->PlayAnim(reaction);
 }
 
 } // namespace
@@ -24,10 +21,7 @@ void GameManagerBridgeScopa::Initialize() {
 }
 
 void GameManagerBridgeScopa::StartGame(GameManagerStartGameParameters* parameters) {
-    saver_.Abandon();
-    scoreData = nullptr;
-    gameOver_ = false;
-    gameSaved_ = false;
+    SavingBridge::StartGame(parameters);
     if (!parameters)
         return;
     parameters->TotalGamePlayed = totalGamePlayed_;
@@ -47,14 +41,15 @@ void GameManagerBridgeScopa::OnGameEvent(IGameManager*, const GameEventArgs& arg
         break;
     }
     case GameOver_SaveGame:
-        if (record)
-            SaveMatch(*record);
+        if (record) {
+ KeepCounters(*record);
+ SaveGame(*record);
+}
         break;
     case GameOver_PlayerWin:
     case GameOver_PlayerLost:
         PrepareSummary(EEndMatchContinueWith::WinLose);
-        gameOver_ = true;
-        endMatchHandler();
+OnGameOver();
         break;
     case GameOver_PlayerTie:
     case GameOver_PlayerNewHand:
@@ -62,7 +57,7 @@ void GameManagerBridgeScopa::OnGameEvent(IGameManager*, const GameEventArgs& arg
             KeepCounters(*record);
         PrepareSummary(args.TypeId == GameOver_PlayerTie ? EEndMatchContinueWith::Tiebreak
                                                          : EEndMatchContinueWith::NewHand);
-        OpenSummary();
+        LeaveTable();
         break;
     case RelevantAction:
         if (record)
@@ -79,16 +74,6 @@ void GameManagerBridgeScopa::KeepCounters(const DataMap& record) {
     consecutiveGame_ = NumberOf(record, "CONSECUTIVEGAME");
 }
 
-void GameManagerBridgeScopa::SaveMatch(const DataMap& record) {
-    KeepCounters(record);
-    const GameResultData result = scoreData ? scoreData->resultData : GameResultData{.result = GameResult::Lost};
-    saver_.Save(record, result, [this](std::shared_ptr<LevelupData> answer) {
-        levelUpData = std::move(answer);
-        gameSaved_ = true;
-        endMatchHandler();
-    });
-}
-
 void GameManagerBridgeScopa::PrepareSummary(EEndMatchContinueWith next) const {
     auto& summary = UIViewExtensions::GetViewModel<EndMatchViewModel>();
     summary.ContinueWith = next;
@@ -96,9 +81,8 @@ void GameManagerBridgeScopa::PrepareSummary(EEndMatchContinueWith next) const {
     summary.PreviousScoreFoe = scoreData ? scoreData->puntiTotFoe : 0;
 }
 
-void GameManagerBridgeScopa::endMatchHandler() const {
-    if (gameOver_ && gameSaved_)
-        OpenSummary();
+void GameManagerBridgeScopa::LeaveTable() const {
+    engine::Flow::Send("GameSingle", "EndMatch");
 }
 
 /// An ace that clears the table gets the character's scopa reaction too, but it is no scopa and nobody calls one.
@@ -109,10 +93,7 @@ void GameManagerBridgeScopa::Exclaim(const DataMap& action) {
     const bool isScopa = DataTransferBase::extractTypedValue<bool>(action, "ISSCOPA");
     if (!MatchExclamations::Current() || !(isSettebello || isScopa))
         return;
-    Invoke(MatchExclamations::Current()->GetDelay(), [reaction] {
-        if (MatchExclamations* exclamations = MatchExclamations::Current())
-            exclamations->PlayAnim(reaction);
-    });
+    Invoke(MatchExclamations::Current()->GetDelay(), [reaction] { playOnomatopea(reaction); });
 }
 
 } // namespace scopa

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "cardtable/match/GameManagerBridge.h"
 #include "engine/core/Owner.h"
-#include "ui/match/MatchSaver.h"
+#include "ui/match/SavingBridge.h"
 
 enum class EEndMatchContinueWith;
 
@@ -10,7 +9,7 @@ namespace scopa {
 
 /// Turns a Scopa table's events into sounds, exclamations, the saved result and the way to the end-of-hand summary. It
 /// outlives the tables, and so carries the match's counters from one hand to the next.
-class GameManagerBridgeScopa : public GameManagerBridge, public engine::Owner {
+class GameManagerBridgeScopa : public SavingBridge, public engine::Owner {
 public:
     void Initialize() override;
     void StartGame(GameManagerStartGameParameters* parameters) override;
@@ -18,17 +17,13 @@ public:
 
 private:
     void KeepCounters(const DataMap& record);
-    void SaveMatch(const DataMap& record);
     void PrepareSummary(EEndMatchContinueWith next) const;
     void Exclaim(const DataMap& action);
-    void endMatchHandler() const;
+    void LeaveTable() const override;
 
-    MatchSaver saver_;
     int totalGamePlayed_ = 0;
     int numRoundsPlayed_ = 0;
     int consecutiveGame_ = 0;
-    bool gameOver_ = false;
-    bool gameSaved_ = false;
 };
 
 } // namespace scopa

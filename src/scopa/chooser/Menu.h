@@ -20,7 +20,13 @@ public:
     /// From the start of its opening to the end of its closing.
     bool isOpenMenu() const { return isOpen_; }
 
+    /// Notes the menu that this one was opened directly over.
+    void SetShowDirect(Menu& over) { lastMenu = over; }
+    void ResetShowDirect() { lastMenu = nullptr; }
+    bool showDirect() const { return lastMenu.Get() != nullptr; }
+
     std::string idMenu;
+    engine::Weak<Menu> lastMenu;
 
 protected:
     void Awake() override;

@@ -9,7 +9,7 @@
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
-#include "scopa/TuningNumber.h"
+#include "cardtable/players/RemoteTuning.h"
 #include "scopa/deck/DeckChecks.h"
 
 #include <nlohmann/json.hpp>
@@ -76,6 +76,10 @@ CardNames HandleDataDeck::RecoverySequence() {
     return GenerateDeckPlayer(CCard::cardsName);
 }
 
+CardNames HandleDataDeck::GenerateDeckOffline() {
+    return GenerateDeck(CCard::cardsName);
+}
+
 CardNames HandleDataDeck::GenerateDeckPlayer(const CardNames& cardsName) {
     const bool singlePlayer = HandleNetwork::SINGLE_PLAYER;
     if (!singlePlayer && !HandleNetwork::DECK_MULTIPLAYER.empty()) {
@@ -136,8 +140,8 @@ CardNames HandleDataDeck::Draw(const CardNames& cardsName) {
 
 void HandleDataDeck::UpdateRemoteConfig(std::string_view jsonString) {
     const auto config = nlohmann::ordered_json::parse(jsonString, nullptr, false);
-    SUM_VALUE_MAX = TuningNumber(config, "SUM_VALUE_MAX").value_or(SUM_VALUE_MAX);
-    MAX_NUM_SAME_CARDS = TuningNumber(config, "MAX_NUM_SAME_CARDS").value_or(MAX_NUM_SAME_CARDS);
+    SUM_VALUE_MAX = RemoteTuning::Number(config, "SUM_VALUE_MAX").value_or(SUM_VALUE_MAX);
+    MAX_NUM_SAME_CARDS = RemoteTuning::Number(config, "MAX_NUM_SAME_CARDS").value_or(MAX_NUM_SAME_CARDS);
 }
 
 } // namespace scopa

@@ -26,6 +26,10 @@ public:
     CardNames GenerateDeckPlayer(const CardNames& cardsName);
     /// The deck that every device derives from this handler's seed and the same names.
     CardNames GenerateDeck(const CardNames& cardsName);
+    /// The same, from the cards of the deck in use.
+    CardNames GenerateDeckOffline();
+    /// The deck to play with when a request for one has failed.
+    CardNames FailEventResponse() { return RecoverySequence(); }
 
     /// Reads "SUM_VALUE_MAX" and "MAX_NUM_SAME_CARDS".
     static void UpdateRemoteConfig(std::string_view jsonString);

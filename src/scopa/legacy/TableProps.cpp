@@ -30,6 +30,13 @@ Cornice& Cornice::CreateCornice(engine::SceneObject& desk, const std::string& na
     return frame.Add<Cornice>(atlas);
 }
 
+void Cornice::ChangeCornici(const engine::Picture& atlas) {
+    for (Cornice* frame : engine::Scene::FindAll<Cornice>()) {
+        frame->setAtlasInformations(atlas);
+        frame->setTexture(frame->cardName);
+    }
+}
+
 Cornice::Cornice(engine::Picture atlas)
     : Sprite(CCard::kSize, CCard::kBaseOrder + kFrameDepth), atlas_(std::move(atlas)) {}
 

@@ -23,6 +23,9 @@ public:
     static Cornice& CreateCornice(engine::SceneObject& desk, const std::string& name, engine::Vec3 position,
                                   engine::Vec3 scale, const engine::Picture& atlas);
 
+    /// Cuts every frame of the scene anew from another deck.
+    static void ChangeCornici(const engine::Picture& atlas);
+
     explicit Cornice(engine::Picture atlas);
 
     void setAtlasInformations(const engine::Picture& atlas) { atlas_ = atlas; }
@@ -30,6 +33,7 @@ public:
     void setTexture(std::string_view cellName);
     void SetVisible(bool visible) { SetFrontVisible(visible); }
     void ResizeCornice(const engine::SceneObject& framed);
+    void DestroyCornice() { Object().Destroy(); }
 
     std::string cardName = "TCornice";
 

@@ -23,6 +23,31 @@ struct UserLocalData {
     static constexpr const char* KEY_SOUNDS_ON = "sounds";
     static constexpr const char* KEY_LOCK_ROTATION = "lockRotation";
     static constexpr const char* KEY_USER_CHAT_ENABLED = "userChatEnabled";
+    static constexpr const char* KEY_IS_LOGGED_AP = "Is_LoggedAP";
+    static constexpr const char* KEY_STATUS = "status";
+    static constexpr const char* KEY_TYPE_USER = "typeUSer";
+    static constexpr const char* KEY_COINS = "coins";
+    static constexpr const char* KEY_ANIMATION_SPEED = "animationSpeed";
+    static constexpr const char* KEY_COUNTER_POPUP_CHAT = "counterPopUpChat";
+    static constexpr const char* KEY_LAST_DATE_POPUP_CHAT = "lastDatePopUpChat";
+    static constexpr const char* KEY_ORIENTATION = "orientation";
+    static constexpr const char* KEY_TYPE_GAME = "optionsMod";
+    static constexpr const char* KEY_TYPE_POINTS = "optionsPoints";
+    static constexpr const char* KEY_PREF_AI_LEVEL = "prefAiLev";
+    static constexpr const char* KEY_LAST_3_MATCH_RESULT = "last3";
+    static constexpr const char* KEY_START_HAND_PLAYER_SINGLE = "startHandPlayerSingle";
+    static constexpr const char* KEY_AVATAR_PREMIUM_MALE = "AvatarPremiumMale";
+    static constexpr const char* KEY_AVATAR_PREMIUM_FEMALE = "AvatarPremiumFemale";
+    static constexpr const char* KEY_BACKGROUNDS_PREMIUM = "BackgroundsPremium";
+    static constexpr const char* KEY_URL_BACKGROUNDPREMIUM_OFFILINE = "urlBackgroundPremium";
+    static constexpr const char* KEY_LEGACY_USERID = "legacy.userid";
+    static constexpr const char* KEY_BRAINCLOUD_DEVICEID = "braincloud.deviceid";
+    static constexpr const char* KEY_MIGRATION_CONSENT = "migrationConsent";
+
+    /// The names of `AUTH_TYPE` values.
+    static constexpr const char* TYPE_FB = "FB";
+    static constexpr const char* TYPE_PR = "PR";
+    static constexpr const char* TYPE_DE = "DE";
 
     static void CreateGuestProfile();
     /// Takes up the guest's deck, table and name, or the defaults when that profile cannot be read.

@@ -1,16 +1,10 @@
 #include "scopa/match/GameManagerScopa.h"
 
-#include "cardtable/avatar/AnimationManager.h"
 #include "cardtable/match/CGlobalsScopa.h"
-#include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
-#include "cardtable/online/OnlineLink.h"
 #include "cardtable/players/ComputerLevel.h"
-#include "cardtable/tables/ConfigTables.h"
-#include "engine/core/Time.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
-#include "foundation/util/Helpers.h"
 #include "scopa/chooser/Menu.h"
 #include "scopa/deck/HandleDataDeck.h"
 #include "scopa/players/CRemotePlayerScopa.h"
@@ -25,32 +19,20 @@ namespace {
 
 constexpr float kSecondsBeforeDeal = 0.3F;
 
-const char* TrueOrFalse(bool value) {
-    return value ? "True" : "False";
-}
-
 void TakeUnlessNegative(int& target, int value) {
     if (value >= 0)
         target = value;
 }
 
-CardNames NewDeck() {
-    const int seed = HandleNetwork::SINGLE_PLAYER ? 0 : HandleNetwork::SEED_MULTIPLAYER;
-    CLog::Log("Game", HandleNetwork::SINGLE_PLAYER
-                          ? "---------- Apply SinglePlayer Deck --------------"
-                          : fmt::format("---------- Apply multiplayer seed {}  --------------", seed));
-    return HandleDataDeck(seed).RecoverySequence();
-}
-
 } // namespace
 
 GameManagerScopa::GameManagerScopa(CSetLayoutScopaSingle& layout, CCardInput& input)
-    : cardGameLayout_(layout), inputCard_(input) {}
+    : TableMatch(layout, input), cardGameLayout_(layout) {}
 
 GameManagerScopa::~GameManagerScopa() = default;
 
 void GameManagerScopa::Awake() {
-    GameManager::Awake();
+    TableMatch::Awake();
     handleUndo_ = Object().Add<HandleUndo>(*this);
 }
 
@@ -61,36 +43,17 @@ void GameManagerScopa::Initialize(bool singlePlayer, int networkId) {
     BecomeCurrent();
 }
 
-void GameManagerScopa::StartGame(bool singlePlayer, int networkId,
-                                 const std::optional<GameManagerStartGameParameters>& parameters) {
-    CLog::Log("Game", fmt::format("Start game: {}, {}", TrueOrFalse(singlePlayer), networkId));
-    if (gameInitialized_)
-        return;
+void GameManagerScopa::WarmupTable(bool singlePlayer, int networkId) {
+    CLog::Log("Game", fmt::format("WarmupTable sp: {} nid: {}", singlePlayer ? "True" : "False", networkId));
     CGlobalsScopa::LoadFavouriteDeck();
     CGlobalsScopa::LoadFavouriteTable(Shared::CGlobals::TABLE_BACKGROUND, true);
-    WarmupTable(singlePlayer, networkId);
-    InitGame(parameters);
-}
-
-void GameManagerScopa::WarmupTable(bool singlePlayer, int networkId) {
-    CLog::Log("Game", fmt::format("WarmupTable sp: {} nid: {}", TrueOrFalse(singlePlayer), networkId));
     Initialize(singlePlayer, networkId);
     LoadGameOptions();
-    CCardInput::ENABLE_INPUT_GENERAL = true;
     CONSECUTIVE_GAME = kPlayerLeads;
     TotGamePlayed = CGlobalsScopa::START_HAND_PLAYER_SINGLE ? 0 : 1;
-    cardGameLayout_.SetSfondoOrientation(true);
     OnLoadDifficultIA(CGlobalsScopa::RecoveryDiffucltIA_Local(CGlobalsScopa::LOCAL_LAST_3_MATCH_RESULT));
-
-    if (singlePlayer) {
+    if (singlePlayer)
         recoveryGameData.reset();
-    } else {
-        Shared::CGlobals::TYPE_TABLE_SINGLE = ConfigTables::FREE_KEY;
-        if (OnlineLink::Current() && OnlineLink::Current()->IsWaitingForFoe() && MatchHost::Current())
-            MatchHost::Current()->WaitForFoePopup(true);
-    }
-    if (!Shared::CGlobals::IsFreeTable() && containerAvatar && !animAvatar_)
-        animAvatar_ = AnimationManager::CreateOnTable(*containerAvatar, Shared::CGlobals::TYPE_TABLE_SINGLE);
 }
 
 void GameManagerScopa::LoadGameOptions() {
@@ -107,11 +70,10 @@ void GameManagerScopa::LoadGameOptions() {
 
 void GameManagerScopa::OnLoadDifficultIA(int difficult) {
     CGlobalsScopa::SELECTED_DIFFICULTY = CGlobalsScopa::DifficultyToAILevels(difficult);
-    AI_LEVEL = ComputerLevel::AtCurrentTable(CGlobalsScopa::SELECTED_DIFFICULTY);
+    AI_LEVEL = ComputerLevel::AtCurrentTable(CGlobalsScopa::SELECTED_DIFFICULTY, IPlayer::forceHighTablePremiunDict);
 }
 
 void GameManagerScopa::InitGame(const std::optional<GameManagerStartGameParameters>& parameters) {
-    gameInitialized_ = true;
     phase_ = Phase::Dealing;
     SetState(STATES::NONE, 0);
     CLog::Log("Game", "---------- Init Game Scopa --------------");
@@ -128,11 +90,10 @@ void GameManagerScopa::InitGame(const std::optional<GameManagerStartGameParamete
     hand_ = {.rules = typeGame};
     throwedCards = 0;
 
-    BuildTable();
-    if (HandleNetwork::SINGLE_PLAYER && MatchHost::Current())
-        MatchHost::Current()->setupRewardSelector();
-    else
-        CompleteInitGame();
+    CreateTable();
+    cardGameLayout_.ShowCounters(false);
+    motions_ = std::make_unique<ThrowMotions>(cardGameLayout_);
+    AwaitRewardSelector();
 }
 
 /// Every hand is played on a new table, so the parameters may say that this is not a new match after all.
@@ -158,14 +119,6 @@ void GameManagerScopa::StartNewMatch(const std::optional<GameManagerStartGamePar
     CONSECUTIVE_GAME = kPlayerLeads;
 }
 
-void GameManagerScopa::BuildTable() {
-    using enum CSetLayoutBase::ETableType;
-    cardGameLayout_.CreateTable(ORIENTATION::PORTRAIT, HandleNetwork::SINGLE_PLAYER ? SinglePlayer : MultiPlayer);
-    cardGameLayout_.ShowCounters(false);
-    cardGameLayout_.ShowTurnIndicator(false);
-    motions_ = std::make_unique<ThrowMotions>(cardGameLayout_);
-}
-
 void GameManagerScopa::CompleteInitGame() {
     if (!gameInitialized_ || gameStarted)
         return;
@@ -174,7 +127,7 @@ void GameManagerScopa::CompleteInitGame() {
         return;
     }
 
-    const CardNames sequence = NewDeck();
+    const CardNames sequence = HandleDataDeck(AnnounceSeed()).RecoverySequence();
     if (!IsFullDeck(sequence)) {
         FailOnNetworkError();
         return;
@@ -211,11 +164,7 @@ void GameManagerScopa::SeatOpponent() {
     otherPlayer_->Init(deckOfCards);
     otherPlayer_->SetLevel(AI_LEVEL);
     CLog::Log("Game", fmt::format("AI Level: {}", AI_LEVEL));
-
-    if (const auto& portrait = cardGameLayout_.portraits[ARRAY_POS_FOE])
-        portrait->SetImage(engine::Picture::Load("characters/free/portrait"));
-    if (const auto& name = cardGameLayout_.names[ARRAY_POS_FOE])
-        name->SetName(TextNameLevelSingle());
+    SetBotData(TextNameLevelSingle());
 }
 
 void GameManagerScopa::HaltPlay() {
@@ -228,38 +177,10 @@ void GameManagerScopa::HaltPlay() {
 }
 
 void GameManagerScopa::RestartGame() {
-    HaltPlay();
-    gameInitialized_ = false;
-    gameStarted = false;
     motions_.reset();
-    cardGameLayout_.ClearTable();
+    TableMatch::RestartGame();
     if (HandleNetwork::IS_SERVER)
         CCardInput::lockInput = false;
-}
-
-void GameManagerScopa::Dispose() {
-    RestartGame();
-    if (containerAvatar)
-        Helpers::DestroyImmediateAllChildren(*containerAvatar);
-    animAvatar_ = nullptr;
-}
-
-void GameManagerScopa::PauseGame() {
-    LockInput();
-    engine::Time::SetScale(0);
-}
-
-void GameManagerScopa::ResumeGame() {
-    UnlockInput();
-    engine::Time::SetScale(1);
-}
-
-void GameManagerScopa::LockInput() {
-    inputCard_.SetEnabled(false);
-}
-
-void GameManagerScopa::UnlockInput() {
-    inputCard_.SetEnabled(true);
 }
 
 IDataTransfer* GameManagerScopa::Options() const {
@@ -270,17 +191,8 @@ IDataTransfer* GameManagerScopa::User() const {
     return CGlobalsScopa::User.get();
 }
 
-CSetLayoutBase* GameManagerScopa::CardGameLayout() const {
-    return &cardGameLayout_;
-}
-
 CPlayer* GameManagerScopa::OtherPlayer() const {
     return otherPlayer_.get();
-}
-
-bool GameManagerScopa::AcceptsTap() const {
-    const CardList& cards = cardGameLayout_.cardsUser;
-    return Owes(Side::Player) && inputCard_.AcceptsThrow() && !cards.empty() && cards.front()->interactive();
 }
 
 std::optional<TableDescription> GameManagerScopa::DescribeTable() const {

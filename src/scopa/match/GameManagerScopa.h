@@ -1,13 +1,12 @@
 #pragma once
 
-#include "cardtable/match/GameManager.h"
+#include "cardtable/match/TableMatch.h"
 #include "cardtable/score/ScoreData.h"
 #include "scopa/match/MovementGame.h"
 #include "scopa/online/Snapshot.h"
 
 #include <memory>
 
-class AnimationManager;
 enum class CardCallback;
 
 namespace scopa {
@@ -23,7 +22,7 @@ class ThrowMotions;
 /// the timing, the other device, and the game events through which the app hears of it all.
 ///
 /// A throw goes THROWS_CARD, (SELECTED_CARDS,) HANDWIN, WAIT_HANDWIN, then NEXT_HAND or GIVE_CARD, and back to GAME.
-class GameManagerScopa : public GameManager {
+class GameManagerScopa : public TableMatch {
 public:
     /// `layout` and `input` are components of the same table.
     GameManagerScopa(CSetLayoutScopaSingle& layout, CCardInput& input);
@@ -35,35 +34,22 @@ public:
 
     const HandState& Hand() const { return hand_; }
     HandleUndo& Undo() const { return *handleUndo_; }
-    /// A tap on one of the user's cards would throw it.
-    bool AcceptsTap() const;
 
     void Initialize(bool singlePlayer, int networkId) override;
-    void StartGame(bool singlePlayer, int networkId,
-                   const std::optional<GameManagerStartGameParameters>& parameters) override;
     void CompleteInitGame() override;
-    void StopGame() override { RestartGame(); }
-    void PauseGame() override;
-    void ResumeGame() override;
-    void LockInput() override;
-    void UnlockInput() override;
     void ShowPoints(bool) override {}
     /// Scores the hand as it stands on top of these totals; a negative one leaves that total as it is.
     void GameOver(int scorePlayer, int scoreFoe) override;
-    void Dispose() override;
 
     IDataTransfer* Options() const override;
     IDataTransfer* User() const override;
-    CSetLayoutBase* CardGameLayout() const override;
     CPlayer* OtherPlayer() const override;
     int NumHand() const override { return hand_.NumHand(); }
     std::optional<TableDescription> DescribeTable() const override;
 
     void SetState(STATES newState, float delay, MovementPtr data = nullptr) override;
-    void SetEnableCardsUserInteractive(bool interactive) override;
     /// Play goes on with the side whose turn it is.
     void BackToGame();
-    void CallDelayAIAction() override;
     void CallDelayAutobotAction() override;
     void TableReady() override;
 
@@ -79,7 +65,6 @@ public:
     void ExecLocalCommand(COMMANDS command, int param1, int param2, const std::string& param3,
                           const std::string& param4) override;
     std::string CollectGameData() override;
-    void HandSeatBack() override;
 
 protected:
     void Awake() override;
@@ -95,20 +80,19 @@ private:
     };
 
     // Starting and stopping.
-    void WarmupTable(bool singlePlayer, int networkId);
+    void WarmupTable(bool singlePlayer, int networkId) override;
     void LoadGameOptions();
     static void OnLoadDifficultIA(int difficult);
-    void InitGame(const std::optional<GameManagerStartGameParameters>& parameters);
+    void InitGame(const std::optional<GameManagerStartGameParameters>& parameters) override;
     void StartNewMatch(const std::optional<GameManagerStartGameParameters>& parameters);
-    void BuildTable();
     void OnSequenceLoaded(const CardNames& sequence);
     void SeatOpponent();
-    void RestartGame();
-    void HaltPlay();
+    void RestartGame() override;
+    void HaltPlay() override;
 
     // Turns.
     static Side Turn();
-    bool Owes(Side side) const { return phase_ == Phase::Waiting && Turn() == side; }
+    bool Owes(Side side) const override { return phase_ == Phase::Waiting && Turn() == side; }
     void ExecuteState(STATES executed, const MovementPtr& data);
     Side ChooseStarter();
     Side ChooseSinglePlayerStarter();
@@ -116,11 +100,13 @@ private:
     void setTurn();
     void AnnounceTurn();
     void EndWaiting(Phase next);
-    void AIAction();
+    void AIAction() override;
     void ThrowComputerCard();
 
     // Dealing.
     void EndAnimDeckEnter();
+    void GiveCardOnStart();
+    void SetCardOnDesk();
     void GiveCard(CardCallback onArrival);
     void GiveNextCards();
     void ShowCounts();
@@ -128,7 +114,7 @@ private:
     // Throws.
     std::shared_ptr<MovementGame> MovementOf(Side side, Card card) const;
     void ThrowCard(const std::shared_ptr<MovementGame>& movement);
-    void PlayThrow(const std::optional<Cards>& capture);
+    void HandleAnimCardThrowed(const std::optional<Cards>& capture);
     void CreatePresaMultipla();
     void AnimHandWin();
     float ReactToCapture(float capturePause);
@@ -151,25 +137,22 @@ private:
     static std::string TextNameLevelSingle();
 
     // Online play.
-    bool ComputerPlaysFoe() const;
     void ThrowRemoteCard(int choiceIndex);
     void ReceiveThrow(int choiceIndex, const std::string& cardName, const std::string& captureList);
-    void FailOnNetworkError();
     void FinalizeGameData(const Snapshot& snapshot);
     void RebuildLayout();
+    void RebuildDeckCards();
+    /// Returns the seconds until the last card leaves the deck.
+    float RebuildThrowCards();
     static void PlayerReady();
 
     /// `CONSECUTIVE_GAME` changes sign after every hand. Above 0, the user leads; online, the lobby's owner.
     static constexpr int kPlayerLeads = 100;
-    static constexpr const char* kComputerThrow = "ComputerThrow";
-    static constexpr const char* kTurnReminder = "EnableTurnIndicator";
 
     static inline std::optional<Snapshot> recoveryGameData;
 
     CSetLayoutScopaSingle& cardGameLayout_;
-    CCardInput& inputCard_;
     engine::Weak<HandleUndo> handleUndo_;
-    engine::Weak<AnimationManager> animAvatar_;
     engine::Weak<Menu> multiPresa_;
     std::unique_ptr<ThrowMotions> motions_;
     std::unique_ptr<CAIPlayerScopa> otherPlayer_;
@@ -184,7 +167,6 @@ private:
     std::shared_ptr<ScoreData> lastScoreData_;
 
     // The hand.
-    bool gameInitialized_ = false;
     Phase phase_ = Phase::Dealing;
     HandState hand_;
 

@@ -12,21 +12,24 @@ namespace {
 constexpr float kSecondsBetweenTableCards = 0.15F;
 constexpr float kSecondsAfterDeal = 0.1F;
 
-/// Both devices must give the same cards to the same person.
-Side DealtFirst() {
-    return HandleNetwork::SINGLE_PLAYER || HandleNetwork::IS_SERVER ? Side::Player : Side::Foe;
-}
-
 } // namespace
 
 void GameManagerScopa::EndAnimDeckEnter() {
     hand_.deck = CardsNamed(deckOfCards);
+    GiveCardOnStart();
+    SetCardOnDesk();
+    ShowCounts();
+}
+
+void GameManagerScopa::GiveCardOnStart() {
     GiveCard(HandleNetwork::SINGLE_PLAYER ? CardCallback::EndFinishAnimFromDeck1_Single
                                           : CardCallback::EndFinishAnimFromDeck1);
     for (int place = 0; place < kCardsInHand; ++place)
         otherPlayer_->AddCard(hand_.hands.foe.at(place), place);
+}
 
-    // The first card leaves last, and its arrival calls `TableReady`.
+/// The first card leaves last, and its arrival calls `TableReady`.
+void GameManagerScopa::SetCardOnDesk() {
     hand_.DealTable();
     float delay = cardGameLayout_.TableDealWait();
     for (const Card card : hand_.table) {
@@ -34,13 +37,15 @@ void GameManagerScopa::EndAnimDeckEnter() {
         cardGameLayout_.AnimCardFromeDeckToDesk(card, kOpeningTableCards, delay,
                                                 CardCallback::EndFinishAnimFromDeckToTable_Single);
     }
-    ShowCounts();
 }
 
 void GameManagerScopa::TableReady() {
     if (phase_ != Phase::Dealing)
         return;
     phase_ = Phase::Waiting;
+    // Slow frames can make the deal outlast the computer's wait for it.
+    if (!IsInvoking(kComputerThinking))
+        AIAction();
     if (HandleNetwork::SINGLE_PLAYER)
         return;
 

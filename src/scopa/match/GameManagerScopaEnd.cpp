@@ -7,7 +7,6 @@
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
 #include "cardtable/players/ComputerLevel.h"
-#include "cardtable/players/IPlayer.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/CGlobals.h"
@@ -24,11 +23,6 @@ constexpr float kDelayCheckScore = 0.2F;
 /// At a premium table the last reaction is heard out before the fanfare.
 constexpr float kPremiumFanfareDelay = 0.5F;
 
-/// Null in single player.
-OnlineLink* Link() {
-    return HandleNetwork::SINGLE_PLAYER ? nullptr : OnlineLink::Current();
-}
-
 /// The experience for each point of a won match.
 int GetExperience() {
     return HandleNetwork::SINGLE_PLAYER ? ::CGlobals::EXP_SINGLE : ::CGlobals::EXP_MULTI;
@@ -37,6 +31,10 @@ int GetExperience() {
 int TablePrize() {
     const auto table = ConfigTables::GetTableData(Shared::CGlobals::TYPE_TABLE_SINGLE);
     return table ? table->win : 0;
+}
+
+std::string TextGainCoins() {
+    return Util::InserThousandInToString(TablePrize());
 }
 
 const char* NameOf(GameResult result) {
@@ -69,10 +67,7 @@ void GameManagerScopa::CheckForEndGame() {
     }
 
     SettleReward(*result);
-    if (OnlineLink* link = Link()) {
-        link->GenerateAndSendNewSeed(!ComputerPlaysFoe());
-        link->StopWaitingForFoe();
-    }
+    SendNewSeed();
     if (MatchAdverts* adverts = MatchAdverts::Current())
         adverts->DestroyBanner();
 
@@ -142,7 +137,7 @@ DataMap GameManagerScopa::SaveRecord(bool won) const {
             {"SCOPATAKEN", lastScoreData_->scopePlayer},
             {"SCOPARECEIVED", lastScoreData_->scopeFoe},
             {"SETTEBELLO", lastScoreData_->settebelloPlayer ? 1 : 0},
-            {"FRIENDLYMATCH", Link() && Link()->IsFriendlyMatch() ? 1 : 0}};
+            {"FRIENDLYMATCH", IsFriendlyMatch() ? 1 : 0}};
 }
 
 void GameManagerScopa::CreatePopEndGame(EGameEventType kind) {
@@ -153,7 +148,7 @@ void GameManagerScopa::CreatePopEndGame(EGameEventType kind) {
                    {"NAMEFOE", TextNameLevelSingle()}};
     if (won) {
         record["EXPERIENCEGAIN"] = GetExperience();
-        record["COINSGAIN"] = Util::InserThousandInToString(std::to_string(TablePrize()));
+        record["COINSGAIN"] = TextGainCoins();
     } else if (kind != EGameEventType::GameOver_PlayerLost) {
         record["TOTGAMEPLAYED"] = TotGamePlayed;
         record["NUMHANDSPLAYED"] = numRoundPlayed_;

@@ -1,7 +1,6 @@
 #include "scopa/match/GameManagerScopa.h"
 
 #include "cardtable/match/CGlobalsScopa.h"
-#include "cardtable/match/MatchHost.h"
 #include "cardtable/online/OnlineLink.h"
 #include "cardtable/online/Seats.h"
 #include "foundation/log/CLog.h"
@@ -55,17 +54,8 @@ CardNames StackForRebuild(const HandState& hand) {
 
 } // namespace
 
-bool GameManagerScopa::ComputerPlaysFoe() const {
-    return HandleNetwork::SINGLE_PLAYER || (otherPlayer_ && otherPlayer_->GetAutobot() > 0);
-}
-
 void GameManagerScopa::ThrowRemoteCard(int choiceIndex) {
-    OnlineLink* link = OnlineLink::Current();
-    if (!link || ComputerPlaysFoe())
-        return;
-    link->SendCommandToOther(COMMANDS::THROWS_CARD, choiceIndex, HandleNetwork::MY_NETWORK_ID,
-                             movement_->played.card.Name(), CombinationsToString(combinations_));
-    link->EnableThrowCardTimeout(true);
+    SendThrow(choiceIndex, movement_->played.card, CombinationsToString(combinations_));
 }
 
 void GameManagerScopa::ExecLocalCommand(COMMANDS command, int param1, int param2, const std::string& param3,
@@ -100,13 +90,6 @@ void GameManagerScopa::ReceiveThrow(int choiceIndex, const std::string& cardName
     SetState(STATES::AI_TURN, kBeforeReceivedThrow);
 }
 
-void GameManagerScopa::FailOnNetworkError() {
-    HaltPlay();
-    SetState(STATES::NONE, 0);
-    if (MatchHost* host = MatchHost::Current())
-        host->PopupNetworkError();
-}
-
 void GameManagerScopa::PlayerReady() {
     if (OnlineLink* link = OnlineLink::Current())
         link->SendPlayerReady(CGlobalsScopa::FOEID);
@@ -115,8 +98,7 @@ void GameManagerScopa::PlayerReady() {
 std::string GameManagerScopa::CollectGameData() {
     // While the user chooses a capture, their card still counts as in hand; the throw is sent once it is complete.
     const bool isBetweenThrows = phase_ == Phase::Waiting || phase_ == Phase::Choosing;
-    const bool throwIsQueued = Owes(Side::Foe) && !ComputerPlaysFoe() && !HandleNetwork::COMMAND_QUEUE.empty();
-    if (!isBetweenThrows || throwIsQueued)
+    if (!isBetweenThrows || IsThrowQueued())
         return {};
 
     const Snapshot snapshot{.seed = HandleNetwork::SEED_MULTIPLAYER,
@@ -126,18 +108,6 @@ std::string GameManagerScopa::CollectGameData() {
                             .totals = scoreTot_,
                             .numRoundPlayed = numRoundPlayed_};
     return snapshot.Write(HandleNetwork::MY_NETWORK_ID);
-}
-
-void GameManagerScopa::HandSeatBack() {
-    if (HandleNetwork::SINGLE_PLAYER || !ComputerPlaysFoe())
-        return;
-    otherPlayer_->DisableAutobot();
-    // Whatever the opponent sent before vanishing has been overtaken by the computer's throws.
-    HandleNetwork::CleanQueue();
-    if (Owes(Side::Foe)) {
-        CancelInvoke(kComputerThrow);
-        SetState(STATES::GAME, 0);
-    }
 }
 
 bool GameManagerScopa::UpdateGameData(std::string_view gameData) {
@@ -170,11 +140,28 @@ void GameManagerScopa::FinalizeGameData(const Snapshot& snapshot) {
 
 void GameManagerScopa::RebuildLayout() {
     CLog::Log("Multiplayer", "Ricostruisco il layout");
-    float delay = 0;
-    const auto nextDelay = [&] { return delay += kBetweenRebuiltCards; };
+    RebuildDeckCards();
+    Invoke("EndRebuild", RebuildThrowCards() + kRebuildSettling, [this] {
+        cardGameLayout_.NearCard(Side::Player);
+        cardGameLayout_.NearCard(Side::Foe);
+        cardGameLayout_.OrderDepthCardOnDesk();
+        RECOVERY_IN_PROGRESS = false;
+        PlayerReady();
+        BackToGame();
+    });
+}
+
+void GameManagerScopa::RebuildDeckCards() {
     for (const Side side : {Side::Foe, Side::Player}) {
         for (const Card card : hand_.Pile(side))
             motions_->PlaceOnPile(card, side);
+    }
+}
+
+float GameManagerScopa::RebuildThrowCards() {
+    float delay = 0;
+    const auto nextDelay = [&] { return delay += kBetweenRebuiltCards; };
+    for (const Side side : {Side::Foe, Side::Player}) {
         int place = 0;
         for (const Card card : hand_.hands[side])
             cardGameLayout_.AnimCardFromDeckToHand(card, side, place++, kRebuildMove, nextDelay(),
@@ -183,15 +170,7 @@ void GameManagerScopa::RebuildLayout() {
     for (const Card card : hand_.table)
         cardGameLayout_.AnimCardFromeDeckToDesk(card, static_cast<int>(hand_.table.size()), nextDelay(),
                                                 CardCallback::EndFinishAnimFromDeckToTable);
-
-    Invoke("EndRebuild", delay + kRebuildSettling, [this] {
-        cardGameLayout_.NearCard(Side::Player);
-        cardGameLayout_.NearCard(Side::Foe);
-        cardGameLayout_.OrderDepthCardOnDesk();
-        RECOVERY_IN_PROGRESS = false;
-        PlayerReady();
-        BackToGame();
-    });
+    return delay;
 }
 
 } // namespace scopa

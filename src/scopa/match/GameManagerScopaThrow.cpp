@@ -1,10 +1,8 @@
 #include "scopa/match/GameManagerScopa.h"
 
-#include "cardtable/avatar/AnimationManager.h"
 #include "cardtable/online/Seats.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "cardtable/tables/SharedGlobals.h"
-#include "foundation/player/CGlobals.h"
 #include "scopa/chooser/PresaMultiplaMenu.h"
 #include "scopa/players/CAIPlayerScopa.h"
 #include "scopa/rules/CaptureReaction.h"
@@ -25,7 +23,6 @@ constexpr float kBeforeLastCards = 0.2F;
 constexpr float kLastReaction = 0.6F;
 constexpr float kBeforeNextDeal = 0.3F;
 constexpr float kAfterUndoStep = 0.3F;
-constexpr float kReactionLength = 1.4F;
 
 float Speed() {
     return CSetLayout::GLOBAL_ANIMATION_SPEED;
@@ -57,7 +54,7 @@ void GameManagerScopa::ThrowCard(const std::shared_ptr<MovementGame>& movement) 
     cardGameLayout_.OrderDepthCardOnDesk();
     if (movement->played.side == Side::Foe) {
         combinationCase = otherPlayer_->combinationCase;
-        PlayThrow(otherPlayer_->ChosenCapture());
+        HandleAnimCardThrowed(otherPlayer_->ChosenCapture());
         return;
     }
 
@@ -71,7 +68,7 @@ void GameManagerScopa::ThrowCard(const std::shared_ptr<MovementGame>& movement) 
         return;
     }
     ThrowRemoteCard(0);
-    PlayThrow(combinations_.empty() ? std::nullopt : std::optional(combinations_.front()));
+    HandleAnimCardThrowed(combinations_.empty() ? std::nullopt : std::optional(combinations_.front()));
 }
 
 void GameManagerScopa::CreatePresaMultipla() {
@@ -90,10 +87,10 @@ void GameManagerScopa::SelectPresaMultipla(int index, MovementPtr) {
         multiPresa_->CloseMenu();
     multiPresa_ = nullptr;
     ThrowRemoteCard(index);
-    PlayThrow(combinations_[index]);
+    HandleAnimCardThrowed(combinations_[index]);
 }
 
-void GameManagerScopa::PlayThrow(const std::optional<Cards>& capture) {
+void GameManagerScopa::HandleAnimCardThrowed(const std::optional<Cards>& capture) {
     PlayedThrow& played = movement_->played;
     played = hand_.Play(played.side, played.card, capture);
     throwedCards = hand_.throwedCards;
@@ -154,10 +151,7 @@ Animations GameManagerScopa::ExecuteAnimAvatar(Animations reaction) {
     if (reaction == Animations::Idle)
         return reaction;
     gameEvents.RaiseRelevantAction(reaction, movement_->played.isScopa);
-    if (!animAvatar_)
-        return Animations::Idle;
-    animAvatar_->DoAnimation(reaction, ::CGlobals::SOUNDS_ON, kReactionLength, 1);
-    return reaction;
+    return ShowReaction(reaction) ? reaction : Animations::Idle;
 }
 
 void GameManagerScopa::EndCardAnimationFromTableToDeck(engine::SceneObject& card) {

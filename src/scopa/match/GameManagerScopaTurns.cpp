@@ -1,7 +1,6 @@
 #include "scopa/match/GameManagerScopa.h"
 
 #include "cardtable/match/CGlobalsScopa.h"
-#include "cardtable/online/OnlineLink.h"
 #include "cardtable/online/Seats.h"
 #include "engine/core/Random.h"
 #include "engine/io/Preferences.h"
@@ -15,7 +14,7 @@ namespace scopa {
 namespace {
 
 constexpr float kSecondsBeforeReminder = 15;
-constexpr float kComputerThinking = 0.2F;
+constexpr float kSecondsBeforeThrow = 0.2F;
 
 /// Long enough for the opening deal at any speed.
 float OpeningDealSeconds() {
@@ -115,39 +114,26 @@ void GameManagerScopa::AnnounceTurn() {
     cardGameLayout_.ShowTurnIndicator(!HandleNetwork::SINGLE_PLAYER);
     if (HandleNetwork::SINGLE_PLAYER) {
         if (isUser)
-            Invoke(kTurnReminder, kSecondsBeforeReminder, [this] { cardGameLayout_.ShowTurnIndicator(true); });
+            Invoke(kTurnBanner, kSecondsBeforeReminder, [this] { cardGameLayout_.ShowTurnIndicator(true); });
         return;
     }
 
-    waitOpponent = !isUser;
-    if (OnlineLink* link = OnlineLink::Current())
-        link->EnableThrowCardTimeout(waitOpponent && !link->IsWaitingForFoe());
+    AwaitThrowOf(Turn());
     if (isUser)
         CLog::Log("Multiplayer", fmt::format("E' il mio turno ({})", PLAYER_HAND));
 }
 
 void GameManagerScopa::EndWaiting(Phase next) {
     phase_ = next;
-    CancelInvoke(kTurnReminder);
+    CancelInvoke(kTurnBanner);
     CancelInvoke(kComputerThrow);
     CCardInput::lockInput = true;
     SetEnableCardsUserInteractive(false);
     cardGameLayout_.ShowTurnIndicator(false);
 }
 
-void GameManagerScopa::SetEnableCardsUserInteractive(bool interactive) {
-    GameManager::SetEnableCardsUserInteractive(interactive);
-    cardGameLayout_.LightHand(interactive);
-}
-
 void GameManagerScopa::CallDelayAutobotAction() {
-    Invoke("CallDelayAIAction", OpeningDealSeconds(), [this] { CallDelayAIAction(); });
-}
-
-void GameManagerScopa::CallDelayAIAction() {
-    CLog::Log("Game", fmt::format("CallDelayAIAction gi: {}", gameStarted ? "True" : "False"));
-    if (gameStarted)
-        AIAction();
+    Invoke(kComputerThinking, OpeningDealSeconds(), [this] { CallDelayAIAction(); });
 }
 
 void GameManagerScopa::AIAction() {
@@ -161,7 +147,7 @@ void GameManagerScopa::AIAction() {
     otherPlayer_->Study(hand_);
     if (HandleNetwork::SINGLE_PLAYER) {
         COMPUTER_CARD = otherPlayer_->IA_Gioca_Carta();
-        SetState(STATES::AI_TURN, kComputerThinking);
+        SetState(STATES::AI_TURN, kSecondsBeforeThrow);
     } else {
         CLog::Log("Multiplayer", "Autobot abilitato, sceglie e tira una carta.");
         COMPUTER_CARD = otherPlayer_->AutobotEngage();

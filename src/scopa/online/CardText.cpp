@@ -1,7 +1,5 @@
 #include "scopa/online/CardText.h"
 
-#include "cardtable/cards/HandleDataDeckBase.h"
-
 #include <nlohmann/json.hpp>
 
 namespace scopa {
@@ -49,26 +47,6 @@ std::optional<std::vector<Cards>> StringToCombinations(std::string_view text) {
         combinations.push_back(*cards);
     }
     return combinations;
-}
-
-std::string ExtractCardsName(const Cards& cards) {
-    std::string text;
-    for (const Card card : cards)
-        text += HandleDataDeckBase::CompactName(card.Name());
-    return text;
-}
-
-std::optional<Cards> SetupCardsByName(std::string_view text) {
-    Cards cards;
-    while (!text.empty()) {
-        const std::string_view piece = text.substr(0, text.find_first_of("csbd", 1));
-        const auto card = Card::FromName(HandleDataDeckBase::ExplodeName(piece));
-        if (!card)
-            return std::nullopt;
-        cards.push_back(*card);
-        text.remove_prefix(piece.size());
-    }
-    return cards;
 }
 
 std::string BoolListToString(const std::vector<bool>& values) {

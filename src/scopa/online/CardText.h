@@ -15,10 +15,6 @@ namespace scopa {
 std::string CombinationsToString(const std::vector<Cards>& combinations);
 std::optional<std::vector<Cards>> StringToCombinations(std::string_view text);
 
-/// "d7c10b1"
-std::string ExtractCardsName(const Cards& cards);
-std::optional<Cards> SetupCardsByName(std::string_view text);
-
 /// "0110"
 std::string BoolListToString(const std::vector<bool>& values);
 /// Any character but "1" is false.

@@ -2,7 +2,7 @@
 
 #include "cardtable/online/Seats.h"
 #include "scopa/online/CardText.h"
-#include "scopa/online/SnapshotFields.h"
+#include "cardtable/online/SnapshotFields.h"
 
 #include <nlohmann/json.hpp>
 

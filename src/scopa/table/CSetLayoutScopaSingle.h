@@ -71,6 +71,8 @@ private:
     void SetScaleCardsOnDesk(const TLayoutObject& data, float ratio);
     void UpdateParamLayoutFluid();
     void UpdateCardOnDeskChangeLayout();
+    /// Puts the card at its place at once.
+    void SetFluidPositionRotation(CCard& card, int index, int count) const;
     void PutOnTable(CCard& card);
     engine::Vec3 GetFluidPosition(CCard& card, int index, int count) const;
 

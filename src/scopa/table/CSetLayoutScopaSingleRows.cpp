@@ -57,7 +57,11 @@ void CSetLayoutScopaSingle::UpdateCardOnDeskChangeLayout() {
     UpdateParamLayoutFluid();
     int index = 0;
     for (const CardRef& card : cardsTable)
-        card->Object().SetPosition(GetFluidPosition(*card, index++, static_cast<int>(cardsTable.size())));
+        SetFluidPositionRotation(*card, index++, static_cast<int>(cardsTable.size()));
+}
+
+void CSetLayoutScopaSingle::SetFluidPositionRotation(CCard& card, int index, int count) const {
+    card.Object().SetPosition(GetFluidPosition(card, index, count));
 }
 
 void CSetLayoutScopaSingle::OrderDepthCardOnDesk() {

@@ -1,4 +1,4 @@
-#include "ui/match/MatchSaver.h"
+#include "ui/match/SavingBridge.h"
 
 #include "backend/braincloud/data/BraincloudDataManipulator.h"
 #include "backend/contract/BackendService.h"
@@ -56,6 +56,10 @@ void ShowNoRewards(WinLoseViewModel& view) {
     view.IsPremium = false;
 }
 
+void SendAnalyticsDataLevelUp(int level, int experience) {
+    EventSystem::Raise(&IAnalyticsCallbacks::OnLevelUp, level, experience);
+}
+
 void ShowRewards(WinLoseViewModel& view, const LevelupData& answer, int coins, int experience) {
     const ConfigTables::TableType table = ConfigTables::GetCurrentTableType();
     view.IsPremium = table.isPremium;
@@ -71,34 +75,57 @@ void ShowRewards(WinLoseViewModel& view, const LevelupData& answer, int coins, i
     view.PrizeWheelData = answer.prizeWheelData.value_or(std::vector<int>());
     view.WheelPrizeIndex = answer.wheelPrizeIndex;
     view.Prize = answer.prize;
-    EventSystem::Raise(&IAnalyticsCallbacks::OnLevelUp, answer.newPlayerLevel,
-                       experience + GlobalsManager::Settings().UserExperience);
-}
-
-void OnGameSaved(const LevelupData* answer, int coins, int experience) {
-    auto& view = UIViewExtensions::GetViewModel<WinLoseViewModel>();
-    ShowNoRewards(view);
-    if (!answer)
-        return;
-    CLog::Log("Game", "Data saved on remote server.");
-    EventSystem::Raise(&IBackendDataRequest::OnBackendDataRequest);
-    ShowRewards(view, *answer, coins, experience);
+    SendAnalyticsDataLevelUp(answer.newPlayerLevel, experience + GlobalsManager::Settings().UserExperience);
 }
 
 } // namespace
 
-void MatchSaver::Save(const DataMap& saveRecord, const GameResultData& result, Callback onDone) {
-    const MatchReport match = ReportOf(saveRecord);
-    const int coins = result.result == GameResult::Win ? PrizeFor(match) : 0;
-    const auto finish = [coins, result, onDone = std::move(onDone)](const std::shared_ptr<LevelupData>& answer) {
-        OnGameSaved(answer.get(), coins, result.experience);
-        onDone(answer);
+void SavingBridge::StartGame(GameManagerStartGameParameters*) {
+    pendingSave_.reset();
+    scoreData = nullptr;
+    gameOver_ = false;
+    gameSaved_ = false;
+}
+
+int SavingBridge::NumberOf(const DataMap& record, std::string_view key) {
+    return DataTransferBase::extractTypedValue<int>(record, key);
+}
+
+void SavingBridge::SaveGame(const DataMap& record) {
+    const MatchReport match = ReportOf(record);
+    const int coins = match.won != 0 ? PrizeFor(match) : 0;
+    const int experience = NumberOf(record, "EXPERIENCE");
+    const auto finish = [this, coins, experience](const std::shared_ptr<LevelupData>& answer) {
+        OnGameSaved(answer, coins, experience);
     };
 
-    pending_ = std::make_unique<engine::Owner>();
+    pendingSave_ = std::make_unique<engine::Owner>();
     auto* backend = engine::Device::IsReachable() ? FindBackendComponent<BraincloudDataManipulator>() : nullptr;
     if (backend)
-        backend->SaveGame(pending_->Guard(finish), match);
+        backend->SaveGame(pendingSave_->Guard(finish), match);
     else
         finish(nullptr);
+}
+
+void SavingBridge::OnGameSaved(std::shared_ptr<LevelupData> answer, int coins, int experience) {
+    levelUpData = std::move(answer);
+    auto& view = UIViewExtensions::GetViewModel<WinLoseViewModel>();
+    ShowNoRewards(view);
+    if (levelUpData) {
+        CLog::Log("Game", "Data saved on remote server.");
+        EventSystem::Raise(&IBackendDataRequest::OnBackendDataRequest);
+        ShowRewards(view, *levelUpData, coins, experience);
+    }
+    gameSaved_ = true;
+    endMatchHandler();
+}
+
+void SavingBridge::OnGameOver() {
+    gameOver_ = true;
+    endMatchHandler();
+}
+
+void SavingBridge::endMatchHandler() const {
+    if (gameOver_ && gameSaved_)
+        LeaveTable();
 }

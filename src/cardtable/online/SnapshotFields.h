@@ -1,10 +1,8 @@
 #pragma once
 
-#include "scopa/online/CardText.h"
+#include "cardtable/online/CompactCards.h"
 
 #include <nlohmann/json.hpp>
-
-namespace scopa {
 
 /// Reads the fields of a snapshot and remembers whether any was missing or out of range.
 class SnapshotFields {
@@ -49,5 +47,3 @@ private:
     Json json_;
     bool sound_ = true;
 };
-
-} // namespace scopa
