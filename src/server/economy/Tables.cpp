@@ -111,12 +111,17 @@ Json PayStake(Request& request) {
     const Table& table = StakedTable(request);
     const Amount claimed{request.data.Count("qty"), request.data.CountOr("qty2", 0)};
     RefuseUnless(claimed == table.stake, "WRONG_PRICE");
-    const bool paid = request.wallet.Charge(table.stake, "Stake at " + table.code);
+    TableProgress& progress = request.MyProgress().tables[table.code];
+    // A device that never heard the answer asks again under the same id.
+    const std::string paymentId = request.data.TextOr("paymentId", "");
+    const bool isRepeat = progress.stakePaid && !paymentId.empty() && paymentId == progress.paymentId;
+    const bool paid = isRepeat || request.wallet.Charge(table.stake, "Stake at " + table.code);
 
     const Amount balance = request.wallet.Balance();
     Json response = ScriptData({{"newValue", balance.coins}, {"newValue2", balance.gems}});
     if (paid) {
-        request.MyProgress().tables[table.code].stakePaid = true;
+        progress.stakePaid = true;
+        progress.paymentId = paymentId;
     } else {
         response["scriptData"]["INSUFFICIENT_FUNDS"] = true;
         response["error"] = {{"message", "INSUFFICIENT_FUNDS"}};

@@ -2,6 +2,8 @@
 
 #include "backend/braincloud/ScriptCalls.h"
 #include "cardtable/tables/ConfigTables.h"
+#include "engine/core/Random.h"
+#include "engine/io/Preferences.h"
 
 namespace {
 
@@ -18,6 +20,21 @@ std::shared_ptr<TableCheckData> ReadPayment(const BackendService& service, const
     return check;
 }
 
+std::string PaymentKey(const std::string& tableCode) {
+    return "openPayment." + tableCode;
+}
+
+/// A payment keeps its id, also over a restart, until it is known to have been made. The backend can then tell a
+/// second try from a second stake.
+std::string OpenPayment(const std::string& tableCode) {
+    const std::string key = PaymentKey(tableCode);
+    if (!engine::Preferences::Has(key)) {
+        engine::Preferences::SetString(key, engine::Random::Guid());
+        engine::Preferences::Save();
+    }
+    return engine::Preferences::GetString(key);
+}
+
 } // namespace
 
 void BraincloudTableHandler::CheckFunds(const std::string& tableCode, int tablePrice, int tablePriceExtra,
@@ -29,10 +46,13 @@ void BraincloudTableHandler::CheckFunds(const std::string& tableCode, int tableP
         .SetEventAttribute("reason", "Table " + tableCode)
         .SetEventAttribute("qty", tablePrice)
         .SetEventAttribute("qty2", tablePriceExtra)
+        .SetEventAttribute("paymentId", OpenPayment(tableCode))
         .SetMaxResponseTimeInMillis(kTimeLimitMillis)
         .Send(Guard([this, tableCode, onResult](const LogEventResponse& reply) {
             const auto check = ReadPayment(Service(), reply);
             check->tableCode = tableCode;
+            if (check->errorType == ErrorType::None)
+                engine::Preferences::Delete(PaymentKey(tableCode));
             CallIfSet(onResult, check->errorType == ErrorType::None ? ResponseType::Success : ResponseType::Fail,
                       check);
         }));
