@@ -1,5 +1,6 @@
 #include "main/App.h"
 
+#include "app/connection/ConnectionStatusChecker.h"
 #include "app/startup/SceneLoaderAdditive.h"
 #include "main/EmbeddedTransport.h"
 #include "main/OutsideServices.h"
@@ -9,8 +10,11 @@
 namespace {
 
 std::unique_ptr<platform::CloudTransport> MakeTransport(const AppOptions& options) {
-    return options.serverUrl.empty() ? MakeEmbeddedTransport(options.runtime.dataFolder, options.embeddedConfig)
-                                     : platform::MakeHttpTransport(options.serverUrl);
+    if (!options.serverUrl.empty())
+        return platform::MakeHttpTransport(options.serverUrl);
+    const std::filesystem::path& folder = options.runtime.dataFolder;
+    return MakeEmbeddedTransport(folder, options.embeddedConfig,
+                                 [&] { ConnectionStatusChecker::unreadableDatabase = (folder / "server.db").string(); });
 }
 
 } // namespace

@@ -100,6 +100,9 @@ std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFol
 } // namespace
 
 std::unique_ptr<CloudTransport> MakeEmbeddedTransport(const std::filesystem::path& dataFolder,
-                                                      const std::string& configJson) {
-    return std::make_unique<EmbeddedTransport>(StartServer(dataFolder, configJson));
+                                                      const std::string& configJson, const std::function<void()>& onFailure) {
+    auto server = StartServer(dataFolder, configJson);
+    if (!server && onFailure)
+        onFailure();
+    return std::make_unique<EmbeddedTransport>(std::move(server));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/system/Device.h"
+#include "engine/system/Localization.h"
 #include "engine/views/Flow.h"
 #include "engine/views/Popup.h"
 #include "foundation/log/CLog.h"
@@ -72,8 +73,10 @@ void ConnectionStatusChecker::ShowPopup(bool isOnline) {
     nextQuietTry_ = engine::Time::Unscaled() + kRetrySeconds;
     if (isOnline)
         ShowOnlinePopup();
-    else
+    else if (unreadableDatabase.empty())
         ShowOfflinePopup();
+    else
+        ShowDatabasePopup();
 }
 
 void ConnectionStatusChecker::ShowOnlinePopup() {
@@ -94,6 +97,14 @@ void ConnectionStatusChecker::ShowOfflinePopup() {
     uiPopup_ = PopupManager::Instance().Show("ConnectionStatusOffline", {nullptr, retry});
     if (uiPopup_)
         uiPopup_->Root().Set("cancelIndex", kNoButton);
+}
+
+/// Trying again would not help. Without an account there is no offline game either, and so nothing to stay for.
+void ConnectionStatusChecker::ShowDatabasePopup() {
+    const std::string file = "\n\n" + engine::Markup::Escape(unreadableDatabase);
+    uiPopup_ = GlobalsManager::Settings().AuthType.empty()
+                   ? PopupManager::Instance().Show("DatabaseUnreadableNoAccount", file, {engine::Application::Quit})
+                   : PopupManager::Instance().Show("DatabaseUnreadable", file, {});
 }
 
 void ConnectionStatusChecker::Retry() {

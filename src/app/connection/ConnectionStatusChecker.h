@@ -19,6 +19,9 @@ public:
     static constexpr float kHeartbeat = 2;
     static constexpr float kRetrySeconds = 30;
 
+    /// The file on which the backend inside the app could not start. When set, it is reported in place of an outage.
+    static inline std::string unreadableDatabase;
+
     /// Whether the device had a network when last looked at.
     bool IsConnected() const { return isConnected_; }
     /// While it is off, no popup is shown.
@@ -39,6 +42,7 @@ private:
     void ShowPopup(bool isOnline);
     void ShowOnlinePopup();
     void ShowOfflinePopup();
+    void ShowDatabasePopup();
     void Retry();
     void TryBackend();
 

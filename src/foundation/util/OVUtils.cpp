@@ -22,7 +22,9 @@ std::string OVUtils::GetDeviceOS() {
 
 std::string OVUtils::CheckDeviceIdBraincloud() {
     constexpr std::string_view kKey = "braincloud.deviceid";
-    if (!engine::Preferences::Has(kKey)) {
+    constexpr std::size_t kLongestId = 128;
+    // The backend would refuse a damaged id at every start.
+    if (const std::string id = engine::Preferences::GetString(kKey); id.empty() || id.size() > kLongestId) {
         engine::Preferences::SetString(kKey, engine::Device::UniqueId());
     }
     return engine::Preferences::GetString(kKey);
