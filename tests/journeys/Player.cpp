@@ -35,6 +35,10 @@ Player::Player(std::vector<std::string> options) : options_(std::move(options)) 
 }
 
 Player::~Player() {
+    Quit();
+}
+
+void Player::Quit() {
     const int exitCode = process_->Finish();
     EXPECT_TRUE(exitCode == 0 || exitCode == kKilled) << "The driver ended with " << exitCode;
 }
@@ -45,8 +49,7 @@ void Player::Launch(std::vector<std::string> options) {
 }
 
 void Player::Relaunch(const std::vector<std::string>& options) {
-    const int exitCode = process_->Finish();
-    EXPECT_TRUE(exitCode == 0 || exitCode == kKilled) << "The driver ended with " << exitCode;
+    Quit();
     std::vector<std::string> all = options_;
     all.insert(all.end(), options.begin(), options.end());
     Launch(all);
@@ -151,4 +154,12 @@ Player::Wallet Player::Ledger(const std::filesystem::path& serverFolder) const {
     sums.bind(1, Id());
     sums.executeStep();
     return {sums.getColumn(0).getInt(), sums.getColumn(1).getInt()};
+}
+
+std::vector<std::string> Player::LedgerReasons() const {
+    const SQLite::Database database((Folder() / "server.db").string());
+    std::vector<std::string> reasons;
+    for (SQLite::Statement rows(database, "SELECT reason FROM ledger ORDER BY id"); rows.executeStep();)
+        reasons.push_back(rows.getColumn(0));
+    return reasons;
 }

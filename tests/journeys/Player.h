@@ -35,6 +35,7 @@ public:
     const Json& Try(const std::string& command);
     /// Quits, or is killed, and starts again on the same folder. `options` come on top of the first ones.
     void Relaunch(const std::vector<std::string>& options = {});
+    void Quit();
     void Kill() { process_->Kill(); }
 
     const Json& State() const { return state_; }
@@ -65,6 +66,8 @@ public:
 
     /// The sum of this player's rows in the ledger of the backend inside the app, or of the server in that folder.
     Wallet Ledger(const std::filesystem::path& serverFolder = {}) const;
+    /// The reason of each row in the ledger of the backend inside the app, oldest first.
+    std::vector<std::string> LedgerReasons() const;
 
 private:
     void Launch(std::vector<std::string> options);
