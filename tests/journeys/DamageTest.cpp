@@ -35,9 +35,17 @@ void Replace(const fs::path& folder, const Files& files) {
 }
 
 /// From wherever the app is: buys a pack, changes the deck and deals a match.
-const std::vector<std::string> kErrands{
-    "go home", "tap HomePage/shop", "run 1",    "tap Shop/buy/coins_pack_small", "run 0.5", "tap PurchaseSheet/buy",
-    "run 0.5", "go home",           "choose deck notturne", "go match",          "run 5"};
+const std::vector<std::string> kErrands{"go home",
+                                        "tap HomePage/shop",
+                                        "run 1",
+                                        "tap Shop/buy/coins_pack_small",
+                                        "run 0.5",
+                                        "tap PurchaseSheet/buy",
+                                        "run 0.5",
+                                        "go home",
+                                        "choose deck notturne",
+                                        "go match",
+                                        "run 5"};
 
 class Damage : public testing::Test {
 protected:
@@ -127,6 +135,7 @@ TEST_F(Damage, ADamagedDatabaseIsReportedAndLeftInPlace) {
             return player.Shows("server.db");
         });
         player.Do("go home");
+        EXPECT_FALSE(player.Shows("Mystery table")) << "the free table looks locked";
         player.Do("go match");
         player.Quit();
         EXPECT_TRUE(Read(database) == damaged);

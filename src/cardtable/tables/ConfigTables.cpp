@@ -35,7 +35,8 @@ void ConfigTables::UpdateStats() {
         const auto entry = progress.find(table->shortCode);
         const bool known = entry != progress.end();
         table->gamePlayed = known ? entry->second.gamesPlayed : 0;
-        table->isUnlocked = known && entry->second.isUnlocked;
+        // An offline start knows no progress, and the free table is all that it has to offer.
+        table->isUnlocked = known ? entry->second.isUnlocked : table->shortCode == FREE_KEY;
         table->unlockRewardRedeem = known && entry->second.isUnlockRewardRedeemed;
     }
 }
