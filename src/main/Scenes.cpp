@@ -9,6 +9,7 @@
 #include "app/consent/ConsentManager.h"
 #include "app/links/AppVersionChecker.h"
 #include "app/links/DeepLinkManager.h"
+#include "app/links/WebLinkContainer.h"
 #include "app/login/LoginHandler.h"
 #include "app/saves/SaveHandlerBraincloud.h"
 #include "app/saves/SaveHandlerJSON.h"
@@ -20,7 +21,10 @@
 #include "backend/requests/ContentAddress.h"
 #include "cardtable/audio/AudioManager.h"
 #include "cardtable/loading/CResourceLoader.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/Device.h"
+#include "foundation/Edition.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/startup/CompleteBootstrap.h"
 #include "foundation/startup/DataInitialiserSequencer.h"
@@ -28,14 +32,17 @@
 #include "main/FlowGraph.h"
 #include "main/OutsideServices.h"
 #include "main/Views.h"
+#include "main/developer/DebugWindow.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "rewards/lightwheel/PushWinScreen.h"
+#include "screens/settings/PopUpRating.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsContainer.h"
 #include "services/analytics/AnalyticsSender.h"
 #include "services/messages/RemoteMessageManager.h"
 #include "services/notifications/NotificationScheduler.h"
 #include "services/notifications/PushMessaging.h"
+#include "services/sharing/SocialShareHandler.h"
 #include "services/shop/ShopPurchaseHandler.h"
 #include "services/shop/SuiteShopManager.h"
 #include "services/shop/VerifiedStore.h"
@@ -69,6 +76,7 @@ void AddServices() {
     AddService<LoginStarter>();
     AddService<ConnectionStatusChecker>();
     AddService<RemoteMessageManager>();
+    PopUpRating::Define();
     AddService<AccountManagement>();
     AddService<AppVersionChecker>();
 
@@ -83,9 +91,16 @@ void AddShop(platform::Store& store) {
     shop.Add<ShopPurchaseHandler>();
 }
 
+/// The store's page, unless that is a bundled one, which means nothing to whoever receives it.
+std::string LinkToShare() {
+    const std::string storePage = WebLinkContainer::BuiltIn().GetStorePageLink(Edition::Current().Segment());
+    return storePage.starts_with("http") ? storePage : engine::Resources::Setting("LINK_SHARE");
+}
+
 void AddDeviceServices(OutsideServices& outside) {
     AddService<NotificationScheduler>(&outside.notifications);
     AddService<PushMessaging>(outside.push);
+    AddService<SocialShareHandler>(outside.share, LinkToShare);
 }
 
 /// The one that an earlier load of the scene has left, else a new one.
@@ -128,6 +143,8 @@ void BuildIntro(OutsideServices& outside) {
     AddService<HandleAppleSignIn>(outside.apple);
     AddShop(outside.store);
     AddDeviceServices(outside);
+    if (engine::Application::IsDeveloper())
+        AddService<DebugWindow>();
     SceneObject& canvas = engine::Scene::Create("Canvas");
 
     SceneObject& waiting = engine::Scene::Create("WaitingSteps");

@@ -22,6 +22,11 @@
 #include "screens/profile/FrameScreen.h"
 #include "screens/profile/GameStyleScreen.h"
 #include "screens/profile/ProfileScreen.h"
+#include "screens/settings/MenuPageScreen.h"
+#include "screens/settings/SettingsAccount.h"
+#include "screens/settings/SettingsLanguageScreen.h"
+#include "screens/settings/SettingsScreen.h"
+#include "screens/settings/WriteUsScreen.h"
 #include "screens/shop/ShopScreen.h"
 #include "screens/social/AllTablesScreen.h"
 #include "screens/social/ChartsScreen.h"
@@ -86,6 +91,11 @@ std::vector<AppView> AppViews() {
         Of<FrameScreen>("Frame"),
         Of<CardsScreen>("Cards"),
         Of<GameStyleScreen>("GameStyle"),
+        Of<MenuPageScreen>("MenuPage"),
+        Of<SettingsScreen>("Settings"),
+        Of<SettingsLanguageScreen>("SettingsLanguage"),
+        Of<SettingsAccount>("SettingsAccount"),
+        Of<WriteUsScreen>("WriteUs"),
 
         // The shop
         Of<ShopScreen>("Shop"),

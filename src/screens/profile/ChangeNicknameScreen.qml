@@ -35,6 +35,7 @@ View {
             Label {
                 objectName: "hint"
                 width: parent.width
+                height: 48
                 key: "Nickname_Hint"
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -1,0 +1,113 @@
+import QtQuick
+import Kit
+import "../../ui/choices"
+
+Sheet {
+    id: view
+
+    component SwitchRow: ListRow {
+        property alias switchName: toggle.objectName
+
+        trailingRoom: 72
+        onClicked: toggle.click()
+
+        Switch {
+            id: toggle
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    component Entry: ListRow { chevron: true }
+
+    titleKey: "Settings_Title"
+    spacing: Theme.gap
+
+    ScrollArea {
+        id: scroll
+        objectName: "scroll"
+        x: -Theme.gap
+        width: parent.width + 2 * Theme.gap + 6
+        height: Math.min(items.height, view.height - 240 - Theme.bottomInset)
+        contentHeight: items.height
+
+        Column {
+            id: items
+            objectName: "containerItems"
+            width: scroll.width - 6
+            spacing: Theme.gap
+
+            SwitchRow { objectName: "audioRow"; switchName: "audio"; icon: "volume_up"; key: "Settings_Sound" }
+            SwitchRow { objectName: "musicRow"; switchName: "music"; icon: "music_note"; key: "Settings_Music" }
+            SwitchRow { objectName: "pointsRow"; switchName: "points"; icon: "looks_one"; key: "Settings_Points" }
+
+            ListRow {
+                objectName: "speedRow"
+                interactable: false
+                icon: "fast_forward"
+                key: "Settings_Speed"
+                trailingRoom: speed.width
+
+                TextCycler {
+                    id: speed
+                    objectName: "speed"
+                    anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                    width: 180
+                }
+            }
+
+            SwitchRow { objectName: "notificationsRow"; switchName: "notifications"; icon: "notifications"; key: "Settings_Notifications" }
+            SwitchRow { objectName: "chatRow"; switchName: "chat"; icon: "chat_bubble"; key: "Settings_Chat" }
+
+            Entry {
+                objectName: "language"
+                icon: "language"
+                key: "Settings_Language"
+                route: "UI/SettingsLanguage"
+
+                Label {
+                    objectName: "languageName"
+                    anchors { right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
+                    color: Theme.inkSoft
+                }
+            }
+
+            Entry { objectName: "account"; icon: "account_circle"; key: "Settings_Account"; route: "UI/SettingsAccount" }
+            Entry { objectName: "writeUs"; icon: "mail"; key: "WriteUs_Title"; route: "UI/WriteUs" }
+            Entry { objectName: "rules"; icon: "import_contacts"; key: "Settings_Rules" }
+            Entry { objectName: "help"; icon: "help"; key: "Settings_Help" }
+            Entry { objectName: "privacy"; icon: "lock"; key: "Settings_Privacy" }
+            Entry { objectName: "terms"; icon: "description"; key: "Settings_Terms" }
+            Entry { objectName: "otherGames"; icon: "apps"; key: "Settings_OtherGames" }
+
+            Row {
+                id: social
+
+                readonly property real buttonWidth: (items.width - 2 * spacing) / 3
+
+                objectName: "social"
+                spacing: Theme.gap
+
+                Button { objectName: "website"; width: social.buttonWidth; tone: Button.Paper; fontSize: 16; key: "Settings_Website" }
+                Button { objectName: "instagram"; width: social.buttonWidth; tone: Button.Paper; fontSize: 16; plain: "Instagram" }
+                Button { objectName: "facebook"; width: social.buttonWidth; tone: Button.Paper; fontSize: 16; plain: "Facebook" }
+            }
+
+            Row {
+                objectName: "matchButtons"
+                topPadding: Theme.gap
+                spacing: Theme.gap
+
+                Button { objectName: "leave"; width: (items.width - Theme.gap) / 2; tone: Button.Danger; key: "Settings_Leave" }
+                Button { objectName: "resume"; width: (items.width - Theme.gap) / 2; tone: Button.Gold; key: "Settings_Resume" }
+            }
+        }
+    }
+
+    Label {
+        objectName: "version"
+        width: parent.width
+        color: Theme.inkSoft
+        font.pixelSize: Theme.small
+        horizontalAlignment: Text.AlignHCenter
+    }
+}
