@@ -5,7 +5,6 @@
 #include "briscola/legacy/UserLocalData.h"
 #include "briscola/legacy/Utilities.h"
 #include "support/EngineTest.h"
-#include "briscola/legacy/TableQueries.h"
 
 #include <set>
 

@@ -34,8 +34,9 @@ Json ToJson(const TableDescription& table) {
 
 Json ToJson(const UserSettings& player) {
     const UserGlobals& choices = GlobalsManager::Globals();
-    return {{"id", player.ProfileId}, {"name", player.UserName()}, {"coins", player.Currency1()}, {"gems", player.Currency2()},
-            {"level", player.UserLevel}, {"experience", player.UserExperience}, {"deck", choices.GetCardsType()}, {"rules", choices.GetGameType()}, {"length", choices.GetPointsType()}};
+    return {{"id", player.ProfileId},         {"name", player.UserName()},      {"coins", player.Currency1()},
+            {"gems", player.Currency2()},     {"level", player.UserLevel},      {"experience", player.UserExperience},
+            {"deck", choices.GetCardsType()}, {"rules", choices.GetGameType()}, {"length", choices.GetPointsType()}};
 }
 
 std::optional<TableDescription> CurrentTable() {
@@ -51,10 +52,8 @@ bool AppState::IsBusy() {
 void AppState::Follow() {
     const std::string node = engine::Flow::ActiveNode();
     const bool entered = std::exchange(lastNode_, node) != node;
-    if (entered && node == EndMatchViewModel::kName) {
-        const auto& summary = UIViewExtensions::GetViewModel<EndMatchViewModel>();
-        score_ = {summary.PreviousScorePlayer, summary.PreviousScoreFoe};
-    } else if (entered && node == WinLoseViewModel::kName) {
+    // The summary hands its totals to the result's model, and clears its own once the match is over.
+    if (entered && (node == EndMatchViewModel::kName || node == WinLoseViewModel::kName)) {
         const auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
         score_ = {result.ScorePlayer, result.ScoreFoe};
     } else if (score_ && node == "GameSingle") {
