@@ -5,6 +5,7 @@
 #include "backend/contract/BackendService.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/views/Flow.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/log/CLog.h"
 #include "foundation/scene/ServiceLocator.h"
@@ -50,6 +51,8 @@ engine::Routine SceneReloader::Swap() {
     CLog::Log("Reload", "RELOADING GAME");
     // A paused match goes with the scene, and must not leave the clock stopped.
     engine::Time::SetScale(1);
+    // Until the new scene brings its own, there are no views to go back to.
+    engine::Flow::Define({}, {});
     engine::Scene::Unload(kIntroScene,
                           Guard([this] { engine::Scene::Load(kIntroScene, Guard([this] { OnIntroLoaded(); })); }));
 }

@@ -36,6 +36,12 @@ constexpr std::string_view kWaysOn[] = {
     "PurchaseSheet/cancel",
     "Advert/skip",
 
+    // A changed choice has to be saved before its view can be left.
+    "Cards/confirm",
+    "GameStyle/confirm",
+    "ChoosePhoto/confirm",
+    "Frame/confirm",
+
     // Anything else
     "*/close",
     "*/closeChat",

@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "engine/system/Screen.h"
 #include "engine/views/View.h"
 #include "support/driver/CommandError.h"
@@ -19,7 +20,7 @@ constexpr long kActionsBetweenHomecomings = 400;
 constexpr long kActionsBetweenReadings = 10;
 constexpr std::size_t kCardsInDeck = 40;
 constexpr int kOutageActions = 12;
-constexpr int kPatientActions = 60;
+constexpr int kPatientActions = 70;
 constexpr int kTapsRemembered = 8;
 
 bool IsMove(const ControlOnScreen& control) {
@@ -59,8 +60,8 @@ void Monkey::Act() {
         return Do("network up");
 
     const auto progress = state_.CurrentProgress();
-    const bool atTable = progress.table && progress.node == "GameSingle" && progress.popups.empty();
-    if (atTable && patience_ == 0 && Chance(0.2))
+    const bool atTable = progress.node == "GameSingle" && progress.popups.empty();
+    if (atTable && patience_ == 0 && Chance(0.3))
         patience_ = kPatientActions;
     const bool patient = atTable && patience_ > 0;
     patience_ -= patient ? 1 : 0;
@@ -81,7 +82,7 @@ void Monkey::Act() {
 std::string Monkey::TapOnControl(const std::vector<ControlOnScreen>& controls) {
     std::vector<double> weights;
     for (const ControlOnScreen& control : controls)
-        weights.push_back(1.0 / (1 + taps_[control.id] % kTapsRemembered));
+        weights.push_back(control.id == "HomePage/play" ? 1 : 1.0 / (1 + taps_[control.id] % kTapsRemembered));
     const ControlOnScreen& chosen =
         controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
     ++taps_[chosen.id];
@@ -90,7 +91,7 @@ std::string Monkey::TapOnControl(const std::vector<ControlOnScreen>& controls) {
 }
 
 std::string Monkey::Mischief() {
-    switch (std::discrete_distribution<int>({25, 20, 20, 12, 15, 2, 3, 2})(random_)) {
+    switch (std::discrete_distribution<int>({25, 20, 20, 12, 15, 2, 3, 1, 2})(random_)) {
     case 0: return "back";
     case 1: return "tap " + Point();
     case 2: return "drag " + Point() + " " + Point();
@@ -100,6 +101,7 @@ std::string Monkey::Mischief() {
     case 4: return "run " + OneOf({"1", "1", "2", "5"});
     case 5: outage_ = kOutageActions; return "network " + OneOf({"down", "silent"});
     case 6: return "spoil +1 " + OneOf({"fail", "unanswered", "lost", "alllost"});
+    case 7: return "shot " + engine::Files::InData("monkey.png").string();
     default: Do("window minimised"); return "window restored";
     }
 }
