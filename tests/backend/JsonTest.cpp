@@ -70,6 +70,7 @@ TEST(BCGSData, ListsMustHoldOneKind) {
     EXPECT_FALSE(data.GetBCGSDataList("mixed"));
     EXPECT_THROW(data.GetIntList("mixed"), BCGSDataError);
     EXPECT_THROW(data.GetStringList("numbers"), BCGSDataError);
+    EXPECT_EQ(data.GetString("numbers"), "");
 }
 
 TEST(BCGSRequestData, KeepsOrderAndRefusesARepeatedKey) {

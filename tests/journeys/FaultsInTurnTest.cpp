@@ -52,6 +52,11 @@ void ComeBackNextDay(Optimist& player) {
     player.Relaunch(kNextDay);
 }
 
+void CollectDailyPrize(Optimist& player) {
+    if (player.TapIfOffered("DailyPrize/collect", 40))
+        player.Do("run 10");
+}
+
 void StakeAndPlay(Optimist& player) {
     player.Do("go match premium1");
     player.PlayMatch(Aim::Win);
@@ -76,7 +81,7 @@ void Shop(Optimist& player) {
 
 const Leg kLegs[] = {
     {"FirstStart", [](Optimist&) {}, GoHome, {"New account"}},
-    {"DailyPrize", ComeBackNextDay, GoHome, {"Daily prize"}},
+    {"DailyPrize", ComeBackNextDay, CollectDailyPrize, {"Daily prize"}},
     {"StakedMatch", GoHome, StakeAndPlay, {"Stake at premium1"}},
     {"LightWheels", GoHome, SpinBothWheels, {"Light wheel", "Gold wheel"}},
     {"Shop", GoHome, Shop, {"Free product", "Bought coins_pack_small"}},

@@ -155,7 +155,7 @@ void HomePageScreen::LeaveScreen() {
 void HomePageScreen::ScheduleDailyRewards(std::string_view reason) {
     if (std::exchange(UIViewExtensions::GetViewModel<HomepageViewModel>().transitionDailyPrizeDelay, true))
         return;
-    CLog::Log("DailyRewards", reason);
+    CLog::Log("Daily Rewards", reason);
     Invoke("GetDailyRewards", kDailyRewardsDelay, [this] { GetDailyRewards(); });
 }
 

@@ -116,8 +116,13 @@ std::string BCGSData::GetString(std::string_view name) const {
         return *text;
     std::string joined;
     std::string_view separator;
-    for (const std::string& element : GetStringList(name).value_or(std::vector<std::string>()))
-        joined.append(std::exchange(separator, ",")).append(element);
+    for (const BCGSValue& element : GetObjectList(name).value_or(BCGSValue::List())) {
+        // Another player can put any list where a text belongs.
+        const std::optional<std::string> text = ToText(element);
+        if (!text)
+            return "";
+        joined.append(std::exchange(separator, ",")).append(*text);
+    }
     return joined;
 }
 
