@@ -5,6 +5,7 @@
 #include "briscola/online/Snapshot.h"
 #include "cardtable/cards/DeckCells.h"
 #include "cardtable/cards/HandleDataDeckBase.h"
+#include "cardtable/online/CompactCards.h"
 #include "engine/views/Popup.h"
 #include "scopa/online/CardText.h"
 #include "scopa/online/Snapshot.h"
@@ -26,7 +27,8 @@ class ReaderFuzz : public EngineTest {
 protected:
     enum class Form { Bytes, Json };
 
-    /// `read` says whether it accepted the text. Accepted texts are spoiled further, so the inputs drift from the seeds.
+    /// `read` says whether it accepted the text. Accepted texts are spoiled further, so the inputs drift from the
+    /// seeds.
     void Fuzz(long briefCount, Form form, const Texts& seeds, const std::function<bool(const std::string&)>& read) {
         for (const std::string& seed : seeds) {
             mutator.Learn(seed);
@@ -71,9 +73,9 @@ void ReadInEveryWay(const BCGSData& data) {
         };
         using Data = BCGSData;
         data.GetString(key);
-        read(&Data::GetBoolean, &Data::GetDate, &Data::GetInt, &Data::GetLong, &Data::GetDouble,
-             &Data::GetFloat, &Data::GetForceObject, &Data::GetBCGSDataList, &Data::GetStringList,
-             &Data::GetBooleanList, &Data::GetIntList, &Data::GetLongList, &Data::GetFloatList, &Data::GetDoubleList);
+        read(&Data::GetBoolean, &Data::GetDate, &Data::GetInt, &Data::GetLong, &Data::GetDouble, &Data::GetFloat,
+             &Data::GetForceObject, &Data::GetBCGSDataList, &Data::GetStringList, &Data::GetBooleanList,
+             &Data::GetIntList, &Data::GetLongList, &Data::GetFloatList, &Data::GetDoubleList);
         if (const auto inner = data.GetObject(key))
             ReadInEveryWay(*inner);
     }
@@ -97,7 +99,7 @@ TEST_F(ReaderFuzz, Json) {
 
 TEST_F(ReaderFuzz, DeckStrings) {
     const CardNames deck = NamesOf(Shuffled());
-    const Texts seeds{Deck::DeckToString(deck), Deck::DeckToStringCompact(deck), scopa::ExtractCardsName(Shuffled()),
+    const Texts seeds{Deck::DeckToString(deck), Deck::DeckToStringCompact(deck), ExtractCardsName(Shuffled()),
                       scopa::CombinationsToString({CardsNamed({"denari7"}), CardsNamed({"coppe3", "spade4"})})};
     Fuzz(3000, Form::Bytes, seeds, [](const std::string& text) {
         bool accepted = false;
@@ -110,8 +112,8 @@ TEST_F(ReaderFuzz, DeckStrings) {
             EXPECT_EQ(Deck::StringCompactToDeck(Deck::DeckToStringCompact(names)), names);
             accepted = true;
         }
-        const auto cards = scopa::SetupCardsByName(text);
-        EXPECT_TRUE(!cards || scopa::SetupCardsByName(scopa::ExtractCardsName(*cards)) == cards);
+        const auto cards = SetupCardsByName(text);
+        EXPECT_TRUE(!cards || SetupCardsByName(ExtractCardsName(*cards)) == cards);
         const auto captures = scopa::StringToCombinations(text);
         EXPECT_TRUE(!captures || scopa::StringToCombinations(scopa::CombinationsToString(*captures)) == captures);
         return accepted || cards || captures;

@@ -132,9 +132,20 @@ protected:
         EXPECT_TRUE(cards.empty() || IsFullDeck(cards)) << player.State();
     }
 
+    /// A notice or a challenge may be in the way at any time.
+    void TapInLobby(const std::string& control) {
+        player.Await(control, [&] {
+            if (player.HasPopup())
+                player.Do("back");
+            else if (player.CanTap("HomePage/online"))
+                player.Do("tap HomePage/online");
+            return player.CanTap(control);
+        });
+        player.Do("tap " + control);
+    }
+
     void Chat() {
-        player.Tap("HomePage/online");
-        player.Tap("Multiplayer/openChat");
+        TapInLobby("Multiplayer/openChat");
         for (int line = 0; line < 8; ++line) {
             const Json content = Spoiled(R"({"text":"Chi gioca?","rich":{"userData":$profile}})");
             Call("chat", "post", {{"channelId", "fenwaldo:gl:multiplayer"}, {"content", content}});
@@ -149,7 +160,7 @@ protected:
         foeOwnsLobby = mutator.OneIn(2);
         if (foeOwnsLobby)
             Call("lobby", "find", search);
-        player.Do("go search");
+        TapInLobby("Multiplayer/search");
         if (!foeOwnsLobby)
             Call("lobby", "find", search);
         for (int step = 0; step < 20 && CardsIn(player, "hand").empty(); ++step)
