@@ -19,8 +19,9 @@ std::vector<FlowNode> Aliases() {
 std::vector<FlowEdge> Edges() {
     return {
         // Start-up and the first run
-        {"Splash", {"SplashScreen", "GoToTOS"}, "HomePage"},
-        {"Splash", {"SplashScreen", "GoToTransition"}, "HomePage"},
+        {"Splash", {"SplashScreen", "GoToTOS"}, "TermsOfService"},
+        {"Onboarding", {"Onboarding", "Complete"}, "Cards"},
+        {"Splash", {"SplashScreen", "GoToTransition"}, "Transition"},
         {kAnywhere, {"SplashScreen", "GoToHome"}, "HomePage"},
 
         // The match

@@ -156,11 +156,6 @@ void BuildIntro(OutsideServices& outside) {
     AddOpeningSteps(opening, canvas, outside);
     waitingChain.OnInitialisationComplete.Connect(waiting, [] { MultiplayerManager::Instance->Init(); });
     waiting.Add<CompleteBootstrap>(AddStep<DataInitialiserSequencer>(opening, waitingChain));
-
-    engine::Flow::Sent().Connect(canvas, [](const engine::Route& route) {
-        if (route.name == "GoToTOS")
-            GlobalsManager::Settings().OnboardingData.SetIsOnboarding(false);
-    });
 }
 
 void BuildBootIntro() {

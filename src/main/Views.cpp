@@ -32,6 +32,10 @@
 #include "screens/social/ChartsScreen.h"
 #include "screens/social/FriendsScreen.h"
 #include "screens/social/OpponentScreens.h"
+#include "app/onboarding/TermsOfServiceScreen.h"
+#include "app/onboarding/OnboardingScreen.h"
+#include "app/onboarding/ProfileInitialisationScreen.h"
+#include "app/onboarding/TransitionScreen.h"
 
 namespace {
 
@@ -56,6 +60,8 @@ AppView SplashView() {
 std::vector<AppView> AppViews() {
     return {
         // The first run
+        Of<TermsOfServiceScreen>("TermsOfService", Root), Of<OnboardingScreen>("Onboarding", Root),
+        Of<ProfileInitialisationScreen>(ProfileInitialisationScreen::kName, Root), Of<TransitionScreen>("Transition", Root),
 
         // Home and the match
         Of<HomePageScreen>("HomePage", Root),

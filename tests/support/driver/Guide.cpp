@@ -23,6 +23,9 @@ constexpr std::string_view kWaysOn[] = {
     "PopupRequester/cancel",
 
     // The first run
+    "TermsOfService/accept",
+    "Onboarding/next",
+    "Onboarding/card1",
 
     // Prizes and results
     "*/spin",

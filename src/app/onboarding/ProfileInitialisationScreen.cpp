@@ -1,0 +1,186 @@
+#include "app/onboarding/ProfileInitialisationScreen.h"
+
+#include "app/accounts/LoginChange.h"
+#include "app/saves/SaveHandlerJSON.h"
+#include "app/saves/SaveRecords.h"
+#include "cardtable/tables/Constants.h"
+#include "engine/core/Text.h"
+#include "engine/system/Input.h"
+#include "engine/views/Flow.h"
+#include "foundation/events/SaveEvents.h"
+#include "foundation/log/CLog.h"
+#include "foundation/player/GlobalsManager.h"
+#include "foundation/text/Lang.h"
+#include "ui/popups/DirectPopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/topbar/TopBar.h"
+
+namespace {
+
+using Login = std::shared_ptr<AuthenticationData>;
+
+constexpr std::size_t kProposedAvatar = 1;
+constexpr bool kForceCreate = true;
+
+/// All but the Facebook one, which has no picture yet.
+std::vector<std::shared_ptr<ListItemType>> Avatars() {
+    auto avatars = GlobalsManager::Globals().GetAvatars().GetList();
+    std::erase_if(avatars, [](const auto& avatar) { return avatar->serverName == UserGlobals::FACEBOOK_AVATARNAME; });
+    return avatars;
+}
+
+void ShowLoader(bool shown) {
+    if (const auto bar = TopBar::Instance()) {
+        bar->ShowLoader(shown);
+        bar->DisableLoaderPopup();
+    }
+}
+
+void ReportFailure(const std::string& logLine, std::string_view messageKey = "") {
+    ShowLoader(false);
+    CLog::Log("Network", logLine);
+    if (!messageKey.empty())
+        DirectPopup::Show(DirectPopup::Type::Singlebutton,
+                          {Lang::_L("NETWORK_ERROR"), Lang::_L(messageKey), Lang::_L("CLOSE")});
+}
+
+const char* PopupFor(NicknameError error) {
+    switch (error) {
+    case NicknameError::ERROR_NO_COINS: return "ChangeNicknameErrorNoCoins";
+    case NicknameError::ERROR_INVALID_NAME: return "ChangeNicknameErrorInvalid";
+    default: return "ChangeNicknameError";
+    }
+}
+
+} // namespace
+
+ProfileInitialisationScreen::ProfileInitialisationScreen()
+    : Subscribed(kName, "app/onboarding/ProfileInitialisationScreen.qml", TopBarItemsVisibility()) {}
+
+void ProfileInitialisationScreen::AwakeScreen() {
+    OnClick("nextAvatar", [this] { CycleAvatars(true); });
+    OnClick("previousAvatar", [this] { CycleAvatars(false); });
+    OnClick("shuffle", [this] { ShowUsername(nicknamesGenerator_.GetRandomName()); });
+    OnClick("done", [this] { HasNewUsername() ? AskConfirmation() : KeepNickname(); });
+    OnClick("keep", [this] { KeepNickname(); });
+    OnClick("change", [this] { ConfirmAvatarCustomization(); });
+    OnClick("cancel", [this] { CloseConfirmationPanel(); });
+    OnClick("facebook", [this] { ConnectToFacebook(); });
+    OnClick("apple", [this] { ConnectToApple(); });
+    Find<engine::Field>("nickname").OnEdited(*this, [this](const std::string& text) { CheckNewUsername(text); });
+    engine::Input::OnBackKey(*this, engine::Layer::Views, [this] {
+        const bool isConfirming = IsOpen() && Root().Get("confirming").AsBool();
+        if (isConfirming)
+            CloseConfirmationPanel();
+        return isConfirming;
+    });
+}
+
+void ProfileInitialisationScreen::EnterScreen() {
+    ViewBase::EnterScreen();
+    EndOnboarding();
+    Find("apple").SetVisible(false);
+    ShowUsername(nicknamesGenerator_.GetRandomName());
+    index_ = kProposedAvatar;
+    ShowAvatar();
+    CloseConfirmationPanel();
+}
+
+void ProfileInitialisationScreen::EndOnboarding() {
+    CLog::Log("Onboarding", "Ending Onboarding...");
+    GlobalsManager::Settings().OnboardingData.SetIsOnboarding(false);
+    SaveHandlerJSON::SaveDataAt(OnboardingFlag{false}, OnboardingFlag::kFileName);
+}
+
+void ProfileInitialisationScreen::CycleAvatars(bool forward) {
+    const std::size_t count = Avatars().size();
+    index_ = (index_ + (forward ? 1 : count - 1)) % count;
+    ShowAvatar();
+}
+
+void ProfileInitialisationScreen::ShowAvatar() const {
+    Root().Set("avatar", Avatars().at(index_)->image);
+}
+
+void ProfileInitialisationScreen::SaveAvatar() const {
+    GlobalsManager::Globals().SetProfileAvatar(Avatars().at(index_)->serverName);
+    EventSystem::Raise(&ISaveAvatarRequest::SaveAvatar);
+    if (const auto bar = TopBar::Instance())
+        bar->UpdateProfile();
+}
+
+void ProfileInitialisationScreen::CheckNewUsername(const std::string& text) {
+    if (const std::string name = engine::Text::Trim(text); !name.empty())
+        username_ = name;
+    Root().Set("username", username_);
+    Root().Set("storedName", GlobalsManager::Settings().UserName());
+}
+
+void ProfileInitialisationScreen::ShowUsername(const std::string& name) {
+    Find<engine::Field>("nickname").SetText(name);
+    CheckNewUsername(name);
+}
+
+bool ProfileInitialisationScreen::HasNewUsername() const {
+    return !username_.empty() && username_ != GlobalsManager::Settings().UserName();
+}
+
+void ProfileInitialisationScreen::AskConfirmation() {
+    Root().Set("price", Constants::PRICE_CHANGE_USERNAME);
+    Root().Set("confirming", true);
+}
+
+void ProfileInitialisationScreen::ConfirmAvatarCustomization() {
+    ShowLoader(true);
+    EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, username_, false);
+}
+
+void ProfileInitialisationScreen::OnNicknameChanged(bool success, NicknameError error) {
+    if (engine::Flow::ActiveNode() != kName)
+        return;
+    ShowLoader(false);
+    SaveAvatar();
+    ShowUsername(GlobalsManager::Settings().UserName());
+    CloseConfirmationPanel();
+    if (!success)
+        PopupManager::Instance().Show(PopupFor(error));
+}
+
+void ProfileInitialisationScreen::CloseConfirmationPanel() {
+    Root().Set("confirming", false);
+}
+
+void ProfileInitialisationScreen::KeepNickname() {
+    SaveAvatar();
+    GoToHomepage();
+}
+
+void ProfileInitialisationScreen::ConnectToFacebook() {
+    ShowLoader(true);
+    const auto onSuccess = Guard([this](const Login& login) {
+        LoginChange::ToFacebook(login.get());
+        GoToHomepage();
+    });
+    EventSystem::Raise(
+        &IAuthenticationCallbacks::OnFacebookAuthenticationRequest, onSuccess,
+        Guard([](const Login&) { ReportFailure("Facebook Failed to Connect", "FACEBOOK_FAILED_CONNECT"); }),
+        Guard([] { ReportFailure("Facebook Failed to Authenticate", "FACEBOOK_FAILED_AUTH"); }), kForceCreate);
+}
+
+void ProfileInitialisationScreen::ConnectToApple() {
+    ShowLoader(true);
+    const auto onSuccess = Guard([this](const Login&) {
+        LoginChange::ToApple();
+        GoToHomepage();
+    });
+    EventSystem::Raise(&IAuthenticationCallbacks::OnAppleAuthenticationRequest, onSuccess,
+                       Guard([](const Login&) { ReportFailure("Apple Failed to Connect"); }),
+                       Guard([](const std::string& error) { ReportFailure("Apple Failed to Authenticate, " + error); }),
+                       kForceCreate);
+}
+
+void ProfileInitialisationScreen::GoToHomepage() {
+    CLog::Log("Going to Homepage...");
+    ShowLoader(false);
+    engine::Flow::Send("UI", "HomePage");
+}
