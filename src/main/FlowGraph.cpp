@@ -21,6 +21,7 @@ std::vector<FlowEdge> Edges() {
         // Start-up and the first run
         {"Splash", {"SplashScreen", "GoToTOS"}, "TermsOfService"},
         {"Onboarding", {"Onboarding", "Complete"}, "Cards"},
+        {kAnywhere, {"Onboarding", "Complete"}, "HomePage"},
         {"Splash", {"SplashScreen", "GoToTransition"}, "Transition"},
         {kAnywhere, {"SplashScreen", "GoToHome"}, "HomePage"},
 
@@ -47,7 +48,6 @@ std::vector<FlowEdge> Edges() {
         {"Multiplayer", Route::Back(), "HomePage"},
 
         // The player and the settings
-        {kAnywhere, {"Onboarding", "Complete"}, "HomePage"},
         {kAnywhere, {"UI", "Menu"}, "MenuPage"},
     };
 }

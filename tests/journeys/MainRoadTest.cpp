@@ -31,13 +31,7 @@ TEST_P(MainRoad, ASecondLaunchFindsEverythingAsItWas) {
 TEST(PreviousVersion, ItsMatchLengthIsCarriedOverOnce) {
     Player player;
     player.Do("go home");
-    player.Kill();
-    const auto file = player.Folder() / "preferences.json";
-    auto preferences = Player::Json::parse(engine::Files::Read(file).value());
-    preferences.update({{"Is_Logged", 1}, {"optionsPoints", "21"}});
-    engine::Files::Write(file, preferences.dump());
-
-    player.Relaunch();
+    player.RelaunchWithPreferences({{"Is_Logged", 1}, {"optionsPoints", "21"}});
     EXPECT_EQ(player.Do("go home").at("player").at("length"), "LONG");
     player.Do("choose length MIDDLE");
     player.Do("run 1");

@@ -222,7 +222,11 @@ TEST_P(PeerFuzz, Messages) {
     mutator.Learn(kProfile);
     events.OpenEvents(foe.token);
     int tablesDealt = 0;
-    for (player.Do("go home"); inputs.AreLeft() && !HasFailure(); player.Do("go home")) {
+    // A spoiled profile may keep a meeting from its table, so a short run goes on until it has seen one.
+    auto goesOn = [&, spareMeetings = 10]() mutable {
+        return inputs.AreLeft() || (tablesDealt == 0 && spareMeetings-- > 0);
+    };
+    for (player.Do("go home"); goesOn() && !HasFailure(); player.Do("go home")) {
         Chat();
         Meet();
         tablesDealt += CardsIn(player, "hand").empty() ? 0 : 1;

@@ -1,7 +1,10 @@
 #include "journeys/Player.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <algorithm>
 #include <csignal>
@@ -111,10 +114,34 @@ void Player::Tap(const std::string& id) {
     Do("tap " + id);
 }
 
+void Player::RelaunchWithPreferences(const Json& changes) {
+    Kill();
+    const auto file = Folder() / "preferences.json";
+    Json preferences = Json::parse(std::ifstream(file));
+    preferences.update(changes);
+    std::ofstream(file) << preferences;
+    Relaunch();
+}
+
+void Player::Tap(std::initializer_list<std::string> ids) {
+    for (const std::string& id : ids)
+        Tap(id);
+}
+
+void Player::Fill(const std::string& id, const std::string& text) {
+    Await(id, [&] { return CanTap(id); });
+    // A drag from end to end selects what is there.
+    for (const Json& control : Json(state_.at("controls")))
+        if (const std::vector<int> rect = control.at("rect"); control.at("id") == id)
+            Do(fmt::format("drag {1} {0} {2} {0}", rect[1] + 24, rect[0] + rect[2] - 16, rect[0] + 1));
+    Do("type " + text);
+}
+
 bool Player::PlayTurn(Aim aim) {
     const Json& table = state_.at("table");
     const bool myTurn = !table.is_null() && table.at("myTurn");
-    const std::string control = myTurn && !CanTap("choice/0") ? "card/" + ChooseCard(ReadTable(table), aim) : "choice/0";
+    const std::string control =
+        myTurn && !CanTap("choice/0") ? "card/" + ChooseCard(ReadTable(table), aim) : "choice/0";
     if (!CanTap(control))
         return false;
     Do("tap " + control);

@@ -36,11 +36,15 @@ public:
     /// Quits, or is killed, and starts again on the same folder. `options` come on top of the first ones.
     void Relaunch(const std::vector<std::string>& options = {});
     void Quit();
+    /// As if another version of the app had left these behind.
+    void RelaunchWithPreferences(const Json& changes);
     void Kill() { process_->Kill(); }
 
     const Json& State() const { return state_; }
     std::string Node() const { return state_.at("node"); }
     std::string Id() const { return state_.at("player").at("id"); }
+    /// A text of the state's "player", such as "name" or "deck".
+    std::string Profile(const char* key) const { return state_.at("player").at(key); }
     int Level() const { return state_.at("player").at("level"); }
     int Coins() const { return state_.at("player").at("coins"); }
     Wallet Balance() const { return {Coins(), state_.at("player").at("gems")}; }
@@ -56,6 +60,9 @@ public:
     void AwaitNode(const std::string& node);
     /// Waits until the control can be reached, and taps it.
     void Tap(const std::string& id);
+    void Tap(std::initializer_list<std::string> ids);
+    /// Replaces the text of a field.
+    void Fill(const std::string& id, const std::string& text);
 
     /// Plays a card or picks a capture, if it can. No more than a tap's time passes.
     bool PlayTurn(Aim aim = Aim::Win);

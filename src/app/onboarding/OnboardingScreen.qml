@@ -16,7 +16,7 @@ GuidedView {
         spacing: Theme.gap
 
         Picture { id: icon; width: 72; height: width }
-        Title { height: icon.height; light: true; plain: Words.number(parent.amount); font.pixelSize: 30 }
+        Title { height: icon.height; light: true; plain: Words.number(parent.amount); font { family: Theme.textFont; pixelSize: 28 } }
     }
 
     footer: [

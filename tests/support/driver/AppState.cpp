@@ -34,9 +34,16 @@ Json ToJson(const TableDescription& table) {
 
 Json ToJson(const UserSettings& player) {
     const UserGlobals& choices = GlobalsManager::Globals();
-    return {{"id", player.ProfileId},         {"name", player.UserName()},      {"coins", player.Currency1()},
-            {"gems", player.Currency2()},     {"level", player.UserLevel},      {"experience", player.UserExperience},
-            {"deck", choices.GetCardsType()}, {"rules", choices.GetGameType()}, {"length", choices.GetPointsType()}};
+    return {{"id", player.ProfileId},
+            {"name", player.UserName()},
+            {"coins", player.Currency1()},
+            {"gems", player.Currency2()},
+            {"level", player.UserLevel},
+            {"experience", player.UserExperience},
+            {"deck", choices.GetCardsType()},
+            {"rules", choices.GetGameType()},
+            {"length", choices.GetPointsType()},
+            {"avatar", choices.ProfilePictureServerName()}};
 }
 
 std::optional<TableDescription> CurrentTable() {

@@ -144,6 +144,10 @@ bool Guide::IsHomeAlone() {
 }
 
 void Guide::ClearTheWay() {
+    // A view that is only just arriving does not show its own buttons yet.
+    const auto isArriving = [](const engine::View* view) { return view->GetState() == engine::View::State::Showing; };
+    if (std::ranges::any_of(engine::View::All(), isArriving))
+        return;
     if (!TapAny(kWaysOn) && !engine::Popup::Open().empty())
         tester_.Back();
 }

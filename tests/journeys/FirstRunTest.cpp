@@ -1,0 +1,67 @@
+#include "journeys/Player.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FirstRun : public testing::TestWithParam<std::string> {
+protected:
+    Player player{{"--edition", GetParam()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(, FirstRun, testing::Values("briscola", "scopa"), [](const auto& it) { return it.param; });
+
+TEST_P(FirstRun, LeadsFromTheTermsThroughTheScriptedHandToTheChoicesAndComesOnlyOnce) {
+    player.Tap({"TermsOfService/refuse", "PopupSingleButton/confirm", "TermsOfService/accept", "Onboarding/next"});
+    // The hand can be played again after a step back.
+    player.Tap({"Onboarding/card1", "Onboarding/previous", "Onboarding/next", "Onboarding/card0"});
+    player.Tap({"Onboarding/next", "Onboarding/next", "Cards/leggibili", "Cards/confirm"});
+    if (GetParam() == "scopa")
+        player.Tap({"GameStyle/Napola", "GameStyle/confirm"});
+    player.AwaitNode("HomePage");
+    player.Do("go home");
+
+    player.Relaunch();
+    player.Await("the first screen", [&] { return !player.Node().empty() && player.Node() != "Splash"; });
+    EXPECT_EQ(player.Node(), "HomePage");
+    EXPECT_EQ(player.Profile("deck"), "leggibili");
+    if (GetParam() == "scopa") {
+        EXPECT_EQ(player.Profile("rules"), "Napola");
+    }
+}
+
+TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndDoesNotShowARefusedNameAsAccepted) {
+    player.Tap({"TermsOfService/accept", "Onboarding/skip"});
+    const std::string name = player.Profile("name");
+    player.Tap("Profile Initialisation/nextAvatar");
+    player.Fill("Profile Initialisation/nickname", "x");
+    player.Tap({"Profile Initialisation/done", "Profile Initialisation/change", "PopupSingleButton/confirm"});
+    player.Do("run 1");
+    EXPECT_EQ(player.TextOf("Profile Initialisation/nickname"), name);
+    player.Tap("Profile Initialisation/done");
+    player.Do("go home");
+
+    player.Relaunch();
+    player.Do("go home");
+    EXPECT_EQ(player.Profile("avatar"), "newAvatar_03");
+    EXPECT_EQ(player.Profile("name"), name);
+}
+
+TEST_P(FirstRun, APlayerOfThePreviousVersionGetsTheWelcomeGiftOnce) {
+    player.Do("go home");
+    player.RelaunchWithPreferences({{"Is_Logged", 1}});
+    player.AwaitNode("Transition");
+    player.Tap("Transition/continue");
+    player.AwaitNode("OpenChest");
+    player.Do("go home");
+    const int coins = player.Coins();
+    EXPECT_GE(coins, 150'000);
+
+    player.Relaunch();
+    player.Do("go home");
+    EXPECT_LT(player.Coins(), coins + 150'000);
+    EXPECT_GE(player.Coins(), coins);
+    EXPECT_EQ(player.Balance(), player.Ledger());
+}
+
+} // namespace

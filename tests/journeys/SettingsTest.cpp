@@ -1,0 +1,128 @@
+#include "engine/io/Files.h"
+#include "journeys/Player.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* kOnlyInBriscola = "tablePointsEnabled";
+
+class Settings : public testing::Test {
+protected:
+    Settings() { player.Do("go home"); }
+
+    void Relaunch() {
+        player.Do("run 1");
+        player.Relaunch();
+        player.Do("go home");
+    }
+
+    std::string File(const std::string& path) const { return engine::Files::Read(player.Folder() / path).value_or(""); }
+
+    std::string OnlyFileIn(const std::string& folder) const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(player.Folder() / folder))
+            files.push_back(entry.path());
+        EXPECT_EQ(files.size(), 1U);
+        return engine::Files::Read(files.at(0)).value_or("");
+    }
+
+    Player player{{"--edition", "scopa"}};
+};
+
+TEST_F(Settings, EverySwitchAndTheLanguageSurviveARelaunch) {
+    // Flipping a switch twice writes what the app believes.
+    const auto believed = [&] {
+        player.Tap({"TopBar/menu", "MenuPage/settings", "Settings/audio", "Settings/audio"});
+        return Player::Json::parse(File("Settings/SettingsData.json"));
+    };
+    const Player::Json before = believed();
+    player.Tap({"Settings/audio", "Settings/music", "Settings/notifications", "Settings/chat"});
+    player.Tap({"Settings/next", "Settings/language", "SettingsLanguage/Spanish"});
+    EXPECT_TRUE(player.Shows("Idioma"));
+
+    Relaunch();
+    EXPECT_TRUE(player.Shows("Jugar"));
+    const Player::Json after = believed();
+    for (const auto& setting : before.items())
+        EXPECT_EQ(after.at(setting.key()) == setting.value(), setting.key() == kOnlyInBriscola) << setting.key();
+}
+
+TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndTheRules) {
+    player.Tap({"TopBar/avatar", "Profile/nickname"});
+    player.Fill("ChangeNickname/newNickname", "<b>Ada</b>");
+    player.Tap({"ChangeNickname/confirm", "PopupIconSingleButton/confirm"});
+    player.Tap({"Profile/photo", "ChoosePhoto/newAvatar_05", "ChoosePhoto/confirm"});
+    player.Do("go home");
+    player.Tap({"HomePage/rules", "GameStyle/LONG", "GameStyle/Rebello", "GameStyle/confirm"});
+
+    Relaunch();
+    EXPECT_EQ(player.Profile("avatar"), "newAvatar_05");
+    EXPECT_EQ(player.Profile("rules"), "Rebello");
+    EXPECT_EQ(player.Profile("length"), "LONG");
+    player.Tap("TopBar/menu");
+    player.Do("run 1");
+    EXPECT_THAT(player.TextOf("MenuPage/greeting"), HasSubstr("<b>Ada</b>"));
+}
+
+TEST_F(Settings, UndoingOneOfTwoChangedRulesStillAsksAboutTheOther) {
+    player.Tap({"HomePage/rules", "GameStyle/LONG", "GameStyle/Napola", "GameStyle/Classica", "TopBar/back"});
+    EXPECT_TRUE(player.HasPopup());
+}
+
+TEST_F(Settings, AChosenDeckIsDownloadedAndDealt) {
+    const auto tableWith = [](Player& who, const std::string& deck) {
+        who.Tap({"HomePage/cards", "Cards/" + deck, "Cards/confirm"});
+        who.Do("go home");
+        who.Do("go match");
+        who.Await("the turn", [&] { return who.State().at("table").is_object() && who.State()["table"]["myTurn"]; });
+        who.Do("shot " + (who.Folder() / "table.png").string());
+        return engine::Files::Read(who.Folder() / "table.png").value_or("");
+    };
+    // The two see the same deal, so only the cards' faces can differ.
+    Player other({"--edition", "scopa"});
+    other.Do("go home");
+    EXPECT_NE(tableWith(player, "notturne"), tableWith(other, "leggibili"));
+    EXPECT_EQ(player.State().at("table"), other.State().at("table"));
+    EXPECT_FALSE(File("notturne_atlas.png").empty());
+}
+
+TEST_F(Settings, ASharedPictureIsSavedInTheDataFolder) {
+    player.Tap({"TopBar/menu", "MenuPage/shareLevel", "ShareSheet/done"});
+    EXPECT_GT(File("Shared/fenwaldo-1.jpg").size(), 10'000U);
+}
+
+TEST_F(Settings, TheDailyPrizeSchedulesAReminderAndTheNextStartCancelsIt) {
+    player.Do("run 10");
+    EXPECT_THAT(File("scheduled-notifications.jsonl"), HasSubstr("fireTime"));
+    player.Relaunch();
+    player.Do("run 0.5");
+    EXPECT_EQ(File("scheduled-notifications.jsonl"), "");
+}
+
+TEST_F(Settings, TheContactFormNeedsAnAddressAndConsentAndItsMailReachesTheOutbox) {
+    player.Tap({"TopBar/menu", "MenuPage/settings"});
+    player.Do("run 1");
+    player.Do("drag 225 700 225 400");
+    player.Tap("Settings/writeUs");
+    player.Fill("WriteUs/email", "ada@example");
+    player.Fill("WriteUs/message", "The Re looks tired");
+    player.Tap("WriteUs/accept");
+    EXPECT_FALSE(player.CanTap("WriteUs/send"));
+
+    player.Fill("WriteUs/email", "ada@example.org");
+    player.Tap("WriteUs/send");
+    player.Await("the confirmation", [&] { return player.HasPopup(); });
+    EXPECT_THAT(OnlyFileIn("outbox"), HasSubstr("The Re looks tired"));
+}
+
+TEST_F(Settings, TheDeveloperPanelNeedsItsOption) {
+    EXPECT_FALSE(player.CanTap("DebugWindow/toggle"));
+    player.Relaunch({"--developer"});
+    player.Do("go home");
+    EXPECT_TRUE(player.CanTap("DebugWindow/toggle"));
+}
+
+} // namespace
