@@ -63,8 +63,8 @@ TEST_F(Social, TheLobbyChatShowsEachLineOnceAndLiterallyAndItsWriterCanBeReporte
 
     Tap(ada, {"Multiplayer/chatAvatar", "Multiplayer/reportUser"});
     EXPECT_NE(MailToSupport().find("User " + ada.Id() + " reported user " + bo.Id()), std::string::npos);
-    if (ada.HasPopup())
-        ada.Do("back");
+    EXPECT_TRUE(ada.Shows("Message sent"));
+    ada.Do("back");
 
     Tap(ada, {"Multiplayer/chatAvatar", "Multiplayer/blockUser", "Multiplayer/chatAvatar"});
     EXPECT_EQ(ada.TextOf("Multiplayer/blockUser"), "Unblock");

@@ -60,7 +60,7 @@ void AccountManagement::Confirmations::GetData(UserLogData& data) {
 }
 
 void AccountManagement::Confirmations::Ask(std::string_view popupName, void (AccountManagement::*action)()) {
-    PopupManager::Instance().Show(popupName, {nullptr, actions_.Guard([this, action] { (actions_.*action)(); })});
+    PopupManager::Instance().Show(popupName, {nullptr, actions_.Guard(std::bind_front(action, &actions_))});
 }
 
 void AccountManagement::DeleteAccount() {
