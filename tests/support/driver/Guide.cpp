@@ -16,6 +16,8 @@ constexpr double kLongestWalk = 300;
 constexpr double kBetweenMoves = 0.25;
 /// The home page brings up prizes and messages a moment after it has been entered.
 constexpr double kHomeSettles = 2.5;
+/// A drag of this many canvas units turns the carousel by one table on every shape of screen.
+constexpr float kOneTable = 150;
 
 /// What leads on towards the home page, the most urgent first. A view that needs another tap adds its control here.
 constexpr std::string_view kWaysOn[] = {
@@ -154,10 +156,9 @@ void Guide::ClearTheWay() {
 
 void Guide::TurnCarouselTowards(const std::string& table) {
     const engine::Vec2 canvas = engine::Screen::CanvasSize();
-    const engine::Rect window = CanvasToWindow({0, 0, canvas.x, canvas.y});
-    const float y = window.y + window.height * 0.4F;
-    const engine::Vec2 left{window.x + window.width * 0.3F, y};
-    const engine::Vec2 right{window.x + window.width * 0.7F, y};
+    const engine::Rect path = CanvasToWindow({(canvas.x - kOneTable) / 2, canvas.y * 0.4F, kOneTable, 0});
+    const engine::Vec2 left{path.x, path.y};
+    const engine::Vec2 right{path.x + path.width, path.y};
     const bool forwards = PlaceOfTable(table) > PlaceOfTable(Shared::CGlobals::TYPE_TABLE_SINGLE);
     tester_.Drag(forwards ? right : left, forwards ? left : right);
     tester_.Run(1);
