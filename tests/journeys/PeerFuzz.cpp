@@ -38,6 +38,18 @@ constexpr const char* kProfile =
     R"("frame":"frame_1","chat":true,"seed":7,"deck":"$deck","userExperience":300,"userExperienceCurrentLevel":200,)"
     R"("userExperienceNextLevel":500})";
 
+/// A new one for each meeting, since the server limits the messages of a login.
+struct Opponent {
+    Opponent(int port, const std::string& device, const std::string& edition)
+        : http(port), events(port), login(http, device, edition == "scopa" ? "SCOPA" : "BRISCOLA") {
+        events.OpenEvents(login.token);
+    }
+
+    wire::Connection http;
+    wire::Connection events;
+    wire::Player login;
+};
+
 /// The real app meets, through the real server, an opponent who follows the protocol just well enough to stay at the
 /// table, and spoils everything else.
 class PeerFuzz : public testing::TestWithParam<std::string> {
@@ -59,10 +71,15 @@ protected:
         return json.is_object() ? json : Json::parse(Filled(text));
     }
 
+    /// For what ends the match when it is wrong.
+    Json SometimesSpoiled(const std::string& text, std::size_t oneIn) {
+        return mutator.OneIn(oneIn) ? Spoiled(text) : Json::parse(Filled(text));
+    }
+
     void Call(const char* service, const char* operation, const Json& data) {
         recent += data.dump() + "\n";
-        http.Post(foe.token, wire::CallText(service, operation, data, ++foe.number));
-        EXPECT_LT(Json::parse(http.ReadResponse().body).at("status"), 500) << data;
+        foe->http.Post(foe->login.token, wire::CallText(service, operation, data, ++foe->login.number));
+        EXPECT_LT(Json::parse(foe->http.ReadResponse().body).at("status"), 500) << data;
     }
 
     void Message(const Json& content) {
@@ -84,19 +101,19 @@ protected:
     }
 
     void AnswerEvents() {
+        wire::Connection& events = foe->events;
         for (pollfd waiting{events.Descriptor(), POLLIN, 0}; events.HasUnread() || poll(&waiting, 1, 0) > 0;) {
             Json event = events.ReadEvent();
             Json& data = event["data"];
             if (event["operation"] == "STARTING") {
                 matchId = data["lobbyId"];
-                Call("match", "create", {{"state", Spoiled(R"({"seed":7,"deck":"$deck","members":["{}","{}"]})")}});
+                Call("match", "create", {{"state", SometimesSpoiled(R"({"seed":7,"deck":"$deck"})", 4)}});
             } else if (event["service"] == "messaging") {
                 Hear(data["message"]["content"]);
             }
         }
     }
 
-    /// A legal throw, mostly left so.
     void Throw() {
         const CardNames hand = CardsIn(player, "foeHand");
         if (hand.empty() || HasTurn(player) || std::exchange(handAtLastThrow, hand) == hand)
@@ -109,13 +126,14 @@ protected:
                              {"param3", card.Name()},
                              {"param4", scopa::CombinationsToString(table.CapturesOf(card).combinations)},
                              {"turnVersion", 1}};
-        Turn(mutator.OneIn(4) ? Spoiled(record.dump()) : record);
+        ++throws;
+        Turn(SometimesSpoiled(record.dump(), 6));
     }
 
     /// A turn may carry any message, and the server does not look into it.
     void Babble() {
-        const Json message = Spoiled(mutator.OneIn(60) ? mutator.OneOf(kFarewells) : mutator.OneOf(kMessages));
-        if (mutator.OneIn(6))
+        const Json message = Spoiled(mutator.OneIn(200) ? mutator.OneOf(kFarewells) : mutator.OneOf(kMessages));
+        if (mutator.OneIn(20))
             Message(message);
         else
             Turn(message);
@@ -171,22 +189,25 @@ protected:
     void DropOutInTurn() {
         for (const char* command : {"GAME_IN_PROGRESS", "GET_TABLE_DATA"})
             Turn({{"command", command}, {"lobbyId", matchId}});
-        for (int step = 0; step < 10; ++step)
+        snapshot.clear();
+        for (int step = 0; step < 20 && snapshot.empty(); ++step)
             Step();
         player.Kill();
         player.Relaunch();
-        for (int step = 0; step < 40 && player.Node() != "GameSingle"; ++step) {
+        for (int step = 0; step < 60 && player.Node() != "GameSingle"; ++step) {
             Step();
-            for (const std::string control : {"ConsentNotice/agree", "PopupRequester/confirm"})
+            for (const std::string control :
+                 {"ConsentNotice/agree", "PopupRequester/confirm", "PopupSingleButton/confirm", "DailyPrize/collect"})
                 if (player.CanTap(control))
                     player.Do("tap " + control);
         }
+        rejoins += player.Node() == "GameSingle" ? 1 : 0;
     }
 
     void Play() {
         const std::size_t dropOutAt = mutator.Below(kStepsOfAMeeting);
         for (std::size_t step = 0; step < kStepsOfAMeeting && inputs.AreLeft() && !HasFailure(); ++step) {
-            if (player.Node() != "GameSingle" || player.CanTap("PopupSingleButton/confirm"))
+            if (player.Node() != "GameSingle")
                 return;
             if (step == dropOutAt)
                 DropOutInTurn();
@@ -205,35 +226,30 @@ protected:
     TemporaryFolder serverFolder;
     ServerProcess server{serverFolder.Path()};
     Player player{{"--edition", GetParam(), "--server", server.Url()}};
-    wire::Connection http{server.Port()};
-    wire::Connection events{server.Port()};
-    wire::Player foe{http, "foe", GetParam() == "scopa" ? "SCOPA" : "BRISCOLA"};
+    std::optional<Opponent> foe;
     soak::Inputs inputs{150};
     std::string matchId;
     std::string snapshot;
     std::string recent;
     CardNames handAtLastThrow;
     bool foeOwnsLobby = false;
+    int throws = 0;
+    int rejoins = 0;
 };
 
 TEST_P(PeerFuzz, Messages) {
     for (const char* message : kMessages)
         mutator.Learn(message);
     mutator.Learn(kProfile);
-    events.OpenEvents(foe.token);
-    int tablesDealt = 0;
-    // A spoiled profile may keep a meeting from its table, so a short run goes on until it has seen one.
-    auto goesOn = [&, spareMeetings = 10]() mutable {
-        return inputs.AreLeft() || (tablesDealt == 0 && spareMeetings-- > 0);
-    };
-    for (player.Do("go home"); goesOn() && !HasFailure(); player.Do("go home")) {
+    int meetings = 0;
+    for (player.Do("go home"); inputs.AreLeft() && !HasFailure(); player.Do("go home")) {
+        foe.emplace(server.Port(), "device " + std::to_string(++meetings), GetParam());
         Chat();
         Meet();
-        tablesDealt += CardsIn(player, "hand").empty() ? 0 : 1;
         Play();
     }
-    EXPECT_GT(tablesDealt, 0);
-    std::printf("%d tables dealt\n", tablesDealt);
+    EXPECT_GT(throws, 0) << "no table was reached";
+    std::printf("%d meetings, %d throws, %d rejoins\n", meetings, throws, rejoins);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PeerFuzz, testing::Values("briscola", "scopa"), [](const auto& it) { return it.param; });
