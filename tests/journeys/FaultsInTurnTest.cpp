@@ -90,10 +90,10 @@ const Leg kLegs[] = {
 class FaultsInTurn : public testing::TestWithParam<std::tuple<std::string, Leg>> {
 protected:
     /// Gives the number of calls that the leg made.
-    long Play(const std::string& spoil) try {
+    long Play(const std::string& spoil, int seed = 1) try {
         SCOPED_TRACE(spoil);
         const Leg& leg = std::get<Leg>(GetParam());
-        Optimist player({"--edition", std::get<std::string>(GetParam()), "--config", kConfig});
+        Optimist player({"--edition", std::get<std::string>(GetParam()), "--config", kConfig, "--seed", std::to_string(seed)});
         leg.prepare(player);
         const auto rowsBefore = std::ssize(player.LedgerReasons());
         const long callsBefore = player.LastCall();
@@ -124,14 +124,20 @@ protected:
 };
 
 TEST_P(FaultsInTurn, LeaveAUsableScreenAndPayNothingTwice) {
-    const long calls = Play(kNoFault);
     if (!soak::IsExhaustive()) {
+        Play(kNoFault);
         Play("spoil +1 alllost");
         return;
     }
+    // A won match with a video and a new level makes the most calls.
+    constexpr int kSeedsTried = 8;
+    std::pair<long, int> busiest;
+    for (int seed = 1; seed <= kSeedsTried; ++seed)
+        busiest = std::max(busiest, {Play(kNoFault, seed), seed});
+    const auto [calls, seed] = busiest;
     for (long call = 1; call <= calls; ++call)
         for (const char* fault : kFaults)
-            Play("spoil +" + std::to_string(call) + " " + fault);
+            Play("spoil +" + std::to_string(call) + " " + fault, seed);
     std::printf("%ld calls, each spoiled in every way\n", calls);
 }
 

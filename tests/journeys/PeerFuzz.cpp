@@ -204,9 +204,12 @@ protected:
         rejoins += player.Node() == "GameSingle" ? 1 : 0;
     }
 
+    /// Even a brief run lasts until a table has been reached.
+    bool GoesOn() const { return !HasFailure() && (inputs.AreLeft() || (throws == 0 && meetings < 10)); }
+
     void Play() {
         const std::size_t dropOutAt = mutator.Below(kStepsOfAMeeting);
-        for (std::size_t step = 0; step < kStepsOfAMeeting && inputs.AreLeft() && !HasFailure(); ++step) {
+        for (std::size_t step = 0; step < kStepsOfAMeeting && GoesOn(); ++step) {
             if (player.Node() != "GameSingle")
                 return;
             if (step == dropOutAt)
@@ -233,6 +236,7 @@ protected:
     std::string recent;
     CardNames handAtLastThrow;
     bool foeOwnsLobby = false;
+    int meetings = 0;
     int throws = 0;
     int rejoins = 0;
 };
@@ -241,8 +245,7 @@ TEST_P(PeerFuzz, Messages) {
     for (const char* message : kMessages)
         mutator.Learn(message);
     mutator.Learn(kProfile);
-    int meetings = 0;
-    for (player.Do("go home"); inputs.AreLeft() && !HasFailure(); player.Do("go home")) {
+    for (player.Do("go home"); GoesOn(); player.Do("go home")) {
         foe.emplace(server.Port(), "device " + std::to_string(++meetings), GetParam());
         Chat();
         Meet();
