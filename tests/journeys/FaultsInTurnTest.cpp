@@ -87,13 +87,13 @@ const Leg kLegs[] = {
     {"Shop", GoHome, Shop, {"Free product", "Bought coins_pack_small"}},
 };
 
-class FaultsInTurn : public testing::TestWithParam<std::tuple<std::string, Leg>> {
+class FaultsInTurn : public testing::TestWithParam<Leg> {
 protected:
     /// Gives the number of calls that the leg made.
     long Play(const std::string& spoil, int seed = 1) try {
-        SCOPED_TRACE(spoil);
-        const Leg& leg = std::get<Leg>(GetParam());
-        Optimist player({"--edition", std::get<std::string>(GetParam()), "--config", kConfig, "--seed", std::to_string(seed)});
+        SCOPED_TRACE(edition + ", " + spoil);
+        const Leg& leg = GetParam();
+        Optimist player({"--edition", edition, "--config", kConfig, "--seed", std::to_string(seed)});
         leg.prepare(player);
         const auto rowsBefore = std::ssize(player.LedgerReasons());
         const long callsBefore = player.LastCall();
@@ -116,33 +116,38 @@ protected:
         }
         return calls;
     } catch (const std::exception& stuck) {
-        ADD_FAILURE() << spoil << ": " << stuck.what();
+        ADD_FAILURE() << edition << ", " << spoil << ": " << stuck.what();
         return 0;
     }
 
+    void SpoilEveryCall() {
+        // A won match with a video and a new level makes the most calls.
+        constexpr int kSeedsTried = 8;
+        std::pair<long, int> busiest;
+        for (int seed = 1; seed <= kSeedsTried; ++seed)
+            busiest = std::max(busiest, {Play(kNoFault, seed), seed});
+        const auto [calls, seed] = busiest;
+        for (long call = 1; call <= calls; ++call)
+            for (const char* fault : kFaults)
+                Play("spoil +" + std::to_string(call) + " " + fault, seed);
+        std::printf("%s: %ld calls, each spoiled in every way\n", edition.c_str(), calls);
+    }
+
     static constexpr const char* kNoFault = "state";
+    std::string edition = "briscola";
 };
 
 TEST_P(FaultsInTurn, LeaveAUsableScreenAndPayNothingTwice) {
-    if (!soak::IsExhaustive()) {
+    if (soak::IsExhaustive()) {
+        SpoilEveryCall();
+        edition = "scopa";
+        SpoilEveryCall();
+    } else {
         Play(kNoFault);
         Play("spoil +1 alllost");
-        return;
     }
-    // A won match with a video and a new level makes the most calls.
-    constexpr int kSeedsTried = 8;
-    std::pair<long, int> busiest;
-    for (int seed = 1; seed <= kSeedsTried; ++seed)
-        busiest = std::max(busiest, {Play(kNoFault, seed), seed});
-    const auto [calls, seed] = busiest;
-    for (long call = 1; call <= calls; ++call)
-        for (const char* fault : kFaults)
-            Play("spoil +" + std::to_string(call) + " " + fault, seed);
-    std::printf("%ld calls, each spoiled in every way\n", calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FaultsInTurn,
-                         testing::Combine(testing::Values("briscola", "scopa"), testing::ValuesIn(kLegs)),
-                         [](const auto& it) { return std::get<0>(it.param) + std::get<1>(it.param).name; });
+INSTANTIATE_TEST_SUITE_P(, FaultsInTurn, testing::ValuesIn(kLegs), testing::PrintToStringParamName());
 
 } // namespace
