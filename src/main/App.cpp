@@ -5,6 +5,7 @@
 #include "main/EmbeddedTransport.h"
 #include "main/OutsideServices.h"
 #include "main/Scenes.h"
+#include "multiplayer/lobby/MultiplayerScreen.h"
 #include "platform/cloud/CloudClient.h"
 
 namespace {
@@ -13,8 +14,9 @@ std::unique_ptr<platform::CloudTransport> MakeTransport(const AppOptions& option
     if (!options.serverUrl.empty())
         return platform::MakeHttpTransport(options.serverUrl);
     const std::filesystem::path& folder = options.runtime.dataFolder;
-    return MakeEmbeddedTransport(folder, options.embeddedConfig,
-                                 [&] { ConnectionStatusChecker::unreadableDatabase = (folder / "server.db").string(); });
+    return MakeEmbeddedTransport(folder, options.embeddedConfig, [&] {
+        ConnectionStatusChecker::unreadableDatabase = (folder / "server.db").string();
+    });
 }
 
 } // namespace
@@ -22,6 +24,7 @@ std::unique_ptr<platform::CloudTransport> MakeTransport(const AppOptions& option
 App::App(const AppOptions& options) : runtime_(options.runtime) {
     Edition::SetCurrent(options.edition);
     cloud_ = std::make_unique<platform::CloudClient>(MakeTransport(options));
+    MultiplayerScreen::hasServer = !options.serverUrl.empty();
     outside_ = std::make_unique<OutsideServices>();
 
     engine::Scene::Define(kIntroScene, [this] { BuildIntro(*outside_); });

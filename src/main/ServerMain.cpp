@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +34,16 @@ void AllowManyConnections() {
     }
 }
 
+/// How far noon of that day is from now; empty when the text is no date.
+std::optional<std::chrono::seconds> TimeUntilNoon(const std::string& day) {
+    std::tm noon{};
+    noon.tm_hour = 12;
+    const char* rest = strptime(day.c_str(), "%Y-%m-%d", &noon);
+    if (!rest || *rest != '\0')
+        return std::nullopt;
+    return std::chrono::seconds(timegm(&noon) - std::time(nullptr));
+}
+
 int Fail(int exitCode, const std::string& message) {
     fmt::print(stderr, "fenwaldo-server: {}\n", message);
     return exitCode;
@@ -44,6 +55,7 @@ int main(int argc, char** argv) try {
     std::string dataFolder;
     std::string listen = "127.0.0.1:8450";
     std::string configFile;
+    std::string date;
     bool sandbox = false;
 
     CLI::App app("The backend of Fenwaldo, for playing online.", "fenwaldo-server");
@@ -54,7 +66,10 @@ int main(int argc, char** argv) try {
         ->type_name("HOST:PORT")
         ->capture_default_str();
     app.add_option("--config", configFile, "Changes to the built-in configuration")->check(CLI::ExistingFile);
-    app.add_flag("--sandbox", sandbox, "Accept test sign-ins and test receipts");
+    CLI::Option* sandboxFlag = app.add_flag("--sandbox", sandbox, "Accept test sign-ins and test receipts");
+    app.add_option("--date", date, "For tests: start the clock at noon of that day")
+        ->type_name("YYYY-MM-DD")
+        ->needs(sandboxFlag);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& problem) {
@@ -63,12 +78,16 @@ int main(int argc, char** argv) try {
     const std::optional<server::Endpoint> endpoint = server::Endpoint::Parse(listen);
     if (!endpoint)
         return Fail(kBadOption, "--listen takes HOST:PORT, not " + listen);
+    const auto clockShift = date.empty() ? std::chrono::seconds(0) : TimeUntilNoon(date);
+    if (!clockShift)
+        return Fail(kBadOption, "--date takes YYYY-MM-DD, not " + date);
 
     AllowManyConnections();
     server::HttpServer server({.dataFolder = dataFolder,
                                .shareFolder = ShareFolder(),
                                .configJson = configFile.empty() ? "" : ReadFile(configFile),
-                               .sandbox = sandbox},
+                               .sandbox = sandbox,
+                               .clock = [shift = *clockShift] { return std::chrono::system_clock::now() + shift; }},
                               *endpoint);
     server.StopOnSignals();
     fmt::print("listening on {}\n", server.Url());

@@ -1,6 +1,5 @@
 #include "journeys/Duel.h"
 
-#include <fmt/chrono.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,11 +14,6 @@ constexpr int kLongestMatch = 3000;
 
 std::string ServerConfig(bool relayRooms) {
     return Player::Json{{"startingBalance", {{"coins", Duel::kStartingCoins}}}, {"relayRooms", relayRooms}}.dump();
-}
-
-/// The server keeps the real date, and a device asks for the leaderboard of its own month.
-std::string Today() {
-    return fmt::format("{:%F}", fmt::gmtime(std::time(nullptr)));
 }
 
 bool SeeTheSameCards(const Player& one, const Player& other) {
@@ -48,8 +42,8 @@ bool HasTurn(const Player& player) {
 
 Duel::Duel(const std::string& edition, bool relayRooms)
     : server(serverFolder_.Path(), 0, ServerConfig(relayRooms)),
-      owner({"--edition", edition, "--server", server.Url(), "--date", Today(), "--seed", "1"}),
-      guest({"--edition", edition, "--server", server.Url(), "--date", Today(), "--seed", "2"}) {
+      owner({"--edition", edition, "--server", server.Url(), "--date", ServerProcess::kDate, "--seed", "1"}),
+      guest({"--edition", edition, "--server", server.Url(), "--date", ServerProcess::kDate, "--seed", "2"}) {
     owner.Do("go home");
     guest.Do("go home");
 }

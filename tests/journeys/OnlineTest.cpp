@@ -76,6 +76,9 @@ TEST_P(OnlineMatch, AfterADeclinedChallengeARandomMatchIsFreeAndTheComputerFinis
 }
 
 TEST_P(OnlineMatch, AThirdClientsForgedAndMalformedMessagesChangeNothing) {
+    duel.MeetAtRandom();
+    PlayToTheMiddle();
+
     wire::Connection calls(duel.server.Port());
     wire::Connection events(duel.server.Port());
     wire::Player stranger(calls, "stranger", GetParam() == "scopa" ? "SCOPA" : "BRISCOLA");
@@ -84,8 +87,6 @@ TEST_P(OnlineMatch, AThirdClientsForgedAndMalformedMessagesChangeNothing) {
         stranger.Call(calls, "messaging", "send", {{"toProfileIds", recipients}, {"content", content}});
     };
 
-    duel.MeetAtRandom();
-    PlayToTheMiddle();
     const Player& thrower = HasTurn(owner) ? owner : guest;
     const Player::Json before = {owner.State().at("table"), guest.State().at("table")};
     const wire::Json junk = wire::Json::array({1, wire::Json::object(), "x"});
@@ -103,12 +104,14 @@ TEST_P(OnlineMatch, AThirdClientsForgedAndMalformedMessagesChangeNothing) {
                                         {"param4", "[]"}});
         send({owner.Id(), guest.Id()}, {{"command", command}, {"param3", junk}, {"lobbyId", junk}, {"extra", 1}});
     }
-    duel.Run(10);
+    // Asked at every step, because the server drops a connection that is idle for long.
+    for (int step = 0; step < 20; ++step) {
+        duel.Run(0.5);
+        send({stranger.id}, {{"command", "ECHO"}});
+        ASSERT_EQ(events.Await("INCOMING").at("message").at("content").at("command"), "ECHO") << "someone answered";
+    }
     EXPECT_EQ(before, (Player::Json{owner.State().at("table"), guest.State().at("table")}));
     EXPECT_FALSE(owner.HasPopup() || guest.HasPopup());
-
-    send({stranger.id}, {{"command", "FIRST"}});
-    EXPECT_EQ(events.Await("INCOMING").at("message").at("content").at("command"), "FIRST") << "someone answered";
     duel.Finish();
 }
 

@@ -191,13 +191,24 @@ TEST_F(Social, AnOpenTableIsListedUntilItsOwnerClosesItAndNobodyIsSeatedAtIt) {
 
     Tap(bo, {"Multiplayer/allTables", "Tables/table"});
     EXPECT_TRUE(bo.HasPopup());
-    duel.Run(16);
-    EXPECT_FALSE(bo.HasPopup());
+    duel.Await("the refusal", [&] { return bo.Shows("couldn't get a seat"); });
+    Tap(bo, {"PopupSingleButton/confirm"});
     EXPECT_EQ(bo.TextOf("Tables/tableName"), NameOf(ada));
 
     Tap(ada, {"Multiplayer/createTable"});
     AwaitText(ada, "Multiplayer/createTable", "Open a table");
     AwaitText(bo, "Tables/tableName", "");
+}
+
+TEST(Lobby, WithoutAServerItSaysSoInsteadOfSearching) {
+    Player ada;
+    ada.Do("go home");
+    ada.Do("go search");
+    ada.Await("the notice", [&] { return ada.Shows("nobody to meet"); });
+    ada.Tap("PopupSingleButton/confirm");
+    ada.Await(
+        "the lobby", [&] { return ada.CanTap("Multiplayer/search"); }, 5);
+    EXPECT_TRUE(ada.Shows("Not connected to a server"));
 }
 
 } // namespace

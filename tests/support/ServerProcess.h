@@ -10,10 +10,13 @@
 /// `configJson` is a merge patch on the built-in configuration.
 class ServerProcess : public ChildProcess {
 public:
+    /// Its clock starts at noon of this day, as the driver's does, so that no test meets the turn of a day or a month.
+    static constexpr const char* kDate = "2026-03-14";
+
     explicit ServerProcess(const std::filesystem::path& dataFolder, int port = 0, const std::string& configJson = "{}")
         : ChildProcess("fenwaldo-server",
                        {"--data", dataFolder.string(), "--listen", "127.0.0.1:" + std::to_string(port), "--sandbox",
-                        "--config", WriteConfig(dataFolder, configJson)}) {
+                        "--date", kDate, "--config", WriteConfig(dataFolder, configJson)}) {
         const std::string prefix = "listening on ";
         const std::string line = ReadLine().value_or("");
         if (!line.starts_with(prefix))

@@ -5,6 +5,7 @@
 #include "foundation/events/EventSystem.h"
 #include "foundation/player/CGlobals.h"
 #include "multiplayer/manager/MultiplayerManager.h"
+#include "multiplayer/players/Contacts.h"
 #include "multiplayer/players/UserStatusDisplay.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/ButtonActionOnVideoReward.h"
@@ -49,6 +50,7 @@ void MultiplayerScreen::EnterScreen() {
     isFree = true;
 
     Root().Set("prize", CGlobals::MULTIPLAYER_WIN_RANDOM);
+    Root().Set("hasServer", hasServer);
     ToggleCreateTableButtonLabel();
     ChatPreferences();
     ShowFindPlayer(false);
@@ -88,6 +90,10 @@ void MultiplayerScreen::CheckFriendInvitation() {
 }
 
 void MultiplayerScreen::DoGetRandomOpponent() {
+    if (!hasServer) {
+        Contacts::Announce("Lobby_Title", "Lobby_NoServerHelp");
+        return;
+    }
     MultiplayerManager::Instance->FindPlayers();
     ShowFindPlayer(true);
     MultiplayerManager::ResetAbandonedMatchCount();

@@ -31,6 +31,8 @@ public:
     using Relation = MultiplayerChatRow::Status;
 
     static inline engine::Weak<MultiplayerScreen> Instance;
+    /// False with the backend inside the app, where there is nobody else to meet.
+    static inline bool hasServer = true;
 
     MultiplayerScreen();
 
@@ -118,7 +120,7 @@ private:
 
     // Challenges
     void ShowWaiter(const std::string& title, const std::string& message, float seconds);
-    void WaitForAnswer(const std::string& name);
+    void WaitForAnswer(const std::string& name, engine::Action onSilence = {});
     void PopupWaitFoe();
     void AutoClosePopupWaitJoin();
     void AskToPlay(const std::string& title, const std::string& name, const std::string& profileId,

@@ -7,6 +7,7 @@ View {
     id: lobby
 
     property int prize: 0
+    property bool hasServer: true
     property bool searching: false
     property bool chatEnabled: false
     property bool chatOpen: false
@@ -97,7 +98,7 @@ View {
                 Label {
                     objectName: "prize"
                     width: parent.width
-                    markup: Words.text("Lobby_Prize").replace("[%win]", Words.number(lobby.prize))
+                    markup: Words.text(lobby.hasServer ? "Lobby_Prize" : "Lobby_NoServer").replace("[%win]", Words.number(lobby.prize))
                 }
                 Label {
                     objectName: "rules"

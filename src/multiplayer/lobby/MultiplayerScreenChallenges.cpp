@@ -40,7 +40,7 @@ void MultiplayerScreen::SendJoinRequest(const std::string& lobbyId, const std::s
     Log(fmt::format("{} - {} - {} - {}", lobbyId, ownerId, GlobalsManager::Settings().DisplayName, MyId()));
     MultiplayerManager::SendMessage(ownerId,
                                     Json({{"command", MultiplayerManager::MSG_JOIN_REQUEST}, {"lobbyId", lobbyId}}));
-    WaitForAnswer(tableName);
+    WaitForAnswer(tableName, [tableName] { Contacts::Announce("HELP_INFO_TITLE", "Tables_NoSeat", tableName); });
 }
 
 void MultiplayerScreen::SendFriendJoinRequest(const std::string& profileId, const std::string& friendId,
@@ -64,11 +64,15 @@ void MultiplayerScreen::ShowWaiter(const std::string& title, const std::string& 
     popupWaiter_ = DirectPopup::Show(DirectPopup::Type::Waiter, {title, message}, {}, seconds);
 }
 
-void MultiplayerScreen::WaitForAnswer(const std::string& name) {
+void MultiplayerScreen::WaitForAnswer(const std::string& name, engine::Action onSilence) {
     isFree = false;
     ShowWaiter(_L("CHALLENGE_SENT"), Contacts::TextAbout("WAIT_ACCEPT_CHALLENGE", name),
                Constants::TIMEOUT_MULTIPLAYER_POPUP);
-    InvokeUnscaled(kAutoCloseWait, Constants::TIMEOUT_MULTIPLAYER_POPUP, [this] { AutoClosePopupWaitJoin(); });
+    InvokeUnscaled(kAutoCloseWait, Constants::TIMEOUT_MULTIPLAYER_POPUP, [this, onSilence = std::move(onSilence)] {
+        AutoClosePopupWaitJoin();
+        if (onSilence)
+            onSilence();
+    });
 }
 
 void MultiplayerScreen::PopupWaitFoe() {
@@ -83,8 +87,7 @@ void MultiplayerScreen::AutoClosePopupWaitJoin() {
 
 void MultiplayerScreen::ShowJoinDeclinedPopup(const std::string& name) {
     AutoClosePopupWaitJoin();
-    DirectPopup::Show(DirectPopup::Type::Singlebutton,
-                      {_L("HELP_INFO_TITLE"), Contacts::TextAbout("FOE_DENY", name), _L("OK")});
+    Contacts::Announce("HELP_INFO_TITLE", "FOE_DENY", name);
 }
 
 void MultiplayerScreen::ShowFriendJoinPopup(const std::string& name, const std::string& profileId) {
@@ -105,13 +108,14 @@ void MultiplayerScreen::ShowJoinPopup(const std::string& name, const std::string
 void MultiplayerScreen::AskToPlay(const std::string& title, const std::string& name, const std::string& profileId,
                                   engine::Action decline, engine::Action accept) {
     // The name goes in last, so that nothing in it is taken for a placeholder.
-    const std::string question = _L("PLAY_WITH_YOU", {"[%win]", Util::InserThousandInToString(CGlobals::MULTIPLAYER_WIN),
-                                                      "[%pay]", Util::InserThousandInToString(CGlobals::MULTIPLAYER_PAY),
-                                                      "[%user]", engine::Markup::Escape(name)});
+    const std::string question =
+        _L("PLAY_WITH_YOU",
+           {"[%win]", Util::InserThousandInToString(CGlobals::MULTIPLAYER_WIN), "[%pay]",
+            Util::InserThousandInToString(CGlobals::MULTIPLAYER_PAY), "[%user]", engine::Markup::Escape(name)});
     ClosePopupJoin();
-    popupJoin_ = DirectPopup::Show(DirectPopup::Type::Doublebutton, {title, question, _L("NO"), _L("YES")},
-                                   {Guard(std::move(decline)), Guard(std::move(accept))},
-                                   Constants::TIMEOUT_MULTIPLAYER_POPUP);
+    popupJoin_ =
+        DirectPopup::Show(DirectPopup::Type::Doublebutton, {title, question, _L("NO"), _L("YES")},
+                          {Guard(std::move(decline)), Guard(std::move(accept))}, Constants::TIMEOUT_MULTIPLAYER_POPUP);
     if (popupJoin_)
         popupJoin_->Root().Set("cancelIndex", 0);
     InvokeUnscaled(kAutoCloseRequest, Constants::TIMEOUT_MULTIPLAYER_POPUP,

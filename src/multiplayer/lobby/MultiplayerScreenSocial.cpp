@@ -2,13 +2,11 @@
 #include "backend/contract/events/SocialEvents.h"
 #include "engine/io/Resources.h"
 #include "foundation/events/EventSystem.h"
-#include "foundation/text/Lang.h"
 #include "multiplayer/lobby/LobbyLinks.h"
 #include "multiplayer/lobby/MultiplayerScreen.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
 #include "multiplayer/players/Contacts.h"
-#include "ui/popups/DirectPopup.h"
 
 #include <fmt/core.h>
 
@@ -17,11 +15,6 @@ using namespace protocol;
 namespace {
 
 constexpr std::size_t kReportedRows = 30;
-
-void Announce(const char* titleKey, const char* messageKey, const std::string& name) {
-    DirectPopup::Show(DirectPopup::Type::Singlebutton,
-                      {Lang::_L(titleKey), Contacts::TextAbout(messageKey, name), Lang::_L("OK")});
-}
 
 } // namespace
 
@@ -77,8 +70,7 @@ void MultiplayerScreen::ButtonAddUser() {
         EventSystem::Raise(&ISetOpponentStatus::RemoveFavouriteOpponent, chatSelectedUser_,
                            SelectedUserBecomes(Relation::None));
     else
-        EventSystem::Raise(&ISetOpponentStatus::SetFavouriteOpponent, chatSelectedUser_,
-                           SelectedUserBecomes(Relation::Favourite));
+        Contacts::AddFavourite(chatSelectedUser_, SelectedUserBecomes(Relation::Favourite));
 }
 
 void MultiplayerScreen::ButtonBlockUser() {
@@ -86,8 +78,7 @@ void MultiplayerScreen::ButtonBlockUser() {
         EventSystem::Raise(&ISetOpponentStatus::RemoveBlockedOpponent, chatSelectedUser_,
                            SelectedUserBecomes(Relation::None));
     else
-        EventSystem::Raise(&ISetOpponentStatus::SetBlockedOpponent, chatSelectedUser_,
-                           SelectedUserBecomes(Relation::Blocked));
+        Contacts::Block(chatSelectedUser_, SelectedUserBecomes(Relation::Blocked));
 }
 
 void MultiplayerScreen::ButtonReportUser() const {
@@ -100,11 +91,11 @@ void MultiplayerScreen::ButtonReportUser() const {
 }
 
 void MultiplayerScreen::ShowFriendshipSendedPopup(const std::string& name) {
-    Announce("friend_request_tt", "friend_request_message", name);
+    Contacts::Announce("friend_request_tt", "friend_request_message", name);
 }
 
 void MultiplayerScreen::ShowBlockedFoePopup(const std::string& name) {
-    Announce("block_user", "blocked_foe", name);
+    Contacts::Announce("block_user", "blocked_foe", name);
 }
 
 void MultiplayerScreen::BlockUser(const OpponentData& opponent) {
@@ -115,7 +106,7 @@ void MultiplayerScreen::BlockUser(const OpponentData& opponent) {
 }
 
 void MultiplayerScreen::AddFriendshipUser(const OpponentData& opponent) {
-    EventSystem::Raise(&ISetOpponentStatus::SetFavouriteOpponent, opponent, [opponent](bool added) {
+    Contacts::AddFavourite(opponent, [opponent](bool added) {
         if (!added)
             return;
         MultiplayerManager::SendAcceptedFriendship(MyId(), opponent.id);

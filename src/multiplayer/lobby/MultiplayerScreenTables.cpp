@@ -1,10 +1,9 @@
-#include "foundation/text/Lang.h"
 #include "multiplayer/lobby/LobbyLinks.h"
 #include "multiplayer/lobby/MultiplayerScreen.h"
 #include "multiplayer/lobby/TableListElement.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
-#include "ui/popups/DirectPopup.h"
+#include "multiplayer/players/Contacts.h"
 
 #include <algorithm>
 
@@ -60,8 +59,7 @@ void MultiplayerScreen::OnLobbyCreated(const std::string& lobbyId) {
         MultiplayerManager::Instance->LeaveLobby();
         return;
     }
-    const char* message = lobbyId.empty() ? "Table_creation_error" : "Create_table_text";
-    DirectPopup::Show(DirectPopup::Type::Singlebutton, {Lang::_L("CREATE_TABLE"), Lang::_L(message), Lang::_L("OK")});
+    Contacts::Announce("CREATE_TABLE", lobbyId.empty() ? "Table_creation_error" : "Create_table_text");
     if (lobbyId.empty())
         ToggleCreateTableButtonLabel();
     else

@@ -1,9 +1,8 @@
 #include "screens/social/OpponentScreens.h"
 
-#include "backend/contract/events/SocialEvents.h"
-#include "foundation/events/EventSystem.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
+#include "multiplayer/players/Contacts.h"
 #include "screens/social/OpponentItem.h"
 
 #include <fmt/core.h>
@@ -54,9 +53,10 @@ void OpponentScreen::AddToList(OpponentItem& row, Relation list) {
             shown->Enable(true);
         }
     });
-    EventSystem::Raise(list == Relation::Favourite ? &ISetOpponentStatus::SetFavouriteOpponent
-                                                   : &ISetOpponentStatus::SetBlockedOpponent,
-                       opponent, onResult);
+    if (list == Relation::Favourite)
+        Contacts::AddFavourite(opponent, onResult);
+    else
+        Contacts::Block(opponent, onResult);
 }
 
 void OpponentScreen::OnAddedToList(const OpponentData& opponent, Relation list) {

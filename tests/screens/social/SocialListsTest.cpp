@@ -6,6 +6,7 @@
 #include "screens/social/OpponentScreens.h"
 #include "support/EngineTest.h"
 #include "support/FreshPlayerState.h"
+#include "ui/popups/StandardPopups.h"
 
 #include <algorithm>
 
@@ -57,18 +58,24 @@ protected:
     SlowBackend& backend = Spawn<SlowBackend>("Backend");
 };
 
-TEST_F(SocialLists, ARowWaitsForItsAnswerAndARefusalChangesNothing) {
+TEST_F(SocialLists, ARowWaitsForItsAnswerAndAFullListIsExplainedAndUnchanged) {
+    StandardPopups::Define();
+    lists.maxFavouriteOpponents = 0;
     Enter(Spawn<OpponentScreen>("Opponent"));
     tester.Tap("Opponent/favourite");
     tester.Tap("Opponent/blocked");
     ASSERT_EQ(backend.changes.size(), 1U);
 
     backend.changes[0](false);
+    tester.Run(0.5);
+    EXPECT_TRUE(tester.TextOf("PopupSingleButton/message").starts_with("Your friends list is full"));
+    tester.Tap("PopupSingleButton/confirm");
+    tester.Run(0.5);
     EXPECT_EQ(tester.TextOf("Opponent/favourite"), "Add");
     tester.Tap("Opponent/blocked");
     backend.changes.at(1)(true);
     EXPECT_EQ(tester.TextOf("Opponent/blocked"), "Blocked");
-    EXPECT_EQ(tester.TextOf("Opponent/favouriteCounter"), "5");
+    EXPECT_EQ(tester.TextOf("Opponent/favouriteCounter"), "0");
     EXPECT_EQ(tester.TextOf("Opponent/blockedCounter"), "4");
 }
 
