@@ -29,7 +29,7 @@ void MultiplayerScreen::AwakeScreen() {
     userStatus_ = Add<UserStatusDisplay>(Find("userStatus"));
     buttonActionVideoReward_ = Add<ButtonActionOnVideoReward>(Find("search"));
     findPlayerTimer_ = Add<PopupTimer>(Find<engine::Label>("searchTimer"));
-    OnClick("cancelSearch", [this] { OnEndFindPlayer(); });
+    OnClick("cancelSearch", [this] { CancelRandomOpponent(); });
     BindTables();
     BindChat();
     BindToolMenu();

@@ -107,6 +107,7 @@ private:
     void LockSearchAfterAbandoning();
     void CheckFriendInvitation();
     void DoGetRandomOpponent();
+    void CancelRandomOpponent() { OnEndFindPlayer(); }
 
     // Tables
     void BindTables();
@@ -150,6 +151,7 @@ private:
     void BindToolMenu();
     void ShowToolMenu(const engine::Item& avatar, const MultiplayerChatRow& row);
     void HideToolMenu() const;
+    void ButtonChallangeUser() const { InviteChatUser(chatSelectedUser_.id, chatSelectedUser_.username); }
     void ButtonAddUser();
     void ButtonBlockUser();
     void ButtonReportUser() const;

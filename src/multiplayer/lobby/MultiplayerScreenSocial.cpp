@@ -34,7 +34,7 @@ void MultiplayerScreen::BindToolMenu() {
         });
     };
     OnClick("dismissMenu", [this] { HideToolMenu(); });
-    bind("challengeUser", [this] { InviteChatUser(chatSelectedUser_.id, chatSelectedUser_.username); });
+    bind("challengeUser", [this] { ButtonChallangeUser(); });
     bind("addUser", [this] { ButtonAddUser(); });
     bind("blockUser", [this] { ButtonBlockUser(); });
     bind("reportUser", [this] { ButtonReportUser(); });

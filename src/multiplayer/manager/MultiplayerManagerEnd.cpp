@@ -23,6 +23,12 @@ int SeedAfter(int seed) {
     return SeededRandom(seed).Next(kLowest, kBeyondHighest);
 }
 
+void SendNewSeed(const std::string& profileId, int seed, const std::string& deck) {
+    MultiplayerManager::SendMessage(
+        profileId,
+        Json({{"command", MultiplayerManager::MSG_NEW_SEED}, {"seed", seed}, {"deck", deck}, {"profileId", MyId()}}));
+}
+
 } // namespace
 
 void MultiplayerManager::GenerateAndSendNewSeed(bool send) {
@@ -37,8 +43,7 @@ void MultiplayerManager::GenerateAndSendNewSeed(bool send) {
     HandleNetwork::SEED_MULTIPLAYER = seed;
     HandleNetwork::DECK_MULTIPLAYER = deck;
     if (isShared && IsOwner())
-        SendMessage(CGlobalsScopa::FOEID,
-                    Json({{"command", MSG_NEW_SEED}, {"seed", seed}, {"deck", deck}, {"profileId", MyId()}}));
+        SendNewSeed(CGlobalsScopa::FOEID, seed, deck);
 }
 
 void MultiplayerManager::OnNewSeed(const BCGSData& content) const {

@@ -41,6 +41,12 @@ bool IsPlayedOut(const IGameManager& game) {
     return table && table->deck.empty() && table->hand.empty() && table->foeHand.empty();
 }
 
+void SendGameStillInProgress(const std::string& profileId, const std::string& matchId) {
+    MultiplayerManager::SendMessage(profileId, Json({{"command", MultiplayerManager::MSG_GAME_STILL_IN_PROGRESS},
+                                                     {"profileId", MyId()},
+                                                     {"lobbyId", matchId}}));
+}
+
 } // namespace
 
 void MultiplayerManager::SaveLobbyLocal(const std::string& matchId, const std::string& opponentId) {
@@ -179,8 +185,7 @@ void MultiplayerManager::OnFoeAsksForMatch() {
     if (!IsOnlineTableRunning() || IsPlayedOut(*GameManager::instance))
         return;
     Log("Sono in attesa dell'avversario.");
-    SendMessage(CGlobalsScopa::FOEID,
-                Json({{"command", MSG_GAME_STILL_IN_PROGRESS}, {"profileId", MyId()}, {"lobbyId", lobbyIdCache_}}));
+    SendGameStillInProgress(CGlobalsScopa::FOEID, lobbyIdCache_);
 }
 
 void MultiplayerManager::OnFoeAsksForTable() {

@@ -91,6 +91,12 @@ void OnFeeAnswered(ResponseType result, const std::shared_ptr<TableCheckData>& c
     SendAnalyticsData("friends", fee);
 }
 
+/// The match goes on whatever the answer.
+void PayFriendlyTable(const engine::Owner& owner) {
+    if (auto* tables = FindBackendComponent<BackendTableHandler>())
+        tables->CheckFunds(kFriendlyTable, ::CGlobals::MULTIPLAYER_PAY, 0, owner.Guard(OnFeeAnswered));
+}
+
 } // namespace
 
 void MultiplayerManager::StartMatch() {
@@ -143,10 +149,10 @@ void MultiplayerManager::StartGame(const BCGSData& matchState) {
     InvokeUnscaled("EnableCheckPresence", kBeforePresenceWatch, [this] { WatchFoe(); });
     OpenMatchView();
 
-    if (!friendlyMatch_)
+    if (friendlyMatch_)
+        PayFriendlyTable(*this);
+    else
         SendAnalyticsData("multiplayer", 0);
-    else if (auto* tables = FindBackendComponent<BackendTableHandler>())
-        tables->CheckFunds(kFriendlyTable, ::CGlobals::MULTIPLAYER_PAY, 0, Guard(OnFeeAnswered));
 }
 
 void MultiplayerManager::SeatPlayers() {

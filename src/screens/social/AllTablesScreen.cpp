@@ -32,7 +32,7 @@ void AllTablesScreen::EnterScreen() {
 
 void AllTablesScreen::LeaveScreen() {
     KeepRefreshing(false);
-    ShowTables(0);
+    HideAllTables();
 }
 
 void AllTablesScreen::UpdateList(const std::vector<LobbyData>& lobbies) {

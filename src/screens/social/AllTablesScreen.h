@@ -21,6 +21,7 @@ public:
     void UpdateList(const std::vector<LobbyData>& lobbies);
     /// Shows the next ten.
     void ShowMoreTables();
+    void HideAllTables() { ShowTables(0); }
     int FindTableByProfileId(const std::string& profileId) const override;
     void RemoveTable(const std::string& profileId) override;
 

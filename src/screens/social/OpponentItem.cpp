@@ -3,9 +3,9 @@
 #include "multiplayer/players/Portrait.h"
 
 void OpponentItem::Awake() {
-    Find<engine::Button>("favourite").OnClick(*this, [this] { Run(onFavouriteCallback_); });
-    Find<engine::Button>("blocked").OnClick(*this, [this] { Run(onBlockedCallback_); });
-    Find<engine::Button>("options").OnClick(*this, [this] { Run(onOptionsCallback_); });
+    Find<engine::Button>("favourite").OnClick(*this, [this] { DoFavouriteAction(); });
+    Find<engine::Button>("blocked").OnClick(*this, [this] { DoBlockedAction(); });
+    Find<engine::Button>("options").OnClick(*this, [this] { DoOptionsAction(); });
 }
 
 void OpponentItem::Run(engine::Action action) const {

@@ -24,6 +24,10 @@ public:
     /// While off, the buttons do nothing.
     void Enable(bool enabled) { isEnabled_ = enabled; }
 
+    void DoFavouriteAction() const { Run(onFavouriteCallback_); }
+    void DoBlockedAction() const { Run(onBlockedCallback_); }
+    void DoOptionsAction() const { Run(onOptionsCallback_); }
+
 protected:
     void Awake() override;
 

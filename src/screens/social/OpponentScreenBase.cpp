@@ -20,11 +20,11 @@ void OpponentScreenBase::EnterScreen() {
 }
 
 void OpponentScreenBase::LeaveScreen() {
-    DestroyRows(rows_);
+    ClearContainer();
 }
 
 void OpponentScreenBase::PopulateContainer() {
-    DestroyRows(rows_);
+    ClearContainer();
     UpdateCounters();
     const OpponentGroupBase* opponents = GetOpponents();
     if (!opponents || opponents->data.empty()) {

@@ -41,5 +41,7 @@ protected:
     static const char* ListName(Relation list);
 
 private:
+    void ClearContainer() { DestroyRows(rows_); }
+
     Rows rows_;
 };
