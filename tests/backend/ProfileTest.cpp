@@ -69,6 +69,16 @@ TEST_F(ProfileTest, ANicknameIsFreeOrPaidOrRefusedWithAReason) {
     EXPECT_EQ(Account().currency1, 2000 - Constants::PRICE_CHANGE_USERNAME);
 }
 
+TEST_F(ProfileTest, TheDeviceAdoptsTheNicknameAndThePriceThatTheServerSettledOn) {
+    StartOnline();
+    for (const char* name : {"Ada", "Bice", " Carla "})
+        EXPECT_THAT(Ask(&IChangeNicknameRequest::OnChangeNickname, name, true), ElementsAre("nickname yes"));
+
+    const int coinsOnDevice = GlobalsManager::Settings().Currency1();
+    EXPECT_EQ(GlobalsManager::Settings().UserName(), "Carla");
+    EXPECT_EQ(coinsOnDevice, Account().currency1);
+}
+
 TEST_F(ProfileTest, PlayersAreFoundListedAndRemoved) {
     StartOnline(R"({"maxFriends":1})");
     const std::string adaId = AddPlayer("Ada");

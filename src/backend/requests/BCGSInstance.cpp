@@ -82,11 +82,20 @@ bool BCGSInstance::Authenticated() const {
     return Available() && platform::Cloud().IsAuthenticated();
 }
 
+void BCGSInstance::SetAvailability(bool available) {
+    if (std::exchange(ready_, available) != available)
+        BrainCloudAvailable.Emit(available);
+}
+
+void BCGSInstance::Stop() {
+    stopped_ = true;
+    ResetInstance();
+    SetAvailability(false);
+}
+
 void BCGSInstance::Update() {
-    if (!ready_ && platform::HasCloud()) {
-        ready_ = true;
-        BrainCloudAvailable.Emit(true);
-    }
+    if (!stopped_ && platform::HasCloud())
+        SetAvailability(true);
 }
 
 void BCGSInstance::SendScriptRequest(const BCGSRequest& request, BCGSRequest::Callback onReply) {

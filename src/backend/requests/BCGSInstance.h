@@ -28,6 +28,10 @@ public:
     /// True from the first frame on which there is a cloud client.
     bool Available() const;
     bool Authenticated() const;
+    /// Announces a change on `BrainCloudAvailable`.
+    void SetAvailability(bool available);
+    /// Ends the login and stays unavailable from then on.
+    void Stop();
 
     /// Logs in with the device id, creating the account if need be.
     void DeviceAuthenticationRequest(const BCGSData& loginData, AuthCallback onSuccess, AuthCallback onFailure);
@@ -63,4 +67,5 @@ private:
     static void AuthenticationFailed(const platform::CloudReply& reply, const AuthCallback& onFailure);
 
     bool ready_ = false;
+    bool stopped_ = false;
 };

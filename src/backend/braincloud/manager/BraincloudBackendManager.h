@@ -18,6 +18,8 @@ public:
 
     /// Reloads the frames and which of them the player has earned.
     void RefreshAchievementsData();
+    /// The achievements are all the game data there is.
+    void RetrieveGameData() { RefreshAchievementsData(); }
     /// Checks the backend's experience configuration, and only logs the outcome.
     void SetExperienceRewardData();
 

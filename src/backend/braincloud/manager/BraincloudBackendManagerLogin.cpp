@@ -87,7 +87,7 @@ void BraincloudBackendManager::LoginComplete(ResponseType result) {
         return AnnounceOffline();
     }
     CLog::Log("Game", "Retrieving game data...");
-    RefreshAchievementsData();
+    RetrieveGameData();
     CLog::Log("Authentication", "Authentication Complete, retrieving player data...");
     RetrievePlayerData();
     GetPushRegistrationToken();

@@ -77,8 +77,10 @@ void IdentityResponder::OnAppleAuthenticationRequest(Callback onSuccessfulConnec
 }
 
 void ProfileResponder::OnChangeNickname(const std::string& newNickname, bool forFree) {
-    const auto onChanged = [newNickname, forFree](const BCGSData&) {
-        AdoptNickname(newNickname, forFree);
+    const auto onChanged = [newNickname, forFree](const BCGSData& answer) {
+        // The backend has the last word on the spelling and on whether the change was free.
+        const std::string accepted = answer.GetString("displayName");
+        AdoptNickname(accepted.empty() ? newNickname : accepted, answer.GetBoolean("free").value_or(forFree));
         EventSystem::Raise(&IChangeNicknameResponse::OnNicknameChanged, true, NicknameError::None);
     };
     const auto onRefused = [](const BCGSData& answer) {

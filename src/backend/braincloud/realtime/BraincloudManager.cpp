@@ -2,10 +2,10 @@
 
 #include "backend/braincloud/ScriptCalls.h"
 #include "backend/contract/BackendManager.h"
-#include "engine/system/Device.h"
 #include "backend/contract/links/PopupLinks.h"
 #include "backend/requests/BCGSInstance.h"
 #include "cardtable/tables/Constants.h"
+#include "engine/system/Device.h"
 #include "foundation/events/ConnectionEvents.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/log/CLog.h"
@@ -21,6 +21,15 @@ constexpr const char* kStopWaiting = "StopWaiting";
 
 void Log(const std::string& message) {
     CLog::Log("Braincloud", message);
+}
+
+/// The next frame then finds the channel closed, and opens it.
+void RetryEnableRTT() {
+    BraincloudManager::isRTTStarted = true;
+}
+
+void DelayEnableRTT(engine::Owner& opening, float seconds) {
+    opening.InvokeUnscaled("RetryEnableRTT", seconds, RetryEnableRTT);
 }
 
 } // namespace
@@ -135,7 +144,7 @@ void BraincloudManager::OnChannelOpened(const std::string& replyText) {
 void BraincloudManager::OnChannelRefused(const platform::CloudReply& reply) {
     Log(fmt::format("[EnableRTT Failed] {}  {}  {}", reply.status, reply.reasonCode, reply.text));
     if (reply.reasonCode != platform::reason::kLoginLost)
-        opening_->InvokeUnscaled("RetryEnableRTT", kRetrySeconds, [] { isRTTStarted = true; });
+        DelayEnableRTT(*opening_, kRetrySeconds);
 }
 
 void BraincloudManager::showWaitPopup() {

@@ -7,10 +7,10 @@
 
 namespace {
 
-BCGSData ReadKeyValues(std::string_view text) {
+BCGSData DeserializeString(std::string_view text, char join, char split) {
     BCGSDictionary values;
-    for (const std::string& piece : engine::Text::Split(text, ';')) {
-        if (const std::size_t equals = piece.find('='); equals != std::string::npos)
+    for (const std::string& piece : engine::Text::Split(text, split)) {
+        if (const std::size_t equals = piece.find(join); equals != std::string::npos)
             values.Set(piece.substr(0, equals), piece.substr(equals + 1));
     }
     return BCGSData(std::move(values));
@@ -30,5 +30,5 @@ std::optional<BCGSData> ReadRelayPayload(std::string_view bytes, RelayEncoding e
     if (bytes.empty())
         return std::nullopt;
     const bool isJson = encoding == RelayEncoding::Json || (encoding == RelayEncoding::Either && bytes.front() == '{');
-    return isJson ? ReadJson(bytes) : ReadKeyValues(bytes);
+    return isJson ? ReadJson(bytes) : DeserializeString(bytes, '=', ';');
 }
