@@ -107,6 +107,22 @@ TEST_P(RewardJourney, TheDailyPrizeIsPaidOnceADayAndWaitsAfterAFailure) {
     ExpectTheBarToMatchTheLedger();
 }
 
+TEST_P(RewardJourney, SharingAWinOrALevelSavesItsPictureAndMovesTheChainOn) {
+    int shares = 0;
+    const auto share = [&] {
+        const std::string view = player.Node();
+        player.Tap({view + "/share", "ShareSheet/done"});
+        player.Await("the view after " + view, [&] { return player.Node() != view; });
+        const std::string picture = "fenwaldo-" + std::to_string(++shares) + ".jpg";
+        EXPECT_GT(std::filesystem::file_size(player.Folder() / "Shared" / picture), 10'000U);
+        return player.Node();
+    };
+    WinUntil([&] { return share() == "NewLevel"; });
+    if (share() == "NewFrame")
+        share();
+    EXPECT_EQ(player.Node(), "LuckyBonus");
+}
+
 TEST_P(RewardJourney, TheBonusWheelPaysWhatItShowsAndNothingWhenRefused) {
     ReachTheBonusWheel();
     TapAndBeRefused("LuckyBonus/spin");

@@ -1,10 +1,9 @@
 #include "rewards/result/WinLoseScreen.h"
 
-#include "cardtable/online/HandleNetwork.h"
-#include "cardtable/online/OnlineLink.h"
 #include "foundation/events/AnalyticsEvents.h"
 #include "foundation/player/GlobalsManager.h"
 #include "rewards/effects/BackKey.h"
+#include "services/analytics/AnalyticsTable.h"
 #include "ui/currency/TopBarFake.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/views/ViewModels.h"
@@ -16,15 +15,6 @@ void ForceNewFrame(WinLoseViewModel& model) {
     if (model.NewFrame.empty() && !frames.GetEnum().empty() &&
         std::exchange(GlobalsManager::Debug().forceNewFrame, false))
         model.NewFrame = frames.GetRandomItem()->serverName;
-}
-
-std::string TableForAnalytics() {
-    if (HandleNetwork::SINGLE_PLAYER) {
-        const auto& table = GlobalsManager::Settings().lastTableData;
-        return table ? table->tableCode : "free";
-    }
-    const OnlineLink* link = OnlineLink::Current();
-    return link && link->IsFriendlyMatch() ? "friends" : "multiplayer";
 }
 
 } // namespace
@@ -114,7 +104,7 @@ void WinLoseScreen::ReportGameOver() const {
     const UserSettings& player = GlobalsManager::Settings();
     const int coins = std::max(0, Model().CurrencyGained) + (hasMultipliedRewards_ ? extraCurrency_ : 0);
     const int experience = std::max(0, Model().ExperienceGained) + (hasMultipliedRewards_ ? extraExp_ : 0);
-    EventSystem::Raise(&IAnalyticsCallbacks::OnPlayEnd, TableForAnalytics(), player.lastTableGuid, coins,
+    EventSystem::Raise(&IAnalyticsCallbacks::OnPlayEnd, AnalyticsTableName(), player.lastTableGuid, coins,
                        player.Currency1(), MatchResult() == EMatchResult::PlayerWins ? "win" : "lose", experience,
                        player.UserExperience, 0, 0, player.Currency2());
 }

@@ -14,6 +14,7 @@
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "screens/match/GameSingleScreen.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsTable.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/views/ViewModels.h"
 
@@ -22,17 +23,6 @@ using Lang::_L;
 namespace {
 
 constexpr int kStayButton = 1;
-
-bool IsFriendlyMatch() {
-    return MultiplayerManager::Instance && MultiplayerManager::Instance->IsFriendlyMatch();
-}
-
-std::string AnalyticsTableName() {
-    if (!HandleNetwork::SINGLE_PLAYER)
-        return IsFriendlyMatch() ? "friends" : "multiplayer";
-    const auto& table = GlobalsManager::Settings().lastTableData;
-    return table ? table->tableCode : "";
-}
 
 void ReportInterruptedMatch() {
     const UserSettings& player = GlobalsManager::Settings();
