@@ -100,7 +100,8 @@ std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFol
 } // namespace
 
 std::unique_ptr<CloudTransport> MakeEmbeddedTransport(const std::filesystem::path& dataFolder,
-                                                      const std::string& configJson, const std::function<void()>& onFailure) {
+                                                      const std::string& configJson,
+                                                      const std::function<void()>& onFailure) {
     auto server = StartServer(dataFolder, configJson);
     if (!server && onFailure)
         onFailure();

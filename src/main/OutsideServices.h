@@ -4,11 +4,11 @@
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/config/CloudRemoteConfig.h"
 #include "platform/consent/TestConsent.h"
-#include "platform/signin/TestApple.h"
-#include "platform/signin/TestFacebook.h"
 #include "platform/notifications/TestNotifications.h"
 #include "platform/push/TestPush.h"
 #include "platform/share/TestShare.h"
+#include "platform/signin/TestApple.h"
+#include "platform/signin/TestFacebook.h"
 #include "platform/store/TestStore.h"
 #include "platform/webview/WebView.h"
 

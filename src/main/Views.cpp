@@ -1,5 +1,9 @@
 #include "main/Views.h"
 
+#include "app/onboarding/OnboardingScreen.h"
+#include "app/onboarding/ProfileInitialisationScreen.h"
+#include "app/onboarding/TermsOfServiceScreen.h"
+#include "app/onboarding/TransitionScreen.h"
 #include "app/splash/SplashScreen.h"
 #include "briscola/BriscolaTable.h"
 #include "foundation/Edition.h"
@@ -32,10 +36,6 @@
 #include "screens/social/ChartsScreen.h"
 #include "screens/social/FriendsScreen.h"
 #include "screens/social/OpponentScreens.h"
-#include "app/onboarding/TermsOfServiceScreen.h"
-#include "app/onboarding/OnboardingScreen.h"
-#include "app/onboarding/ProfileInitialisationScreen.h"
-#include "app/onboarding/TransitionScreen.h"
 
 namespace {
 
@@ -60,8 +60,10 @@ AppView SplashView() {
 std::vector<AppView> AppViews() {
     return {
         // The first run
-        Of<TermsOfServiceScreen>("TermsOfService", Root), Of<OnboardingScreen>("Onboarding", Root),
-        Of<ProfileInitialisationScreen>(ProfileInitialisationScreen::kName, Root), Of<TransitionScreen>("Transition", Root),
+        Of<TermsOfServiceScreen>("TermsOfService", Root),
+        Of<OnboardingScreen>("Onboarding", Root),
+        Of<ProfileInitialisationScreen>(ProfileInitialisationScreen::kName, Root),
+        Of<TransitionScreen>("Transition", Root),
 
         // Home and the match
         Of<HomePageScreen>("HomePage", Root),

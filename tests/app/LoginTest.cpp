@@ -28,7 +28,8 @@ struct FakeFacebook : IFacebookSignIn {
     std::string GetId() const override { return "ada"; }
     std::string GetCurrentAccessId() const override { return "ada"; }
     std::string GetCurrentAccessToken() const override {
-        return mood == Provider::Accepts ? platform::TestSignInToken(platform::IdentityType::Facebook, "ada") : "forged";
+        return mood == Provider::Accepts ? platform::TestSignInToken(platform::IdentityType::Facebook, "ada")
+                                         : "forged";
     }
     void LoadOwnPicture(DoneCallback onDone) override { onDone(); }
 
@@ -39,7 +40,10 @@ struct FakeApple : IAppleSignIn {
     void SignIn(std::function<void(const SignInProfile&)> onSuccess,
                 std::function<void(const std::string&)> onFailure) override {
         if (mood == Provider::Accepts || mood == Provider::GivesBadToken)
-            onSuccess({{"id", "ada"}, {"token", mood == Provider::Accepts ? platform::TestSignInToken(platform::IdentityType::Apple, "ada") : "forged"}});
+            onSuccess(
+                {{"id", "ada"},
+                 {"token", mood == Provider::Accepts ? platform::TestSignInToken(platform::IdentityType::Apple, "ada")
+                                                     : "forged"}});
         else if (mood != Provider::IsSilent)
             onFailure(mood == Provider::IsCancelled ? "Canceled" : "Unknown");
     }
@@ -102,7 +106,10 @@ TEST_P(Login, AnswersOnceAndKeepsTheIdentityUnlessItIsRefused) {
     tester.Run(LoginHandler::kProviderTimeout + 10);
 
     const UserLogData& state = GlobalsManager::Settings().LogData;
-    story += state.isLoggedFacebook ? "facebook" : state.isLoggedApple ? "apple" : state.isLoggedDevice ? "guest" : "none";
+    story += state.isLoggedFacebook ? "facebook"
+             : state.isLoggedApple  ? "apple"
+             : state.isLoggedDevice ? "guest"
+                                    : "none";
     EXPECT_EQ(story, given.expected);
     EXPECT_EQ(engine::Preferences::Has("Is_Logged"), !given.marker.empty());
 }

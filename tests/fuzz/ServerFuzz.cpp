@@ -34,7 +34,8 @@ std::string WireText(const Call& call, int number) {
     const bool isScript = std::isupper(call.route[slash + 1]) != 0;
     return R"({"service":")" + (isScript ? "script" : call.route.substr(0, slash)) + R"(","operation":")" +
            (isScript ? "run" : call.route.substr(slash + 1)) + R"(","number":)" + std::to_string(number) +
-           R"(,"data":)" + (isScript ? R"({"name":")" + call.route + R"(","body":)" + call.data + "}" : call.data) + "}";
+           R"(,"data":)" + (isScript ? R"({"name":")" + call.route + R"(","body":)" + call.data + "}" : call.data) +
+           "}";
 }
 
 /// Goes through the whole session again and again with new players, spoiling calls, swapping callers, dropping channels

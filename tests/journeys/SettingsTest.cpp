@@ -67,6 +67,36 @@ TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndT
     EXPECT_THAT(player.TextOf("MenuPage/greeting"), HasSubstr("<b>Ada</b>"));
 }
 
+TEST(Frames, OneEarnedDuringTheRunCanBeChosenAtOnceAndSurvivesARelaunch) {
+    Player player(
+        {"--edition", "scopa", "--config", R"({"frames": [{"id": "frame_1", "title": "Glamour Gold", "level": 1},
+                                                                   {"id": "frame_2", "title": "Rope", "level": 2}]})"});
+    player.Do("go home");
+    player.Tap({"TopBar/avatar", "Profile/frame"});
+    player.Do("run 1");
+    EXPECT_FALSE(player.CanTap("Frame/frame_2"));
+    for (player.Do("go home"); player.Level() < 2; player.Do("go home"))
+        player.PlayUntil(Aim::Win);
+
+    player.Tap({"TopBar/avatar", "Profile/frame", "Frame/frame_2", "Frame/confirm"});
+    player.Do("run 1");
+    player.Relaunch();
+    player.Do("go home");
+    EXPECT_EQ(player.Profile("frame"), "frame_2");
+}
+
+TEST(Referral, ANewPlayerIsOfferedItAfterTheFirstRunWithTheInvitersNameShownLiterally) {
+    Player player({"--open", "https://fenwaldo.example/?r=RRABC|<b>Ada"});
+    player.Await("the offer", [&] {
+        if (!player.HasPopup())
+            for (const char* id : {"TermsOfService/accept", "Onboarding/next", "Onboarding/card1", "Cards/confirm",
+                                   "DailyPrize/collect"})
+                player.Try(std::string("tap ") + id);
+        return player.CanTap("PopupGetReferral/confirm");
+    });
+    EXPECT_THAT(player.State().at("labels").dump(), HasSubstr("<b>Ada"));
+}
+
 TEST_F(Settings, UndoingOneOfTwoChangedRulesStillAsksAboutTheOther) {
     player.Tap({"HomePage/rules", "GameStyle/LONG", "GameStyle/Napola", "GameStyle/Classica", "TopBar/back"});
     EXPECT_TRUE(player.HasPopup());

@@ -56,9 +56,9 @@ TEST(Shop, EveryPackIsCreditedOnTheDeviceAndInTheLedger) {
     const struct {
         const char* id;
         int coins, gems;
-    } packs[] = {{"coins_pack_small", 50000, 0}, {"coins_pack_1", 25000, 0},   {"coins_pack_2", 90000, 0},
-                 {"coins_pack_3", 175000, 0},    {"coins_pack_4", 400000, 0},  {"coins_pack_5", 900000, 0},
-                 {"coins_pack_6", 2500000, 0},   {"gems_pack_1", 0, 50},       {"gems_pack_2", 0, 150},
+    } packs[] = {{"coins_pack_small", 50000, 0}, {"coins_pack_1", 25000, 0},  {"coins_pack_2", 90000, 0},
+                 {"coins_pack_3", 175000, 0},    {"coins_pack_4", 400000, 0}, {"coins_pack_5", 900000, 0},
+                 {"coins_pack_6", 2500000, 0},   {"gems_pack_1", 0, 50},      {"gems_pack_2", 0, 150},
                  {"gems_pack_3", 0, 500},        {"gems_pack_3", 0, 500}};
     Shopper player({"--edition", "scopa"});
     player.OpenShop();
@@ -205,7 +205,8 @@ TEST(Adverts, ANewPlayerIsLeftAloneAndAskedForConsentOnceAtTheThirdStart) {
 }
 
 TEST(Adverts, TheBannerCoversNothingAndBuyingTheRemovalEndsAllAdverts) {
-    for (const auto& [edition, removal] : {std::pair{"briscola", "remove_ads_month"}, {"scopa", "remove_ads_permanent"}}) {
+    for (const auto& [edition, removal] :
+         {std::pair{"briscola", "remove_ads_month"}, {"scopa", "remove_ads_permanent"}}) {
         SCOPED_TRACE(edition);
         Shopper player({"--edition", edition, "--size", "450x800", "--config", kAdvertsAtOnce});
         const auto advertsInAMatch = [&player] {

@@ -44,7 +44,8 @@ int ScopaGain(Card card, const TableDescription& table) {
         return 2 + ScopaWorth(card);
     desk.push_back(card);
     const Cards replies = CardsNamed(table.foeHand);
-    return -ScopaWorth(card) * static_cast<int>(std::ranges::count_if(replies, [&](Card it) { return Captures(it, desk); }));
+    return -ScopaWorth(card) *
+           static_cast<int>(std::ranges::count_if(replies, [&](Card it) { return Captures(it, desk); }));
 }
 
 } // namespace

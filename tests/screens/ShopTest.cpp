@@ -95,8 +95,8 @@ TEST_F(ShopTest, TheWeeklyProductMovesOnAfterSevenDays) {
         WeeklyProductData saved;
         int index;
         bool newWeek;
-    } cases[] = {{{2, ago(167h)}, 2, false}, {{2, ago(168h)}, 0, true},   {{0, ago(900h)}, 1, true},
-                 {{2, "lunedì"}, 0, true},   {{9, ago(1h)}, 2, false}, {{-4, ago(1h)}, 0, false}};
+    } cases[] = {{{2, ago(167h)}, 2, false}, {{2, ago(168h)}, 0, true}, {{0, ago(900h)}, 1, true},
+                 {{2, "lunedì"}, 0, true},   {{9, ago(1h)}, 2, false},  {{-4, ago(1h)}, 0, false}};
     for (const auto& it : cases) {
         SCOPED_TRACE(it.saved.ToJson());
         SaveHandlerJSON::SaveDataAt(it.saved, WeeklyProductData::kFileName);

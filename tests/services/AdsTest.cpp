@@ -91,10 +91,9 @@ TEST_F(AdsTest, UnknownFramesArePassedOverAndTheFirstDocumentStays) {
 }
 
 TEST_F(AdsTest, RemovalOnboardingAndOfflinePlayStopAdvertsButNotVideos) {
-    const engine::Action reasons[] = {[] { CUser::accountData->NoAdsEnabled = true; },
-                                      [] { CUser::accountData->NoAdsForceRemove = 1; },
-                                      [] { CUser::accountData.reset(); },
-                                      [] { GlobalsManager::Settings().OnboardingData.SetIsOnboarding(true); }};
+    const engine::Action reasons[] = {
+        [] { CUser::accountData->NoAdsEnabled = true; }, [] { CUser::accountData->NoAdsForceRemove = 1; },
+        [] { CUser::accountData.reset(); }, [] { GlobalsManager::Settings().OnboardingData.SetIsOnboarding(true); }};
     for (const auto& reason : reasons) {
         CUser::accountData = std::make_shared<AccountDetailsData>();
         reason();

@@ -55,7 +55,8 @@ TEST_F(Analytics, NothingIsSentOrKeptBeforeTheServiceIsReady) {
 }
 
 TEST_F(Analytics, OnlyTextsAndNumbersAreSent) {
-    MatchAnalytics::Current()->FlagMatchEvent("GameCompleted", {{"type", "multi"}, {"bot", true}, {"level", 3}, {"x", {}}});
+    MatchAnalytics::Current()->FlagMatchEvent("GameCompleted",
+                                              {{"type", "multi"}, {"bot", true}, {"level", 3}, {"x", {}}});
     EXPECT_THAT(Sent(), ElementsAre(R"(GameCompleted{"type":"multi","level":3})"));
 }
 
@@ -70,11 +71,13 @@ TEST_F(Analytics, ALoginIsReportedOnceForEachChangeAndNeverOffline) {
     UserLogData& state = GlobalsManager::Settings().LogData;
     state.ConnectApple();
     EventSystem::Raise(&IBackendLoginResponse::OnBackendLoginDataReceived, false);
-    for (const auto connect : {&UserLogData::ConnectDevice, &UserLogData::ConnectDevice, &UserLogData::ConnectFacebook}) {
+    for (const auto connect :
+         {&UserLogData::ConnectDevice, &UserLogData::ConnectDevice, &UserLogData::ConnectFacebook}) {
         (state.*connect)();
         EventSystem::Raise(&IBackendLoginResponse::OnBackendLoginDataReceived, true);
     }
-    EXPECT_THAT(Sent(), ElementsAre(R"(Login_platform{"platform":"deviceID"})", R"(Login_platform{"platform":"facebook"})"));
+    EXPECT_THAT(Sent(),
+                ElementsAre(R"(Login_platform{"platform":"deviceID"})", R"(Login_platform{"platform":"facebook"})"));
 }
 
 TEST_F(Analytics, PurchasesAreReportedUnlessTheyFailedOrTheirViewDoesIt) {

@@ -69,15 +69,9 @@ void Mutator::SpoilOnce(std::string& text) {
     const std::size_t length = 1 + Below(OneIn(4) ? 64 : 4);
     const std::string piece = text.substr(at, length);
     switch (Below(8)) {
-    case 0:
-        text.replace(at, 1, 1, static_cast<char>(Below(256)));
-        break;
-    case 1:
-        text.replace(at, 1, std::to_string(Below(11)));
-        break;
-    case 2:
-        text.erase(at, OneIn(8) ? std::string::npos : length);
-        break;
+    case 0: text.replace(at, 1, 1, static_cast<char>(Below(256))); break;
+    case 1: text.replace(at, 1, std::to_string(Below(11))); break;
+    case 2: text.erase(at, OneIn(8) ? std::string::npos : length); break;
     case 3:
         text.erase(at, length);
         text.insert(Below(text.size() + 1), piece);
@@ -86,14 +80,9 @@ void Mutator::SpoilOnce(std::string& text) {
         for (std::size_t copies = OneIn(8) ? Below(300) : 1; copies > 0; --copies)
             text.insert(at, piece);
         break;
-    case 5:
-        text.replace(at, Below(length), OneOf(kAwkwardValues));
-        break;
-    case 6:
-        text.insert(at, OneOf(kAwkwardWords));
-        break;
-    default:
-        text.replace(at, Below(length), OneOf(words_));
+    case 5: text.replace(at, Below(length), OneOf(kAwkwardValues)); break;
+    case 6: text.insert(at, OneOf(kAwkwardWords)); break;
+    default: text.replace(at, Below(length), OneOf(words_));
     }
 }
 

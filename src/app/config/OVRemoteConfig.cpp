@@ -4,9 +4,9 @@
 #include "cardtable/tables/ConfigTables.h"
 #include "engine/core/Text.h"
 #include "engine/io/Resources.h"
-#include "services/ads/AdsManager.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/CGlobals.h"
+#include "services/ads/AdsManager.h"
 
 #include <nlohmann/json.hpp>
 

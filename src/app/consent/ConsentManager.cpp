@@ -79,17 +79,11 @@ void ConsentManager::OnEvent(ConsentEvent event, const std::string& detail) {
     MessageToLog(ConsentEventText(event) + detail);
     switch (event) {
     case ConsentEvent::NoticeClickAgree:
-    case ConsentEvent::PreferencesClickAgreeToAll:
-        return SavePreferenceConsent(1);
-    case ConsentEvent::PreferencesClickDisagreeToAll:
-        return SavePreferenceConsent(0);
-    case ConsentEvent::ShowNotice:
-        LogAds("Cancel auto-continue");
-        return CancelInvoke(kContinue);
-    case ConsentEvent::HideNotice:
-        return Continue();
-    default:
-        return;
+    case ConsentEvent::PreferencesClickAgreeToAll: return SavePreferenceConsent(1);
+    case ConsentEvent::PreferencesClickDisagreeToAll: return SavePreferenceConsent(0);
+    case ConsentEvent::ShowNotice: LogAds("Cancel auto-continue"); return CancelInvoke(kContinue);
+    case ConsentEvent::HideNotice: return Continue();
+    default: return;
     }
 }
 

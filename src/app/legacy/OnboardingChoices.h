@@ -55,3 +55,8 @@ public:
 private:
     bool init_ = true;
 };
+
+/// A deck in a fixed order, for a scripted first match.
+struct DeckData {
+    std::vector<std::string> deck;
+};

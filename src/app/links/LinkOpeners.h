@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/links/WebLinkContainer.h"
+#include "engine/views/Item.h"
 #include "platform/webview/WebView.h"
 
 #include <string>
@@ -30,4 +31,13 @@ struct WebLinkOpenerEditorExtension {
     void OpenLink(std::string_view id) const { platform::OpenAddress(webLinkContainer.GetLocalizedLink(id)); }
 
     WebLinkContainer webLinkContainer = WebLinkContainer::BuiltIn();
+};
+
+/// Opens the link of a label's text that is tapped.
+class LinkOpener : public engine::Owner {
+public:
+    explicit LinkOpener(const engine::Item& label) {
+        label.On("linkActivated", *this,
+                 [](const engine::Value::List& link) { platform::OpenAddress(link.at(0).AsText()); });
+    }
 };

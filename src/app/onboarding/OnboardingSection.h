@@ -18,7 +18,8 @@ public:
         engine::Color backgroundColor{0, 0, 0, 0.15F};
     };
 
-    OnboardingSection(engine::Item panel, Design design) : ItemComponent(std::move(panel)), design_(std::move(design)) {}
+    OnboardingSection(engine::Item panel, Design design)
+        : ItemComponent(std::move(panel)), design_(std::move(design)) {}
 
     const Design& GetDesign() const { return design_; }
     /// Whether this showing types the message out. Asking uses up the one typing that `Init` grants.

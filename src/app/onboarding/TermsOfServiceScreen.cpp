@@ -1,5 +1,6 @@
 #include "app/onboarding/TermsOfServiceScreen.h"
 
+#include "app/accounts/AutAdsIOS.h"
 #include "app/links/WebLinkContainer.h"
 #include "foundation/Edition.h"
 #include "platform/webview/WebView.h"
@@ -22,4 +23,5 @@ void TermsOfServiceScreen::EnterScreen() {
 
 void TermsOfServiceScreen::LeaveScreen() {
     step_.EndStep();
+    AutAdsIOS::CheckAuthorization();
 }

@@ -3,11 +3,11 @@
 #include "cardtable/tables/Constants.h"
 #include "engine/io/Preferences.h"
 #include "engine/system/Device.h"
-#include "services/ads/AdsManager.h"
 #include "foundation/CurrentBundleVersion.h"
 #include "foundation/log/CLog.h"
 #include "foundation/util/OVUtils.h"
 #include "foundation/util/Util.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseAnalyticsService.h"
 
 namespace {

@@ -41,7 +41,8 @@ void CAIPlayerBriscola::UpdateRemoteConfig(std::string_view jsonString) {
                             ReadNumber(config, "SICUREZZA_PROB_BRISCOLA", SICUREZZA_PROB_BRISCOLA) &&
                             ReadNumber(config, "SICUREZZA_PROB_ASSO", SICUREZZA_PROB_ASSO) &&
                             ReadNumber(config, "PROB_ASSO_TRE_CARIO", PROB_ASSO_TRE_CARIO) &&
-                            ReadExpertChances(config, forceHighTablePremiunDict) && RemoteTuning::ReadDifficulties(config, {&CASE_0, &CASE_1, &CASE_2, &CASE_3});
+                            ReadExpertChances(config, forceHighTablePremiunDict) &&
+                            RemoteTuning::ReadDifficulties(config, {&CASE_0, &CASE_1, &CASE_2, &CASE_3});
     if (!wellFormed)
         forceHighTablePremiunDict = RemoteTuning::DefaultExpertChances();
 }

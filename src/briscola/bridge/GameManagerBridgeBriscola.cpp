@@ -56,10 +56,10 @@ void GameManagerBridgeBriscola::OnGameEvent(IGameManager*, const GameEventArgs& 
     case GameOver_PlayerWin:
     case GameOver_PlayerLost:
     case GameOver_PlayerTie:
-    case GameOver_PlayerNewHand: 
- ShowFinalPoints();
- OnGameOver();
- break;
+    case GameOver_PlayerNewHand:
+        ShowFinalPoints();
+        OnGameOver();
+        break;
     case PlaySound:
         if (values)
             PlayRequestedSound(*values);
@@ -91,7 +91,7 @@ void GameManagerBridgeBriscola::ShowFinalPoints() const {
 }
 
 void GameManagerBridgeBriscola::LeaveTable() const {
-        engine::Flow::Send("Test", "WinLose");
+    engine::Flow::Send("Test", "WinLose");
 }
 
 } // namespace briscola

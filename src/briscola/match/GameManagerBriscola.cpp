@@ -53,7 +53,8 @@ void GameManagerBriscola::RecoveryDifficultIA() {
 
 void GameManagerBriscola::OnLoadDifficultIA(int difficult) {
     CGlobalsBriscola::SELECTED_DIFFICULTY = CGlobalsBriscola::DifficultyToAILevels(difficult);
-    AI_LEVEL = ComputerLevel::AtCurrentTable(CGlobalsBriscola::SELECTED_DIFFICULTY, CAIPlayerBriscola::forceHighTablePremiunDict);
+    AI_LEVEL = ComputerLevel::AtCurrentTable(CGlobalsBriscola::SELECTED_DIFFICULTY,
+                                             CAIPlayerBriscola::forceHighTablePremiunDict);
 }
 
 void GameManagerBriscola::InitGame(const std::optional<GameManagerStartGameParameters>& parameters) {

@@ -149,7 +149,8 @@ void GameManagerBriscola::ThrowFoeCard(std::string cardName, float delay) {
     }
     using enum MovementGame::MOV_TYPE;
     if (CCard* card = getCardData(cardName))
-        SetState(STATES::THROWS_CARD, delay, std::make_shared<MovementGame>(THROWED_COMPUTER, HandleNetwork::COMPUTER_ID, *card));
+        SetState(STATES::THROWS_CARD, delay,
+                 std::make_shared<MovementGame>(THROWED_COMPUTER, HandleNetwork::COMPUTER_ID, *card));
 }
 
 } // namespace briscola

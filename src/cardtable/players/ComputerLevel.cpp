@@ -19,8 +19,7 @@ int AtCurrentTable(int selectedLevel, const ExpertChances& chances) {
     if (Shared::CGlobals::IsFreeTable())
         return selectedLevel;
     const auto chance = chances.find(Shared::CGlobals::TYPE_TABLE_SINGLE);
-    const bool seatsExpert =
-        chance == chances.end() || engine::Random::Range(0, 100) < chance->second;
+    const bool seatsExpert = chance == chances.end() || engine::Random::Range(0, 100) < chance->second;
     return seatsExpert ? IPlayer::LEVEL_HIGH : selectedLevel;
 }
 

@@ -1,7 +1,7 @@
 #include "multiplayer/lobby/ChatPreview.h"
 
-#include "engine/system/Localization.h"
 #include "engine/core/Text.h"
+#include "engine/system/Localization.h"
 
 #include <fmt/core.h>
 

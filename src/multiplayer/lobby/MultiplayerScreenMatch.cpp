@@ -84,7 +84,8 @@ void MultiplayerScreen::ShowNetworkPopup(const std::string& message, engine::Act
 }
 
 void MultiplayerScreen::ShowNewGamePopup() {
-    const std::string question = _L("PLAY_AGAIN_MULTI", {"[%foe]", engine::Markup::Escape(CGlobalsScopa::FOEDISPLAYNAME)});
+    const std::string question =
+        _L("PLAY_AGAIN_MULTI", {"[%foe]", engine::Markup::Escape(CGlobalsScopa::FOEDISPLAYNAME)});
     popupNewGame_ = DirectPopup::Show(DirectPopup::Type::Doublebutton, {_L("CHALLENGE"), question, _L("NO"), _L("YES")},
                                       {DeclineNewGame, Guard([this] { AcceptNewGame(); })});
 }

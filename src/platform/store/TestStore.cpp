@@ -89,8 +89,8 @@ void TestStore::OpenSheet(const std::string& productId) {
     auto& sheet = engine::Scene::Create("PurchaseSheet")
                       .Add<engine::Popup>("PurchaseSheet", "platform/store/PurchaseSheet.qml", engine::Layer::System);
     sheet.SetTexts({TitleOf(*product), PriceOf(*product)});
-    sheet.SetActions({Guard([this, productId] { Fail(productId, "UserCancelled"); }),
-                      Guard([this, productId] { Pay(productId); })});
+    sheet.SetActions(
+        {Guard([this, productId] { Fail(productId, "UserCancelled"); }), Guard([this, productId] { Pay(productId); })});
     sheet.Show();
 }
 

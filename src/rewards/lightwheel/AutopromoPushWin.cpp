@@ -3,8 +3,8 @@
 #include "backend/contract/BackendManager.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/text/Lang.h"
-#include "ui/popups/DirectPopup.h"
 #include "rewards/lightwheel/PushWinHome.h"
+#include "ui/popups/DirectPopup.h"
 #include "ui/topbar/TopBar.h"
 
 void AutopromoPushWin::GotoPushWin() {

@@ -42,14 +42,14 @@ void GameManagerBridgeScopa::OnGameEvent(IGameManager*, const GameEventArgs& arg
     }
     case GameOver_SaveGame:
         if (record) {
- KeepCounters(*record);
- SaveGame(*record);
-}
+            KeepCounters(*record);
+            SaveGame(*record);
+        }
         break;
     case GameOver_PlayerWin:
     case GameOver_PlayerLost:
         PrepareSummary(EEndMatchContinueWith::WinLose);
-OnGameOver();
+        OnGameOver();
         break;
     case GameOver_PlayerTie:
     case GameOver_PlayerNewHand:

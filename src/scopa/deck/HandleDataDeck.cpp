@@ -2,6 +2,7 @@
 
 #include "cardtable/cards/CCard.h"
 #include "cardtable/online/HandleNetwork.h"
+#include "cardtable/players/RemoteTuning.h"
 #include "cardtable/score/TakenCardsPlayers.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
@@ -9,7 +10,6 @@
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
-#include "cardtable/players/RemoteTuning.h"
 #include "scopa/deck/DeckChecks.h"
 
 #include <nlohmann/json.hpp>

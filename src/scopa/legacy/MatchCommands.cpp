@@ -14,7 +14,8 @@ void ResetGame(IGameManager& match) {
 
 void notifyLevelUp(IGameManager& match) {
     if (CGlobalsScopa::User)
-        match.Events().Invoke(EGameEventType::GameOver_LevelUp, "LEVEL", DataMap{{"LEVEL", CGlobalsScopa::User->Status}});
+        match.Events().Invoke(EGameEventType::GameOver_LevelUp, "LEVEL",
+                              DataMap{{"LEVEL", CGlobalsScopa::User->Status}});
 }
 
 void ChangePosCard(CCard& card, engine::Vec3 finalPosition, float delay) {

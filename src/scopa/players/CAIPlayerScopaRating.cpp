@@ -21,7 +21,8 @@ CAIPlayerScopa::Weights CAIPlayerScopa::CurrentWeights() const {
     };
     return {.card = whileOpen(1.0F / kCardsToWin, totCardsPlayer, totCardsFoe, kCardsToWin),
             .coin = whileOpen(1.0F / kCoinsToWin, takenCards.TotDenariPlayer(), takenCards.TotDenariFoe(), kCoinsToWin),
-            .seven = whileOpen(kSevenWeight, takenCards.NumberSevenPlayer(), takenCards.NumberSevenFoe(), kSevensToWin)};
+            .seven =
+                whileOpen(kSevenWeight, takenCards.NumberSevenPlayer(), takenCards.NumberSevenFoe(), kSevensToWin)};
 }
 
 bool CAIPlayerScopa::IsPointCard(Card card) const {
@@ -95,8 +96,8 @@ float CAIPlayerScopa::Prob_Spec_CardsUserHand(int population, int drawn, int wan
 
 int CAIPlayerScopa::NumCardsExitSpecificValue(int value) const {
     const auto onTable = std::ranges::count(cardsOnDesk, value, &Card::value);
-    const auto inHand =
-        std::ranges::count_if(simulationsLaunch, [&](const auto& launch) { return launch.cardLaunched.value == value; });
+    const auto inHand = std::ranges::count_if(simulationsLaunch,
+                                              [&](const auto& launch) { return launch.cardLaunched.value == value; });
     return takenCards.TotCardsSpecificValueInGame(value) - static_cast<int>(onTable + inHand);
 }
 

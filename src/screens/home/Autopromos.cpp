@@ -1,8 +1,8 @@
 #include "screens/home/Autopromos.h"
 
+#include "app/links/LinkOpeners.h"
 #include "engine/scene/SceneObject.h"
 #include "rewards/lightwheel/AutopromoPushWin.h"
-#include "app/links/LinkOpeners.h"
 
 AutopromoTemplate autopromos::LightWheel() {
     return {"PushWin", "icons/light_wheel_gold", "Autopromo_Wheel_Title", "Autopromo_Wheel_Message",

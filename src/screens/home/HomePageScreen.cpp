@@ -168,6 +168,8 @@ void HomePageScreen::GetDailyRewards() {
 }
 
 void HomePageScreen::ScheduleDeepLink() {
+    // A new player's first entry is also the end of their first run, and they get one offer.
+    CancelInvoke("CheckDeepLink");
     Invoke("CheckDeepLink", kDeepLinkDelay, [] {
         if (IDeepLinks* links = IDeepLinks::Current())
             links->RedeemDeepLink();

@@ -170,6 +170,7 @@ void ShopScreen::CenterItem(const engine::Item& item) {
 }
 
 void ShopScreen::PlayActiveSectionAnimation(const engine::Item& section) {
-    Tween({.duration = kSectionAnimationDuration, .delay = kSectionDelay, .unscaled = true},
-          [section](float progress) { section.SetScale(1 + kSectionAnimationScaleAddition * engine::Punch(progress)); });
+    Tween({.duration = kSectionAnimationDuration, .delay = kSectionDelay, .unscaled = true}, [section](float progress) {
+        section.SetScale(1 + kSectionAnimationScaleAddition * engine::Punch(progress));
+    });
 }

@@ -10,7 +10,8 @@ namespace server {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, avatar, frame, frames, nameChanges, facebookId, email,
                                                 createdBy, legacyId, migrationConsent, invitation, referralRedeemed,
                                                 gifts, mailDay, mailsThatDay)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableProgress, played, unlocked, rewardTaken, stakePaid, paymentId, drawnRow)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableProgress, played, unlocked, rewardTaken, stakePaid, paymentId,
+                                                drawnRow)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Statistics, played, won, scopeTaken, scopeReceived, settebelli,
                                                 bestPoints, daysPlayed, lastDay, lastResults)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, experience, levelBonus, statistics, tables, multipliableCoins,

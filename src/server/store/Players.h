@@ -40,7 +40,7 @@ struct TableProgress {
     bool rewardTaken = false;
     bool stakePaid = false;
     std::string paymentId; ///< The device's name for the stake that was paid last.
-    int drawnRow = -1; ///< The selector's row for the next match saved here; -1 without a draw.
+    int drawnRow = -1;     ///< The selector's row for the next match saved here; -1 without a draw.
 
     bool operator==(const TableProgress&) const = default;
 };

@@ -11,7 +11,7 @@
 namespace platform {
 class Ad;
 class AdNetwork;
-}
+} // namespace platform
 class InterstitialAds;
 class RewardedVideos;
 

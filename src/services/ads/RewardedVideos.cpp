@@ -95,9 +95,9 @@ void RewardedVideos::OnClosed() {
 
 void RewardedVideos::GiveUp() {
     Finish();
-    DirectPopup::Show(DirectPopup::Type::Singlebutton,
-                      {Lang::_L("HEADER_LOST"), Lang::_L("Unavailable_Video") + "\n" + Lang::_L("Try_Again_Later"),
-                       Lang::_L("OK")});
+    DirectPopup::Show(
+        DirectPopup::Type::Singlebutton,
+        {Lang::_L("HEADER_LOST"), Lang::_L("Unavailable_Video") + "\n" + Lang::_L("Try_Again_Later"), Lang::_L("OK")});
 }
 
 void RewardedVideos::Finish() {

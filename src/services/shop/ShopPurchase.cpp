@@ -41,9 +41,9 @@ void ShopPurchaseRemoveAds::Process(const ShopProduct& product) {
     LogShop("Remove ads {}", product.id);
 
     const bool permanent = engine::Text::Contains(product.id, "permanent");
-    DirectPopup::Show(
-        DirectPopup::Type::Singlebutton,
-        {Lang::_L("Shop"), Lang::_L(permanent ? "SUCCESS_REMOVE_ADS_PERM" : "SUCCESS_REMOVE_ADS_TEMP"), Lang::_L("OK")});
+    DirectPopup::Show(DirectPopup::Type::Singlebutton,
+                      {Lang::_L("Shop"), Lang::_L(permanent ? "SUCCESS_REMOVE_ADS_PERM" : "SUCCESS_REMOVE_ADS_TEMP"),
+                       Lang::_L("OK")});
 }
 
 void ShopPurchaseMistery::Process(const ShopProduct& /*product*/) {

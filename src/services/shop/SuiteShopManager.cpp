@@ -26,11 +26,10 @@ void SuiteShopManager::OnBackendLoginDataReceived(bool isOnline) {
             OnProducts(result == ResponseType::Success ? products.get() : nullptr);
         }));
     if (!IsInitialised() || shopCategories_.categories.empty())
-        backend->GetGlobalEntities("shopCategories",
-                                   Guard([this](ResponseType result, const std::shared_ptr<LogEventResponse>& reply) {
-                                       OnCategories(result == ResponseType::Success && reply ? &reply->BaseData()
-                                                                                             : nullptr);
-                                   }));
+        backend->GetGlobalEntities(
+            "shopCategories", Guard([this](ResponseType result, const std::shared_ptr<LogEventResponse>& reply) {
+                OnCategories(result == ResponseType::Success && reply ? &reply->BaseData() : nullptr);
+            }));
 }
 
 void SuiteShopManager::OnProducts(const ProductsData* products) {

@@ -1,5 +1,5 @@
-#include "engine/views/Popup.h"
 #include "engine/io/Http.h"
+#include "engine/views/Popup.h"
 #include "foundation/player/GlobalsManager.h"
 #include "main/EmbeddedTransport.h"
 #include "platform/cloud/CloudClient.h"
@@ -77,7 +77,8 @@ TEST_F(RemoteMessages, HavingRatedSilencesTheRatingRequestButNotAReferralReward)
 
 TEST_F(RemoteMessages, APlayerCannotPoseAsARewardOrHaveAnAddressFetched) {
     for (const char* kind : {"REFERRAL_REWARD", "GENERIC_REWARD", "RATE_US"})
-        inbox.RealtimeMessage(From("ada", {{"command", "REQUEST_FRIENDSHIP"}, {"type", kind}, {"body", "Yours"}}), kind);
+        inbox.RealtimeMessage(From("ada", {{"command", "REQUEST_FRIENDSHIP"}, {"type", kind}, {"body", "Yours"}}),
+                              kind);
     inbox.RealtimeMessage(From("me", {{"type", "INFO"}, {"body", "An echo"}}), "own");
     inbox.RealtimeMessage(From("ada", {{"type", "INFO"}}), "empty");
     inbox.RealtimeMessage(

@@ -43,7 +43,8 @@ Json ToJson(const UserSettings& player) {
             {"deck", choices.GetCardsType()},
             {"rules", choices.GetGameType()},
             {"length", choices.GetPointsType()},
-            {"avatar", choices.ProfilePictureServerName()}};
+            {"avatar", choices.ProfilePictureServerName()},
+            {"frame", choices.ProfileFrameServerName()}};
 }
 
 std::optional<TableDescription> CurrentTable() {

@@ -52,9 +52,10 @@ void Driver::Spoil(const std::string& argument) {
     if (!number || *number < 1)
         throw CommandError("calls are numbered from 1");
     platform::CloudLink& link = platform::Cloud().Link();
-    link.Spoil(*number + (call.starts_with('+') ? link.LastCallNumber() : 0),
-               OneOf<platform::CallFault>(
-                   how, {{"fail", Fail}, {"unanswered", Unanswered}, {"lost", AnswerLost}, {"alllost", EveryAnswerLost}}));
+    link.Spoil(
+        *number + (call.starts_with('+') ? link.LastCallNumber() : 0),
+        OneOf<platform::CallFault>(
+            how, {{"fail", Fail}, {"unanswered", Unanswered}, {"lost", AnswerLost}, {"alllost", EveryAnswerLost}}));
 }
 
 void Driver::Service(const std::string& argument) {

@@ -114,7 +114,8 @@ void Guide::GoNext() {
     static constexpr std::string_view kButtons[] = {"EndMatch/continue", "EndMatch/nextHand", "EndMatch/tiebreak"};
     bool tapped = false;
     // Online, the summary stays until the opponent has gone on too.
-    Walk([&] { return tapped || !IsAt("EndMatch"); }, [&] { tapped = !Tap("PopupRequester/cancel") && TapAny(kButtons); });
+    Walk([&] { return tapped || !IsAt("EndMatch"); },
+         [&] { tapped = !Tap("PopupRequester/cancel") && TapAny(kButtons); });
 }
 
 void Guide::Walk(const std::function<bool()>& arrived, const engine::Action& move) {

@@ -98,12 +98,13 @@ void BraincloudAuthenticator::ConnectFacebook(const SignInProfile& profile, cons
         CUser::USER_ID_FB = userId;
         Log("USER ID FACEBOOK: " + userId);
     }
-    const auto onRefused = [onState, answer = Answering(onState, ResponseType::NetworkError)](const AuthenticationResponse& reply) {
-        engine::Console::Warning(reply.JSONString());
-        if (IsOutage(reply))
-            return CallIfSet(onState, ResponseType::ServiceUnavailable, nullptr);
-        answer(reply);
-    };
+    const auto onRefused =
+        [onState, answer = Answering(onState, ResponseType::NetworkError)](const AuthenticationResponse& reply) {
+            engine::Console::Warning(reply.JSONString());
+            if (IsOutage(reply))
+                return CallIfSet(onState, ResponseType::ServiceUnavailable, nullptr);
+            answer(reply);
+        };
     BCGSInstance::Instance().FacebookConnectRequest(userId, facebook->GetCurrentAccessToken(),
                                                     LoginRecords::Facebook(userId, profile), forceCreate,
                                                     Answering(onState, ResponseType::Success), onRefused);
