@@ -117,6 +117,15 @@ TEST_F(ResultViews, SharingMovesTheChainOnButNotOnceItIsOver) {
     EXPECT_EQ(Node(), "HomePage");
 }
 
+TEST_F(ResultViews, ADeveloperCanBringUpTheShareButtonAfterADefeat) {
+    model.ScorePlayer = 10;
+    Open("WinLose");
+    const engine::Item share = UIViewExtensions::GetView<WinLoseScreen>()->Find("share");
+    EXPECT_FALSE(share.IsVisible());
+    DebugSettings::TriggerEnableShareButton();
+    EXPECT_TRUE(share.IsVisible());
+}
+
 TEST_F(ResultViews, AnOnlineMatchIsClosedByTheLobbyInsteadOfRestarted) {
     struct Lobby : OnlineMatchCloser {
         void CompleteNewGameSilently() override { ++closed; }

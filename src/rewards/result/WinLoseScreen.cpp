@@ -1,6 +1,7 @@
 #include "rewards/result/WinLoseScreen.h"
 
 #include "foundation/events/AnalyticsEvents.h"
+#include "foundation/events/DebugEvents.h"
 #include "foundation/player/GlobalsManager.h"
 #include "rewards/effects/BackKey.h"
 #include "services/analytics/AnalyticsTable.h"
@@ -16,6 +17,17 @@ void ForceNewFrame(WinLoseViewModel& model) {
         std::exchange(GlobalsManager::Debug().forceNewFrame, false))
         model.NewFrame = frames.GetRandomItem()->serverName;
 }
+
+/// Shows the share button, whatever the result, when a developer asks for it.
+class ShareButtonForcer : public SubscribedComponent, public IDebugShareButtonRequest {
+public:
+    explicit ShareButtonForcer(engine::Item button) : button_(std::move(button)) {}
+
+    void ForceShareButton() override { button_.SetVisible(true); }
+
+private:
+    engine::Item button_;
+};
 
 } // namespace
 
@@ -57,6 +69,7 @@ void WinLoseScreen::AwakeScreen() {
     TakeBackKey(*this);
     topBar_ = Add<TopBarFake>(Find("topBar"), Find("rewardsPlace"));
     socialShareEvent_ = Add<SocialShareEventComponent>(Find("share"), SocialShareType::GameWin);
+    Add<ShareButtonForcer>(Find("share"));
     OnClick("multiplier", [this] { OnWatchAds(); });
     OnClick("closeHint", [] { TopBar::Instance()->PressCloseButton(); });
 }
