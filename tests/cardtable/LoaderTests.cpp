@@ -101,6 +101,24 @@ TEST_F(Loader, ADeckThatIsCancelledOrNoLongerWantedIsNotInstalled) {
     EXPECT_TRUE(ShowsBuiltInDeck(next));
 }
 
+TEST_F(Loader, ADownloadAfterASaveReachesTheTableOnlyWhileItsDeckIsChosen) {
+    served["/files/late"] = {atlas, 0.2F};
+    GlobalsManager::Globals().SetCardsType("leggibili");
+    const CCard& card = StartMatch();
+    const auto download = [this] {
+        ScopaContentDownloader::DownloadContent("notturne_atlas", "/files/late", RESOURCETYPE::TEXTURE, loader);
+        tester.Run(0.5);
+    };
+
+    download();
+    EXPECT_TRUE(ShowsBuiltInDeck(card));
+    EXPECT_TRUE(Cached("notturne_atlas.png") == atlas);
+
+    GlobalsManager::Globals().SetCardsType("notturne");
+    download();
+    EXPECT_FALSE(ShowsBuiltInDeck(card));
+}
+
 TEST_F(Loader, ADamagedCacheIsDownloadedOnceAndReplaced) {
     Files::Write(Files::InData("notturne_atlas.png"), "damaged");
     Files::Write(Files::InData("notturne_uv.txt"), "");

@@ -3,10 +3,12 @@
 #include "cardtable/layout/CSetLayoutBase.h"
 #include "cardtable/tables/SharedGlobals.h"
 #include "engine/core/Console.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/CLog.h"
+#include "foundation/player/GlobalsManager.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +46,25 @@ void Cache(const std::string& fileName, std::string_view bytes, const char* logP
 
 std::string AsPng(const std::string& bytes, const engine::Picture& picture) {
     return bytes.starts_with("\x89PNG") ? bytes : picture.EncodePng();
+}
+
+void SaveDeckUV(const CResourceLoaderItem& item) {
+    Cache(item.fileName + ".txt", item.bytes, "Salvo uv in locale: ");
+}
+
+void SaveTextureDeck(const CResourceLoaderItem& item) {
+    Cache(item.fileName + ".png", AsPng(item.bytes, item.picture), "Salvo texture in locale: ");
+}
+
+/// The player may have chosen another deck since this half was asked for. It is then only kept for later.
+void InstallIfStillChosen(const CResourceLoaderItem& item) {
+    const std::string deck = item.fileName.substr(0, item.fileName.rfind('_'));
+    if (engine::Text::Lower(deck) == engine::Text::Lower(GlobalsManager::Globals().GetCardsType()))
+        CResourceLoader::OnDeckLoaded(item);
+    else if (item.type == RESOURCETYPE::TEXT)
+        SaveDeckUV(item);
+    else
+        SaveTextureDeck(item);
 }
 
 std::string LastPathPart(const std::string& address) {
@@ -190,11 +211,11 @@ void CResourceLoader::OnDeckLoaded(const CResourceLoaderItem& item) {
         // Both devices of a match shuffle the cell map's cards, so only the built-in one may ever be used.
         Globals::DECK_UV = BuiltInDeck::CellMap();
         CLog::Log("Game", "Nuovo UV caricato: " + item.fileName);
-        Cache(item.fileName + ".txt", item.bytes, "Salvo uv in locale: ");
+        SaveDeckUV(item);
     } else if (item.picture) {
         Globals::DECK_TEXTURE = item.picture;
         CLog::Log("Game", "Nuovo mazzo caricato: " + item.fileName);
-        Cache(item.fileName + ".png", AsPng(item.bytes, item.picture), "Salvo texture in locale: ");
+        SaveTextureDeck(item);
     } else {
         CLog::Log("Game", "ERROR SAVE TEXTURE DECK: RESOURCE NULL");
         return;
@@ -270,5 +291,5 @@ void CResourceLoader::LoadSprite(std::string spriteName, const std::string& addr
 void ScopaContentDownloader::DownloadContent(const std::string& contentName, const std::string& url, RESOURCETYPE type,
                                              const engine::Owner& host) {
     if (CResourceLoader* loader = CResourceLoader::Instance())
-        loader->LoadExternalFile(url, contentName, type, host.Guard(&CResourceLoader::OnDeckLoaded));
+        loader->LoadExternalFile(url, contentName, type, host.Guard(&InstallIfStillChosen));
 }
