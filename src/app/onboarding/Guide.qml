@@ -8,11 +8,12 @@ Puppet {
 
     property bool talking: false
     property bool celebrating: false
+    property bool waving: true
     property int syllable: 0
 
     character: "premium1"
     reaction: celebrating ? "Victory" : "Idle"
-    idleVariant: 5
+    idleVariant: waving ? 5 : 0
     speaking: talking
     expression: celebrating ? "laughing" : "pleased"
     mouth: "aeomiaulem"[syllable]

@@ -8,6 +8,7 @@ View {
 
     property alias talking: guide.talking
     property alias celebrating: guide.celebrating
+    property alias waving: guide.waving
     property alias showsGuide: guide.visible
     property alias tint: wash.color
     /// The whole message, which sizes the sheet while the label "message" is being typed.

@@ -19,6 +19,8 @@ GuidedView {
         Title { height: icon.height; light: true; plain: Words.number(parent.amount); font { family: Theme.textFont; pixelSize: 28 } }
     }
 
+    waving: welcome.visible
+
     footer: [
         IconButton {
             id: previous
@@ -58,9 +60,9 @@ GuidedView {
                 x: welcome.width / 2
                 y: 480
                 z: -Math.abs(index - 2)
-                rotation: (index - 2) * 11 * welcome.spread
+                rotation: (index - 2) * 9 * welcome.spread
 
-                ScriptedCard { x: -width / 2; y: -440; width: 132; height: 220; face: "cards/" + modelData }
+                ScriptedCard { x: -width / 2; y: -430; width: 126; height: 210; face: "cards/" + modelData }
             }
         }
 

@@ -90,7 +90,7 @@ engine::Routine OnboardingScriptedPlay::ChooseCard(HandScript::ScriptedMove move
     co_await engine::Seconds(kHandDelay);
 
     AudioManager::Play("CardFlip");
-    const engine::Vec2 pile = Find("pile").Position();
+    const engine::Item pile = Find("pile");
     for (const std::string& name : move.cardsToCollect)
         cards_.at(name).MoveOffTable(pile);
     cards_.at(move.playerCard).MoveOffTable(pile, [this] { onCardsCollected.Emit(); });

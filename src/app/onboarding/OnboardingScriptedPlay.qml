@@ -13,7 +13,7 @@ Item {
     component TablePlace: Item {
         required property int place
 
-        x: (table.width - width) / 2 + (place - (table.tableCount - 1) / 2) * 104
+        x: (table.width - width) / 2 + (place - (table.tableCount - 1) / 2) * 96
         y: 8
         width: 90
         height: 150
@@ -59,7 +59,7 @@ Item {
     }
 
     Item { objectName: "dealer"; x: 900; y: -100 }
-    Item { objectName: "pile"; x: 900; y: 200 }
+    Item { objectName: "pile"; x: 384; y: 48; width: 42; height: 70 }
     TablePlace { objectName: "table0"; place: 0 }
     TablePlace { objectName: "table1"; place: 1 }
     TablePlace { objectName: "table2"; place: 2 }

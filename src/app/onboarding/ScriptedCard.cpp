@@ -17,8 +17,8 @@ void ScriptedCard::MoveTo(engine::Vec2 destination, engine::Vec2 size) {
     Glide(destination, size);
 }
 
-void ScriptedCard::MoveOffTable(engine::Vec2 target, engine::Action onEnded) {
-    Glide(target, item_.Size(), 0, std::move(onEnded));
+void ScriptedCard::MoveOffTable(const engine::Item& target, engine::Action onEnded) {
+    Glide(target.Position(), target.Size(), 0, std::move(onEnded));
     Tween({.duration = animationTime_}, [this](float progress) { item_.Set("turn", progress); });
 }
 

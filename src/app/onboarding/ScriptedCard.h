@@ -14,8 +14,8 @@ public:
     void SetUp(engine::Vec2 deck, const engine::Item& placeholder, float delay);
     /// Brings it, on top of the others, to a place where it has that size.
     void MoveTo(engine::Vec2 destination, engine::Vec2 size);
-    /// Turns it over and sideways on its way to `target`.
-    void MoveOffTable(engine::Vec2 target, engine::Action onEnded = {});
+    /// Turns it over and sideways on its way to the place and size of `target`.
+    void MoveOffTable(const engine::Item& target, engine::Action onEnded = {});
     /// Stops it, face up.
     void ResetStatus();
 
