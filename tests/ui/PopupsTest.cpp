@@ -91,7 +91,7 @@ TEST_F(PopupsTest, ACountdownCallsBackOnceAndTheBackendsWaiterOutlastsIt) {
 }
 
 TEST_F(PopupsTest, AButtonCannotBeUsedWhileItCountsDown) {
-    engine::Popup& popup = *PopupManager::Instance().Show("ConnectionStatusOffline");
+    engine::Popup& popup = *PopupManager::Instance().Show("ConnectionStatusOfflineNoAccount");
     PopupTimerLabel::Of(popup)->StartTimer(3, "Popup_offline_Trying_to_reconnect", "Popup_offline_Not_back_online",
                                            "Retry");
     tester.Run(1.5);
