@@ -47,7 +47,7 @@ public:
     /// Adopts the backend's tables, or without them the free table alone, and merges the player's progress.
     static void Initialize(std::optional<TableList> tables = std::nullopt);
     static void DefaultTableFreeData();
-    /// Copies the player's progress into every table. A table without any is locked.
+    /// Copies the player's progress into every table. A premium table without any is locked.
     static void UpdateStats();
 
     /// Null for an unknown code.
