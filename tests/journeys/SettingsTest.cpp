@@ -148,6 +148,42 @@ TEST_F(Settings, TheContactFormNeedsAnAddressAndConsentAndItsMailReachesTheOutbo
     EXPECT_THAT(OnlyFileIn("outbox"), HasSubstr("The Re looks tired"));
 }
 
+TEST_F(Settings, OverAMatchTheyLeadBackToItOrOutOfIt) {
+    player.Do("go match");
+    player.Await("the deal", [&] { return !player.State().at("table").is_null(); });
+    player.Tap({"TopBar/settings", "Settings/resume"});
+    player.Await("a card to play", [&] { return player.PlayTurn(); });
+
+    player.Tap({"TopBar/settings", "Settings/leave", "PopupRequester/cancel"});
+    player.AwaitNode("HomePage");
+    EXPECT_TRUE(player.State().at("table").is_null());
+}
+
+TEST(Rating, FewStarsAskWhatCouldBeBetterAndTheQuestionIsNotRepeated) {
+    Player player({"--config", R"({"announcements": [{"id": "rate", "type": "RATE_US",
+                                   "texts": {"en": {"title": "Happy?", "body": "Tell us", "buttText": "Rate"}}}]})"});
+    const auto reachTheQuestion = [&] {
+        for (int second = 0; second < 60 && !player.CanTap("PopupRating/star3"); ++second) {
+            for (const char* way : {"TermsOfService/accept", "Onboarding/skip", "Profile Initialisation/keep",
+                                    "Profile Initialisation/done", "DailyRewards/collect"})
+                if (player.CanTap(way))
+                    player.Tap(way);
+            player.Do("run 1");
+        }
+        return player.CanTap("PopupRating/star3");
+    };
+    ASSERT_TRUE(reachTheQuestion()) << player.State();
+    player.Tap({"PopupRating/star3", "PopupRating/send"});
+    player.Fill("PopupRating/feedback", "More decks");
+    player.Tap("PopupRating/send");
+    player.Do("run 2");
+    const std::filesystem::directory_iterator mail(player.Folder() / "outbox");
+    EXPECT_THAT(engine::Files::Read(mail->path()).value_or(""), HasSubstr("More decks"));
+
+    player.Relaunch();
+    EXPECT_FALSE(reachTheQuestion());
+}
+
 TEST_F(Settings, TheDeveloperPanelNeedsItsOption) {
     EXPECT_FALSE(player.CanTap("DebugWindow/toggle"));
     player.Relaunch({"--developer"});

@@ -44,8 +44,9 @@ Item {
     CurrencyPair {
         objectName: "counters"
 
-        readonly property real start: leading.x + leading.width + Theme.gap
-        readonly property real end: trailing.x - Theme.gap
+        // A row that was emptied while the bar was hidden keeps its old width.
+        readonly property real start: leading.x + (leading.visibleChildren.length > 0 ? leading.width : 0) + Theme.gap
+        readonly property real end: (trailing.visibleChildren.length > 0 ? trailing.x : bar.width) - Theme.gap
 
         // In the middle of the bar, unless the buttons leave no room for that.
         x: Math.max(start, Math.min((bar.width - width) / 2, end - width))

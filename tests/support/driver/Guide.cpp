@@ -28,6 +28,8 @@ constexpr std::string_view kWaysOn[] = {
     "TermsOfService/accept",
     "Onboarding/next",
     "Onboarding/card1",
+    "Profile Initialisation/keep",
+    "Profile Initialisation/done",
 
     // Prizes and results
     "*/spin",

@@ -1,4 +1,4 @@
-#include "app/connection/OnlineUIController.h"
+#include "app/legacy/OnlineUIController.h"
 
 #include "app/connection/ConnectionStatusChecker.h"
 #include "backend/contract/BackendManager.h"
