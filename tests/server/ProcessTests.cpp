@@ -34,7 +34,14 @@ TEST(ServerProgram, ServesHealthFilesAndEventsAndStopsCleanly) {
     annaEvents.Await("CONNECT");
     brunoEvents->Await("CONNECT");
     anna.Call(http, "presence", "watch", {{"profileIds", {bruno.id}}});
-    EXPECT_EQ(annaEvents.Await("INCOMING")["online"], true);
+    annaEvents.SendText("ignored");
+    annaEvents.SendText("sync");
+    std::vector<wire::Json> beforeTheMark;
+    for (wire::Json event; (event = annaEvents.ReadEvent()).is_null() || event["operation"] != "SYNCED";)
+        if (!event.is_null())
+            beforeTheMark.push_back(event);
+    ASSERT_EQ(beforeTheMark.size(), 1U) << "the presence event was pushed before the sync was asked for";
+    EXPECT_EQ(beforeTheMark[0]["data"]["online"], true);
     brunoEvents.reset();
     EXPECT_EQ(annaEvents.Await("INCOMING")["online"], false);
     kill(server.Id(), SIGTERM);

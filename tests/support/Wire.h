@@ -92,6 +92,11 @@ public:
         return nullptr;
     }
 
+    /// Sends a text frame shorter than 126 bytes, masked as a client must (with a key of zeros).
+    void SendText(const std::string& text) const {
+        Send(std::string("\x81") + static_cast<char>(0x80 | text.size()) + std::string(4, '\0') + text);
+    }
+
     /// Skips the events before the next one of that operation, and gives its data.
     Json Await(const std::string& operation) {
         for (;;)

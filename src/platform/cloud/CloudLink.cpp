@@ -33,6 +33,12 @@ public:
     }
 
     bool IsOpening() const { return opening_; }
+    bool IsSyncing() const { return inner_ && inner_->IsSyncing(); }
+
+    void Sync() {
+        if (inner_ && !opening_ && link_.network_ == Network::Up)
+            inner_->Sync();
+    }
 
     void FollowNetwork() {
         if (link_.network_ == Network::Up) {
@@ -77,7 +83,12 @@ void CloudLink::SetNetwork(Network network) {
 }
 
 bool CloudLink::IsWaitingForServer() const {
-    return *answersOwed_ > 0 || (stream_ && stream_->IsOpening());
+    return *answersOwed_ > 0 || (stream_ && (stream_->IsOpening() || stream_->IsSyncing()));
+}
+
+void CloudLink::SyncEvents() {
+    if (stream_)
+        stream_->Sync();
 }
 
 CloudTransport::AnswerHandler CloudLink::Awaited(CloudTransport::AnswerHandler onAnswer) {

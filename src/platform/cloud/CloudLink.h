@@ -35,6 +35,9 @@ public:
     /// True while the transport really owes an answer: to a call, a download or the opening of the event stream.
     /// Never true for something that was silenced. A virtual clock should stand still meanwhile.
     bool IsWaitingForServer() const;
+    /// Has the server mark the end of the events it has pushed so far; `IsWaitingForServer` is true until they have
+    /// all arrived. So a virtual clock cannot outrun what another player's finished calls sent this one.
+    void SyncEvents();
 
     void Post(long callNumber, const std::string& accessToken, const std::string& call,
               CloudTransport::AnswerHandler onAnswer);

@@ -23,6 +23,12 @@ public:
     class Stream {
     public:
         virtual ~Stream() = default;
+
+        /// Asks the server to mark the end of what it has pushed so far. Until the mark comes back, or the stream
+        /// closes, or a few seconds pass, `IsSyncing` is true. A stream to a server in the same process has nothing
+        /// on its way and does nothing.
+        virtual void Sync() {}
+        virtual bool IsSyncing() const { return false; }
     };
 
     virtual ~CloudTransport() = default;

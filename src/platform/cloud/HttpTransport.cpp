@@ -2,10 +2,16 @@
 #include "engine/io/WebSocket.h"
 #include "platform/cloud/CloudTransport.h"
 
+#include <chrono>
+
 namespace platform {
 namespace {
 
 constexpr float kCallSeconds = 5;
+constexpr auto kLongestSync = std::chrono::seconds(5);
+// The server answers a sync request with this event, after everything it had queued for the stream before.
+constexpr std::string_view kSyncRequest = "sync";
+constexpr std::string_view kSyncMark = R"({"service":"channel","operation":"SYNCED","data":{}})";
 
 engine::HttpHeaders Authorization(const std::string& accessToken) {
     if (accessToken.empty())
@@ -16,13 +22,35 @@ engine::HttpHeaders Authorization(const std::string& accessToken) {
 class SocketStream : public CloudTransport::Stream {
 public:
     SocketStream(const std::string& url, const std::string& accessToken, CloudTransport::EventHandlers handlers) {
-        socket_.received.Connect(socket_, std::move(handlers.onEvent));
-        socket_.closed.Connect(socket_, [onClosed = std::move(handlers.onClosed)](const std::string&) { onClosed(); });
+        socket_.received.Connect(socket_, [this, onEvent = std::move(handlers.onEvent)](const std::string& text) {
+            if (text != kSyncMark)
+                onEvent(text);
+            else if (syncsOwed_ > 0)
+                --syncsOwed_;
+        });
+        socket_.closed.Connect(socket_, [this, onClosed = std::move(handlers.onClosed)](const std::string&) {
+            syncsOwed_ = 0;
+            onClosed();
+        });
         socket_.Open(url, Authorization(accessToken));
+    }
+
+    void Sync() override {
+        if (!socket_.IsOpen())
+            return;
+        socket_.Send(kSyncRequest);
+        ++syncsOwed_;
+        syncDeadline_ = std::chrono::steady_clock::now() + kLongestSync;
+    }
+
+    bool IsSyncing() const override {
+        return syncsOwed_ > 0 && socket_.IsOpen() && std::chrono::steady_clock::now() < syncDeadline_;
     }
 
 private:
     engine::WebSocket socket_;
+    int syncsOwed_ = 0;
+    std::chrono::steady_clock::time_point syncDeadline_;
 };
 
 class HttpTransport : public CloudTransport {

@@ -2,6 +2,7 @@
 #include "server/net/HttpServer.h"
 
 #include "server/core/Dispatcher.h"
+#include "server/core/Events.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -10,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <list>
 
@@ -29,6 +31,12 @@ constexpr auto kSweepPeriod = 2s;
 constexpr auto kPauseAfterFailedAccept = 100ms;
 constexpr std::size_t kMaxUnsentEventBytes = 4 << 20;
 constexpr std::size_t kMaxIncomingMessageBytes = 1024;
+constexpr std::string_view kSyncRequest = "sync";
+
+Event SyncMark() {
+    static const Event mark = MakeEvent("channel", "SYNCED", Json::object());
+    return mark;
+}
 
 /// The server, flushed once for all the calls that are ready at the same time. The busier it is, the more of them
 /// share a disk write.
@@ -96,10 +104,14 @@ private:
             Read();
     }
 
-    /// The client has nothing to say here; reading answers its pings and notices that it has gone.
+    /// Reading answers the client's pings and notices that it has gone. The only message a client may send is a
+    /// sync request, answered behind every event already on its way to it; anything else is ignored.
     void Read() {
         socket_.async_read(incoming_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            const bool isSync = !error && beast::buffers_to_string(self->incoming_.data()) == kSyncRequest;
             self->incoming_.clear();
+            if (isSync)
+                self->Send(SyncMark());
             if (!error)
                 return self->Read();
             self->Close();

@@ -58,6 +58,9 @@ const std::map<std::string, Driver::Command>& Driver::Commands() {
 
 std::string Driver::Answer(const std::string& commandLine) {
     nlohmann::ordered_json answer{{"ok", true}};
+    // Whatever another player's finished calls sent here arrives before this command's time begins.
+    platform::Cloud().Link().SyncEvents();
+    AwaitNetwork();
     try {
         Execute(commandLine);
     } catch (const CommandError& error) {
