@@ -165,7 +165,7 @@ TEST(Rating, FewStarsAskWhatCouldBeBetterAndTheQuestionIsNotRepeated) {
     const auto reachTheQuestion = [&] {
         for (int second = 0; second < 60 && !player.CanTap("PopupRating/star3"); ++second) {
             for (const char* way : {"TermsOfService/accept", "Onboarding/skip", "Profile Initialisation/keep",
-                                    "Profile Initialisation/done", "DailyRewards/collect"})
+                                    "Profile Initialisation/done", "DailyPrize/collect"})
                 if (player.CanTap(way))
                     player.Tap(way);
             player.Do("run 1");
