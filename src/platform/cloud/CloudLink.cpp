@@ -33,9 +33,9 @@ public:
     }
 
     bool IsOpening() const { return opening_; }
-    bool IsSyncing() const { return inner_ && inner_->IsSyncing(); }
+    bool IsSyncing() const override { return inner_ && inner_->IsSyncing(); }
 
-    void Sync() {
+    void Sync() override {
         if (inner_ && !opening_ && link_.network_ == Network::Up)
             inner_->Sync();
     }
