@@ -8,11 +8,11 @@
 #include "ui/choices/SliderKnob.h"
 #include "ui/choices/TextCycler.h"
 #include "ui/layout/AspectRatioHandlers.h"
+#include "ui/legacy/LocalizeImage.h"
 #include "ui/paging/ContentManager.h"
 #include "ui/player/NotificationIconCreator.h"
 #include "ui/rewards/DailyRewardAnimatorController.h"
 #include "ui/rewards/RewardsContainer.h"
-#include "ui/text/LocalizeImage.h"
 #include "ui/text/TextTypewriter.h"
 
 using testing::ElementsAre;
