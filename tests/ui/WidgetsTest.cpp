@@ -2,7 +2,7 @@
 #include "ui/UiTest.h"
 #include "ui/animation/GroupAnimator.h"
 #include "ui/choices/CardPreview.h"
-#include "ui/choices/ChoiceDisplays.h"
+#include "ui/choices/GameModeUI.h"
 #include "ui/choices/ItemUnitController.h"
 #include "ui/choices/RowPoints.h"
 #include "ui/choices/SliderKnob.h"
