@@ -32,13 +32,6 @@ BriscolaTableTest::~BriscolaTableTest() {
     Leave();
 }
 
-void BriscolaTableTest::Leave() {
-    if (IGameManager* game = controller->GetGameManager())
-        game->Events().Unsubscribe(*this);
-    controller->StopGame();
-    controller->Dispose();
-}
-
 void BriscolaTableTest::Resize(int width, int height) {
     Leave();
     if (controller->Table())
@@ -123,15 +116,6 @@ void BriscolaTableTest::ExpectTableShowsMatch() {
     EXPECT_EQ(Layout().points[CSetLayoutBase::POINT_USER]->GetPoint(), Match().Points(Side::Player));
     EXPECT_EQ(Layout().points[CSetLayoutBase::POINT_FOE]->GetPoint(), Match().Points(Side::Foe));
     EXPECT_EQ(Layout().points[CSetLayoutBase::POINT_COUNTER]->GetPoint(), std::ssize(Match().deck));
-}
-
-std::vector<DataMap> BriscolaTableTest::Records(EGameEventType type) const {
-    std::vector<DataMap> records;
-    for (const GameEventArgs& event : events) {
-        if (event.TypeId == type)
-            records.push_back(*event.Values());
-    }
-    return records;
 }
 
 } // namespace briscola

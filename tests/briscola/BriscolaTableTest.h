@@ -3,30 +3,21 @@
 #include "briscola/TestCards.h"
 #include "briscola/match/GameManagerBriscola.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
-#include "cardtable/match/MatchHost.h"
-#include "cardtable/match/TableSingleController.h"
-#include "support/EngineTest.h"
-#include "support/FreshCardTable.h"
-#include "support/FreshPlayerState.h"
-#include "support/RecordingLink.h"
+#include "support/TableHostTest.h"
 
 namespace briscola {
 
 /// Hosts a Briscola table as the match view does, and plays it by taps.
-class BriscolaTableTest : public EngineTest, public MatchHost, public IGameEventHandler {
+class BriscolaTableTest : public TableHostTest {
 protected:
     BriscolaTableTest();
     ~BriscolaTableTest() override;
 
     void setupRewardSelector() override {}
-    void WaitForFoePopup(bool) override {}
-    void PopupNetworkError() override { ++networkErrors; }
-    void OnGameEvent(IGameManager*, const GameEventArgs& args) override { events.push_back(args); }
 
     /// Each leaves any table that is up and deals a match on a new one.
     void StartAgainstComputer(std::string tableKey = "free");
     void StartOnline(int networkId, const Cards& deck);
-    void Leave();
     /// The screen keeps its shape while a table is on it, so this clears the table away first.
     void Resize(int width, int height);
 
@@ -45,16 +36,8 @@ protected:
 
     /// Each card object lies, the right way up, where the match has it, and the counters agree.
     void ExpectTableShowsMatch();
-    /// The data of each event of that type since the deal.
-    std::vector<DataMap> Records(EGameEventType type) const;
 
-    FreshPlayerState player;
-    FreshCardTable cardTable;
-    RecordingLink link;
-    engine::Weak<TableSingleController> controller;
-    std::vector<GameEventArgs> events;
     int resultsOpened = 0; ///< Since the deal.
-    int networkErrors = 0;
 
 private:
     void Start();

@@ -35,13 +35,6 @@ ScopaTableTest::~ScopaTableTest() {
     Leave();
 }
 
-void ScopaTableTest::Leave() {
-    if (IGameManager* match = controller->GetGameManager())
-        match->Events().Unsubscribe(*this);
-    controller->StopGame();
-    controller->Dispose();
-}
-
 void ScopaTableTest::Start(GameManagerStartGameParameters parameters) {
     Leave();
     summaries = 0;
@@ -116,15 +109,6 @@ void ScopaTableTest::ExpectTableShowsHand() {
     EXPECT_EQ(layout.ScopeCounter(Side::Player).GetPoint(), Hand().numScope.player);
     EXPECT_EQ(layout.ScopeCounter(Side::Foe).GetPoint(), Hand().numScope.foe);
     EXPECT_EQ(GameManager::throwedCards, Hand().throwedCards);
-}
-
-std::vector<DataMap> ScopaTableTest::Records(EGameEventType type) const {
-    std::vector<DataMap> records;
-    for (const GameEventArgs& event : events) {
-        if (event.TypeId == type)
-            records.push_back(event.Values() ? *event.Values() : DataMap());
-    }
-    return records;
 }
 
 } // namespace scopa

@@ -1,34 +1,25 @@
 #pragma once
 
-#include "cardtable/match/MatchHost.h"
-#include "cardtable/match/TableSingleController.h"
 #include "scopa/TestCards.h"
 #include "scopa/match/GameManagerScopa.h"
 #include "scopa/table/CSetLayoutScopaSingle.h"
-#include "support/EngineTest.h"
-#include "support/FreshCardTable.h"
-#include "support/FreshPlayerState.h"
-#include "support/RecordingLink.h"
+#include "support/TableHostTest.h"
 
 namespace scopa {
 
 /// Hosts a Scopa table as the match view does, and plays it by taps.
-class ScopaTableTest : public EngineTest, public MatchHost, public IGameEventHandler {
+class ScopaTableTest : public TableHostTest {
 protected:
     ScopaTableTest();
     ~ScopaTableTest() override;
 
     void setupRewardSelector() override { controller->ContinueStartGame(); }
-    void WaitForFoePopup(bool) override {}
-    void PopupNetworkError() override { ++networkErrors; }
-    void OnGameEvent(IGameManager*, const GameEventArgs& args) override { events.push_back(args); }
 
     /// Leaves any table that is up and starts a hand on a new one.
     void Start(GameManagerStartGameParameters parameters = {});
     /// A new single-player match whose deck begins with these cards.
     void StartAgainstComputer(Side leader, std::string_view deckStart);
     void StartOnline(int networkId, std::string_view deckStart, GameManagerStartGameParameters parameters = {});
-    void Leave();
 
     GameManagerScopa& Match() const { return dynamic_cast<GameManagerScopa&>(*controller->GetGameManager()); }
     CSetLayoutScopaSingle& Layout() const { return dynamic_cast<CSetLayoutScopaSingle&>(*Match().CardGameLayout()); }
@@ -43,16 +34,8 @@ protected:
 
     /// Each card object lies, the right way up, where the hand's state has it, and the counters agree.
     void ExpectTableShowsHand();
-    /// The data of each event of that type so far.
-    std::vector<DataMap> Records(EGameEventType type) const;
 
-    FreshPlayerState player;
-    FreshCardTable cardTable;
-    RecordingLink link;
-    engine::Weak<TableSingleController> controller;
-    std::vector<GameEventArgs> events;
     int summaries = 0; ///< Since the hand was started.
-    int networkErrors = 0;
 };
 
 } // namespace scopa

@@ -1,7 +1,7 @@
 #include "engine/views/Flow.h"
 #include "ui/UiTest.h"
-#include "ui/animation/ViewVisibilityHandler.h"
 #include "ui/legacy/ScreenSystem.h"
+#include "ui/legacy/ViewVisibilityHandler.h"
 #include "ui/shadows/Shadow.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/views/ViewBase.h"

@@ -1,5 +1,6 @@
 #include "app/accounts/LoginChange.h"
 
+#include "app/login/UserLocalData.h"
 #include "backend/braincloud/realtime/BraincloudManager.h"
 #include "backend/contract/links/LoginLinks.h"
 #include "backend/contract/records/AuthenticationData.h"
@@ -8,7 +9,6 @@
 #include "foundation/events/ConnectionEvents.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/events/SaveEvents.h"
-#include "foundation/player/CGlobals.h"
 #include "foundation/player/GlobalsManager.h"
 
 namespace {
@@ -24,10 +24,7 @@ void RestartConnection() {
 }
 
 void SaveLogin() {
-    const UserLogData& state = GlobalsManager::Settings().LogData;
-    CGlobals::LOGGED = state.isLoggedDevice;
-    CGlobals::LOGGEDFB = state.isLoggedFacebook;
-    CGlobals::LOGGEDAPL = state.isLoggedApple;
+    UserLocalData::LoadLoginState();
     EventSystem::Raise(&ISaveAuthenticationRequest::SaveAuthentication);
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
 #include "ui/popups/DirectPopup.h"
+#include "ui/popups/NicknamePopups.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/topbar/TopBar.h"
 
@@ -42,14 +43,6 @@ void ReportFailure(const std::string& logLine, std::string_view messageKey = "")
     if (!messageKey.empty())
         DirectPopup::Show(DirectPopup::Type::Singlebutton,
                           {Lang::_L("NETWORK_ERROR"), Lang::_L(messageKey), Lang::_L("CLOSE")});
-}
-
-const char* PopupFor(NicknameError error) {
-    switch (error) {
-    case NicknameError::ERROR_NO_COINS: return "ChangeNicknameErrorNoCoins";
-    case NicknameError::ERROR_INVALID_NAME: return "ChangeNicknameErrorInvalid";
-    default: return "ChangeNicknameError";
-    }
 }
 
 } // namespace
@@ -143,7 +136,7 @@ void ProfileInitialisationScreen::OnNicknameChanged(bool success, NicknameError 
     ShowUsername(GlobalsManager::Settings().UserName());
     CloseConfirmationPanel();
     if (!success)
-        PopupManager::Instance().Show(PopupFor(error));
+        PopupManager::Instance().Show(NicknameRefusalPopup(error));
 }
 
 void ProfileInitialisationScreen::CloseConfirmationPanel() {

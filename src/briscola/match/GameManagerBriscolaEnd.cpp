@@ -1,7 +1,6 @@
 #include "briscola/CGlobalsBriscola.h"
 #include "briscola/match/GameManagerBriscola.h"
 #include "cardtable/match/MatchAdverts.h"
-#include "cardtable/online/HandleNetwork.h"
 #include "cardtable/players/ComputerLevel.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "foundation/log/CLog.h"
@@ -16,11 +15,6 @@ namespace {
 constexpr int kPointsPerExperienceRate = 10;
 /// Leaves the character's last word room.
 constexpr float kPremiumEndSoundDelay = 0.5F;
-
-/// The experience for every ten points of a won match.
-int GetExperience() {
-    return HandleNetwork::SINGLE_PLAYER ? ::CGlobals::EXP_SINGLE : ::CGlobals::EXP_MULTI;
-}
 
 } // namespace
 

@@ -114,8 +114,6 @@ public:
                              float duration, bool inQueue, CardCallback callWhenFinished, AUDIOEFFECTS sound);
     /// A timed move is waiting, queued or under way.
     bool IsMoving() const;
-    /// Drops every move and slide, without their callbacks, and leaves the card where it is.
-    void StopMoving();
 
     /// Asks the current match for a sound.
     static void PlaySound(AUDIOEFFECTS sound, float delay);

@@ -111,13 +111,6 @@ bool CCard::IsMoving() const {
     return move_.IsRunning() || IsInvoking(kQueuedMove);
 }
 
-void CCard::StopMoving() {
-    StopSliding();
-    CancelInvoke(kQueuedMove);
-    move_.Stop();
-    Lift(Faces().Object(), 0);
-}
-
 void CCard::QueueMove(const Move& move, float wait) {
     Invoke(kQueuedMove, wait, [this, move] {
         SetVisible(move.visible);

@@ -15,8 +15,6 @@ struct CardStruct {
 
     /// Negative when this card sorts first: higher values come before lower ones.
     int CompareTo(const CardStruct& other) const { return (other.value > value) - (other.value < value); }
-    /// The plain value; nothing when the name is no card.
-    std::optional<Card> AsCard() const { return Card::FromName(cardName); }
 
     int value = 0;
     std::string seed;

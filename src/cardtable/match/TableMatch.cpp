@@ -137,6 +137,10 @@ bool TableMatch::IsFriendlyMatch() {
     return Link() && Link()->IsFriendlyMatch();
 }
 
+int TableMatch::GetExperience() {
+    return HandleNetwork::SINGLE_PLAYER ? ::CGlobals::EXP_SINGLE : ::CGlobals::EXP_MULTI;
+}
+
 bool TableMatch::ComputerPlaysFoe() const {
     return HandleNetwork::SINGLE_PLAYER || (OtherPlayer() && OtherPlayer()->GetAutobot() > 0);
 }

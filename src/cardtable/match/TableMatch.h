@@ -60,6 +60,8 @@ protected:
     /// Null in single player.
     static OnlineLink* Link();
     static bool IsFriendlyMatch();
+    /// The experience that each point of a won match earns: one rate in single player, another online.
+    static int GetExperience();
     bool ComputerPlaysFoe() const;
     /// Tells the other device of the user's throw, if someone is there.
     void SendThrow(int choiceIndex, Card card, const std::string& captureList) const;

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// Our UTF-8 text as Qt's strings and bytes.
 inline QString ToQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

@@ -13,8 +13,6 @@ public:
     ~SceneGraph() override;
 
     SceneObject& Root() { return *root_; }
-    /// Holds what belongs to no loaded scene.
-    SceneObject& Kept() { return *kept_; }
     SceneObject* FindScene(std::string_view name) const;
     /// Where new top objects go.
     SceneObject& Home() const;

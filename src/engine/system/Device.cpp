@@ -82,10 +82,6 @@ int Device::RefreshRate() {
     return screen ? qRound(screen->refreshRate()) : 0;
 }
 
-Device::Reachability Device::GetReachability() {
-    return IsReachable() ? Reachability::LocalNetwork : Reachability::None;
-}
-
 bool Device::IsReachable() {
     if (const auto forced = Service<Program>().forcedReachable)
         return *forced;

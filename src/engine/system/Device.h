@@ -6,7 +6,6 @@
 namespace engine::Device {
 
 enum class Platform { Linux, Windows, MacOS, Android, IOS, Other };
-enum class Reachability { None, Carrier, LocalNetwork };
 
 Platform GetPlatform();
 /// Random, and fixed for the data folder.
@@ -23,7 +22,6 @@ int ProcessorCount();
 int MemoryMegabytes();
 int RefreshRate();
 
-Reachability GetReachability();
 bool IsReachable();
 /// Overrides what the system reports.
 void ForceReachable(bool reachable);

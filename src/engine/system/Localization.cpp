@@ -58,10 +58,6 @@ const std::string& Current() {
     return Languages()[Service<Choice>().index];
 }
 
-std::string CurrentCode() {
-    return kCodes[Service<Choice>().index];
-}
-
 bool SetCurrent(std::string_view language) {
     const auto index = IndexOf(language);
     if (index && std::exchange(Service<Choice>().index, *index) != *index)

@@ -11,8 +11,6 @@ namespace engine::Localization {
 const std::vector<std::string>& Languages();
 /// At first the device's language if it is one of ours, else English.
 const std::string& Current();
-/// "en", "it" or "es".
-std::string CurrentCode();
 /// False, and no change, for a language that we do not have.
 bool SetCurrent(std::string_view language);
 Signal<>& Changed();

@@ -108,10 +108,6 @@ void List::Clear() const {
         row.Destroy();
 }
 
-void List::ScrollToStart() const {
-    Call("scrollTo", {0});
-}
-
 void List::ScrollToEnd() const {
     Call("scrollTo", {Find("listRows").Size().y});
 }

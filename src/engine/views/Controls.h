@@ -79,7 +79,6 @@ public:
     Item Add(std::string_view qmlFile, const Value::Record& properties = {}) const;
     std::vector<Item> Rows() const;
     void Clear() const;
-    void ScrollToStart() const;
     void ScrollToEnd() const;
     void ScrollTo(const Item& row) const;
 };

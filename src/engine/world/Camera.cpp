@@ -1,24 +1,16 @@
 #include "engine/world/Camera.h"
 
-#include "engine/core/Service.h"
 #include "engine/system/Screen.h"
 
 namespace engine::Camera {
 namespace {
 
-struct Lens {
-    float height = 10;
-};
+constexpr float kHeight = 10;
 
 } // namespace
 
 float Height() {
-    return Service<Lens>().height;
-}
-
-void SetHeight(float units) {
-    if (units > 0)
-        Service<Lens>().height = units;
+    return kHeight;
 }
 
 float Aspect() {
@@ -27,10 +19,6 @@ float Aspect() {
 
 Vec3 ViewportToWorld(Vec3 point) {
     return {(point.x - 0.5F) * Height() * Aspect(), (point.y - 0.5F) * Height(), point.z};
-}
-
-Vec3 WorldToViewport(Vec3 point) {
-    return {point.x / (Height() * Aspect()) + 0.5F, point.y / Height() + 0.5F, point.z};
 }
 
 Vec2 WorldToCanvas(Vec2 point) {

@@ -43,14 +43,6 @@ void Sprite::SetShadow(float strength) {
     Root().Set("shadow", strength);
 }
 
-void Sprite::SetTint(Color tint) {
-    Root().Set("tint", tint);
-}
-
-void Sprite::SetCropped(bool cropped) {
-    Root().Set("cropped", cropped);
-}
-
 void Sprite::Place() {
     WorldWidget::Place();
     if (!Root())

@@ -28,10 +28,6 @@ public:
 
     /// The strength, from 0 to 1, of the soft card shadow beneath it. Leave it 0 inside a pile.
     void SetShadow(float strength);
-    /// Multiplies its colours.
-    void SetTint(Color tint);
-    /// Crops the picture to the sprite's shape instead of stretching it.
-    void SetCropped(bool cropped);
 
     bool IsPickable() const { return pickable_; }
     void SetPickable(bool pickable) { pickable_ = pickable; }

@@ -49,11 +49,6 @@ void RealTimeChannel::Shut() {
     closed_ = false;
 }
 
-void RealTimeChannel::ClearHandlers() {
-    handlers_.clear();
-    relayHandler_ = nullptr;
-}
-
 void RealTimeChannel::Open() {
     openingDeadline_ = engine::Time::Unscaled() + kOpeningSeconds;
     const auto receive = [this](std::string event) {

@@ -32,7 +32,6 @@ public:
     /// Replaces the handler of one kind of event. Handlers outlast the channel's closing.
     void SetHandler(EventKind kind, EventHandler handler) { handlers_[kind] = std::move(handler); }
     void SetRelayHandler(RelayHandler handler) { relayHandler_ = std::move(handler); }
-    void ClearHandlers();
 
 private:
     friend class CloudClient;

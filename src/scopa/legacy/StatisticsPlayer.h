@@ -1,25 +1,10 @@
 #pragma once
 
-#include <cmath>
+#include "backend/contract/records/OnlineMatchCounters.h"
 
 namespace scopa {
 
-/// The older count of online matches.
-struct StatisticsPlayer {
-    static inline int GAME_COMPLETED_MULTIPLAYER = 0;
-    static inline int GAME_TOTAL_MULTIPLAYER = 1;
-
-    static void Reset() {
-        GAME_COMPLETED_MULTIPLAYER = 0;
-        GAME_TOTAL_MULTIPLAYER = 1;
-    }
-
-    /// Halves round to the even neighbour.
-    static int GetPercCompletedMulti() {
-        if (GAME_TOTAL_MULTIPLAYER == 0)
-            return 0;
-        return static_cast<int>(std::lrint(100.0 * GAME_COMPLETED_MULTIPLAYER / GAME_TOTAL_MULTIPLAYER));
-    }
-};
+/// The older count of online matches, apart from the live one.
+struct StatisticsPlayer : OnlineMatchCounters<StatisticsPlayer> {};
 
 } // namespace scopa

@@ -23,11 +23,6 @@ constexpr float kDelayCheckScore = 0.2F;
 /// At a premium table the last reaction is heard out before the fanfare.
 constexpr float kPremiumFanfareDelay = 0.5F;
 
-/// The experience for each point of a won match.
-int GetExperience() {
-    return HandleNetwork::SINGLE_PLAYER ? ::CGlobals::EXP_SINGLE : ::CGlobals::EXP_MULTI;
-}
-
 int TablePrize() {
     const auto table = ConfigTables::GetTableData(Shared::CGlobals::TYPE_TABLE_SINGLE);
     return table ? table->win : 0;

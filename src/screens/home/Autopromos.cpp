@@ -1,6 +1,6 @@
 #include "screens/home/Autopromos.h"
 
-#include "app/links/LinkOpeners.h"
+#include "app/links/WebLinkOpenerEditorExtension.h"
 #include "engine/scene/SceneObject.h"
 #include "rewards/lightwheel/AutopromoPushWin.h"
 

@@ -21,7 +21,7 @@
 #include "screens/home/StartingTable.h"
 #include "services/ads/AdsManager.h"
 #include "ui/carousel/CarouselTable.h"
-#include "ui/choices/ChoiceDisplays.h"
+#include "ui/choices/GameModeUI.h"
 #include "ui/legacy/ScreenSystem.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/popups/PopupManager.h"

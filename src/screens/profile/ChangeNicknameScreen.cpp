@@ -7,6 +7,7 @@
 #include "foundation/player/CUser.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
+#include "ui/popups/NicknamePopups.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -22,13 +23,7 @@ bool CanAfford() {
 }
 
 const char* PopupFor(bool success, NicknameError error) {
-    if (success)
-        return "ChangeNicknameSuccess";
-    switch (error) {
-    case NicknameError::ERROR_NO_COINS: return "ChangeNicknameErrorNoCoins";
-    case NicknameError::ERROR_INVALID_NAME: return "ChangeNicknameErrorInvalid";
-    default: return "ChangeNicknameError";
-    }
+    return success ? "ChangeNicknameSuccess" : NicknameRefusalPopup(error);
 }
 
 } // namespace

@@ -19,11 +19,3 @@ inline void Hide(const engine::Item& group) {
 }
 
 } // namespace CanvasGroupExtensions
-
-/// The same, bound to one item.
-struct CanvasGroupEditorExtension {
-    void Show() const { CanvasGroupExtensions::Show(canvasGroup); }
-    void Hide() const { CanvasGroupExtensions::Hide(canvasGroup); }
-
-    engine::Item canvasGroup;
-};

@@ -27,10 +27,7 @@ void ViewBase::FollowView() {
         EnterScreen();
     });
     view_->hideStarted.Connect(*this, [this] { LeaveScreen(); });
-    view_->uncovered.Connect(*this, [this] {
-        InitTopBar();
-        OnUncovered();
-    });
+    view_->uncovered.Connect(*this, [this] { InitTopBar(); });
 }
 
 void ViewBase::SetupShadows() {

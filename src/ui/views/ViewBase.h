@@ -72,8 +72,6 @@ protected:
     /// Once, after the edition's hook: bind the buttons and add the widgets here.
     virtual void AwakeScreen() {}
     virtual void EnterScreenOnce() {}
-    /// An overlay above the view has gone; the top bar has been set up again.
-    virtual void OnUncovered() {}
 
     void OnClick(std::string_view buttonName, engine::Action action);
 

@@ -1,4 +1,4 @@
-#include "ui/text/InputFieldLocalizeSupport.h"
+#include "ui/legacy/InputFieldLocalizeSupport.h"
 
 #include "engine/system/Localization.h"
 #include "foundation/text/Lang.h"

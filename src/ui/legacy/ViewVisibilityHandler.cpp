@@ -1,4 +1,4 @@
-#include "ui/animation/ViewVisibilityHandler.h"
+#include "ui/legacy/ViewVisibilityHandler.h"
 
 #include "engine/scene/SceneObject.h"
 

@@ -1,21 +1,9 @@
-#include "ui/choices/ChoiceDisplays.h"
+#include "ui/legacy/ChoiceDisplays.h"
 
-#include "engine/system/Localization.h"
 #include "foundation/player/GlobalsManager.h"
-#include "foundation/text/Lang.h"
 
 void CardsTypeUI::UpdateUI() {
     Root().As<engine::Image>().SetPicture(GlobalsManager::Globals().CardsType().image);
-}
-
-void GameModeUI::Awake() {
-    engine::Localization::Changed().Connect(*this, [this] { UpdateUI(); });
-}
-
-void GameModeUI::UpdateUI() {
-    const UserGlobals& globals = GlobalsManager::Globals();
-    Root().As<engine::Label>().SetMarkup(Lang::_L(globals.GameType().localizationKey) + "\n" +
-                                         Lang::_L(globals.PointsType().localizationKey));
 }
 
 void GameStyleUI::UpdateUI() {

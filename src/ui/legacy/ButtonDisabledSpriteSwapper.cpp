@@ -1,4 +1,4 @@
-#include "ui/animation/ButtonDisabledSpriteSwapper.h"
+#include "ui/legacy/ButtonDisabledSpriteSwapper.h"
 
 ButtonDisabledSpriteSwapper::ButtonDisabledSpriteSwapper(engine::Button button, engine::Image image,
                                                          engine::Picture spriteDisabled, bool isEnabled)

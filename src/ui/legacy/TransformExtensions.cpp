@@ -1,4 +1,4 @@
-#include "ui/layout/TransformExtensions.h"
+#include "ui/legacy/TransformExtensions.h"
 
 void TransformExtensions::ForEach(const engine::Item& parent, const std::function<void(const engine::Item&)>& action) {
     if (action)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/links/WebLinkContainer.h"
 #include "engine/views/Item.h"
 #include "platform/webview/WebView.h"
 
@@ -21,16 +20,6 @@ struct StoreLinkOpenerComponent {
 
     std::string playStoreLink;
     std::string appStoreLink;
-};
-
-/// Opens the entries of a link table.
-struct WebLinkOpenerEditorExtension {
-    void OpenStorePage(std::string_view gameName) const {
-        platform::OpenAddress(webLinkContainer.GetStorePageLink(gameName));
-    }
-    void OpenLink(std::string_view id) const { platform::OpenAddress(webLinkContainer.GetLocalizedLink(id)); }
-
-    WebLinkContainer webLinkContainer = WebLinkContainer::BuiltIn();
 };
 
 /// Opens the link of a label's text that is tapped.

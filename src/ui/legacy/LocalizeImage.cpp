@@ -1,4 +1,4 @@
-#include "ui/text/LocalizeImage.h"
+#include "ui/legacy/LocalizeImage.h"
 
 #include "engine/system/Localization.h"
 

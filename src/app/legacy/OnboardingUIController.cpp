@@ -1,4 +1,4 @@
-#include "app/onboarding/OnboardingUIController.h"
+#include "app/legacy/OnboardingUIController.h"
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/log/CLog.h"

@@ -1,4 +1,4 @@
-#include "foundation/scene/ComponentExtensions.h"
+#include "foundation/legacy/ComponentExtensions.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/views/Widget.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "backend/contract/events/ProfileEvents.h"
+
+/// The popup, by name, that explains why the backend refused a new nickname.
+inline const char* NicknameRefusalPopup(NicknameError error) {
+    switch (error) {
+    case NicknameError::ERROR_NO_COINS: return "ChangeNicknameErrorNoCoins";
+    case NicknameError::ERROR_INVALID_NAME: return "ChangeNicknameErrorInvalid";
+    default: return "ChangeNicknameError";
+    }
+}
