@@ -47,6 +47,15 @@ TEST_F(PopupsTest, AdditionsGoWhereTheDefinitionAllows) {
     EXPECT_EQ(popups.Show(PopupData(PopupSystem::Type::GenericReward, "A", "B")), nullptr);
 }
 
+TEST_F(PopupsTest, OnlyAQuestionThatCannotBeUndoneColoursItsAnswerAsADanger) {
+    PopupManager& popups = PopupManager::Instance();
+    const auto isDanger = [](const engine::Popup* popup) { return popup->Root().Get("destructive").AsBool(); };
+    EXPECT_TRUE(isDanger(popups.Show("DeleteAccount")));
+    EXPECT_FALSE(isDanger(popups.Show("ConnectToFacebook")));
+    EXPECT_TRUE(isDanger(popups.Show("DeleteAccount")));
+    EXPECT_FALSE(isDanger(DirectPopup::Show(DirectPopup::Type::Doublebutton, {"Leave?", "Sure?", "No", "Yes"})));
+}
+
 TEST_F(PopupsTest, AQuestionBlocksTheViewAndIsAnsweredWhileTimeStandsStill) {
     Place("engine/Kit/Button.qml", {{"objectName", "beneath"}});
     engine::Time::SetScale(0);

@@ -23,7 +23,9 @@ void ProfileInfoPanel::UpdateData() const {
 
 void ProfileInfoPanel::SetCardType() const {
     const CardsType& deck = GlobalsManager::Globals().CardsType();
-    Find<Label>("cards").SetText(deck.name + "\nFenwaldo");
+    // The deck is named as the deck view names it, in the player's language.
+    const std::string name = deck.localizationKey.empty() ? deck.name : Lang::_L(deck.localizationKey);
+    Find<Label>("cards").SetText(name + "\nFenwaldo");
     Find<Image>("iconCards").SetPicture(deck.image);
 }
 

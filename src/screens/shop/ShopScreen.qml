@@ -29,7 +29,8 @@ View {
         }
 
         objectName: "scroll"
-        anchors { fill: parent; topMargin: Theme.topBarHeight + 24 }
+        // Starts below the title's ribbon, so that what scrolls up does not pass behind it.
+        anchors { fill: parent; topMargin: Theme.topBarHeight + 76 }
         onDragStarted: glide.stop()
 
         NumberAnimation { id: glide; target: scroll; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
@@ -37,7 +38,7 @@ View {
         Column {
             x: (scroll.width - width) / 2
             width: shop.columnWidth
-            topPadding: 64
+            topPadding: 12
             bottomPadding: 24
             spacing: Theme.margin
 

@@ -25,6 +25,7 @@ PopupData ReadDefinition(const nlohmann::ordered_json& entry) {
     PopupData data(ReadType(entry.at("type").get<std::string>()), entry.value("title", ""), entry.value("message", ""),
                    entry.value("buttons", std::vector<std::string>()));
     data.isDynamic = entry.value("isDynamic", false);
+    data.destructive = entry.value("destructive", false);
     if (entry.contains("picture"))
         data.additionalData = engine::Picture::Load(entry["picture"].get<std::string>());
     return data;

@@ -32,6 +32,8 @@ struct PopupData {
     PopupSystem::Type type = PopupSystem::Type::Singlebutton;
     /// The message takes an addition when it is shown.
     bool isDynamic = false;
+    /// Its confirming button does what cannot be undone, and is coloured as a danger.
+    bool destructive = false;
     std::string title;
     std::string message;
     std::vector<std::string> buttons;
@@ -49,7 +51,7 @@ struct PopupInfo {
 
 struct PopupDataList {
     /// Reads every file of assets/popups/: an object of names, each with "type" (a name of `PopupSystem::Type`),
-    /// "title", "message" and "buttons", and optionally "isDynamic" and "picture".
+    /// "title", "message" and "buttons", and optionally "isDynamic", "destructive" and "picture".
     static PopupDataList Load();
 
     /// Null, after a line in the console, for an unknown name.

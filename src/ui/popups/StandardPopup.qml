@@ -6,6 +6,8 @@ PopupFrame {
     id: popup
 
     property int buttonCount: 1
+    /// The confirming button does what cannot be undone.
+    property bool destructive: false
     property alias emblem: emblemRoom.data
     /// What goes below the paragraphs.
     property alias extra: extraRoom.data
@@ -64,7 +66,7 @@ PopupFrame {
             id: confirm
             objectName: "confirm"
             width: popup.buttonCount > 1 ? (popup.innerWidth - Theme.gap) / 2 : 240
-            tone: Button.Gold
+            tone: popup.destructive ? Button.Danger : Button.Gold
             fontSize: popup.buttonCount > 1 ? 18 : Theme.large
             markup: popup.textAt(popup.firstButton + popup.buttonCount - 1)
             onClicked: popup.chosen(popup.buttonCount - 1)

@@ -42,9 +42,12 @@ engine::Popup* StandardPopups::Get(std::string_view name) {
 }
 
 void StandardPopups::Present(engine::Popup& popup, const std::vector<std::string>& texts,
-                             std::vector<engine::Action> actions) {
-    if (popup.Name() == "PopupRequester" && (actions.empty() || !actions.front()))
-        popup.Root().Set("cancelIndex", 0);
+                             std::vector<engine::Action> actions, bool destructive) {
+    if (popup.Name() == "PopupRequester") {
+        if (actions.empty() || !actions.front())
+            popup.Root().Set("cancelIndex", 0);
+        popup.Root().Set("destructive", destructive);
+    }
     popup.SetTexts(texts);
     popup.SetActions(std::move(actions));
     popup.Show();

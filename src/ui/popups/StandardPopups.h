@@ -15,6 +15,8 @@ void Define();
 /// A new hidden popup of that name, standard or not; null when there is none.
 engine::Popup* Get(std::string_view name);
 /// Fills the popup and shows it. The back key declines a question whose first button only closes it.
-void Present(engine::Popup& popup, const std::vector<std::string>& texts, std::vector<engine::Action> actions);
+/// A `destructive` question colours its confirming button as a danger.
+void Present(engine::Popup& popup, const std::vector<std::string>& texts, std::vector<engine::Action> actions,
+             bool destructive = false);
 
 } // namespace StandardPopups

@@ -15,7 +15,7 @@ engine::Popup* FillAndShow(const PopupData& data, std::vector<std::string> body,
     body.insert(body.end(), data.buttons.begin(), data.buttons.end());
     if (data.type == PopupSystem::Type::IconSingleButton)
         popup->SetPictures({data.additionalData});
-    StandardPopups::Present(*popup, body, std::move(actions));
+    StandardPopups::Present(*popup, body, std::move(actions), data.destructive);
     return popup;
 }
 
