@@ -23,7 +23,8 @@ void ProfileInfoPanel::UpdateData() const {
 
 void ProfileInfoPanel::SetCardType() const {
     const CardsType& deck = GlobalsManager::Globals().CardsType();
-    Find<Label>("cards").SetText(deck.name + "\nFenwaldo");
+    // The deck's title as the chooser shows it, in the player's language, over the maker's name.
+    Find<Label>("cards").SetText(Lang::_L(deck.localizationKey) + "\nFenwaldo");
     Find<Image>("iconCards").SetPicture(deck.image);
 }
 
