@@ -28,6 +28,10 @@ TEST_P(FirstRun, LeadsFromTheTermsThroughTheScriptedHandToTheChoicesAndComesOnly
     if (GetParam() == "scopa") {
         EXPECT_EQ(player.Profile("rules"), "Napola");
     }
+    // The profile names the deck as the chooser did.
+    player.Tap("TopBar/avatar");
+    player.Do("run 1");
+    EXPECT_EQ(player.TextOf("Profile/cards"), "Easy to read\nFenwaldo");
 }
 
 TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndDoesNotShowARefusedNameAsAccepted) {

@@ -70,7 +70,6 @@ Column {
 
         ChoiceCard {
             labelName: "cards"
-            font.capitalization: Font.Capitalize
 
             Picture { objectName: "iconCards"; anchors.fill: parent }
         }
