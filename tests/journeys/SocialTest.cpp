@@ -186,6 +186,8 @@ TEST_F(Social, AnInviterHearsOfTheFriendWhoCameAndCollectsTheGemsOnce) {
 TEST_F(Social, AnOpenTableIsListedUntilItsOwnerClosesItAndNobodyIsSeatedAtIt) {
     Tap(ada, {"HomePage/online", "Multiplayer/createTable", "PopupSingleButton/confirm"});
     AwaitText(ada, "Multiplayer/createTable", "Close table");
+    EXPECT_EQ(ada.TextOf("Multiplayer/tableName"), NameOf(ada));
+    EXPECT_FALSE(ada.CanTap("Multiplayer/table"));
     Tap(bo, {"HomePage/online", "Multiplayer/favouriteFilter"});
     EXPECT_EQ(bo.TextOf("Multiplayer/tableName"), "");
 

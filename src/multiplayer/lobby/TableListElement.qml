@@ -12,6 +12,8 @@ Pressable {
     property bool mine: false
 
     objectName: "table"
+    // Nobody sits down at their own table.
+    interactable: !mine
     width: parent.cellWidth
     height: 64
 

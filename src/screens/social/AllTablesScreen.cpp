@@ -27,7 +27,7 @@ void AllTablesScreen::AwakeScreen() {
 void AllTablesScreen::EnterScreen() {
     ViewBase::EnterScreen();
     KeepRefreshing(true);
-    ShowMoreTables();
+    ShowTables(kTablesAtATime);
 }
 
 void AllTablesScreen::LeaveScreen() {
@@ -41,7 +41,8 @@ void AllTablesScreen::UpdateList(const std::vector<LobbyData>& lobbies) {
     liveCount_ = lobbies.size();
     for (std::size_t i = 0; i < liveCount_; ++i)
         tables_[i]->SetupTable(lobbies[i], static_cast<int>(i));
-    ShowTables(liveCount_);
+    // A refresh keeps the rows that the player has asked for, and no more.
+    ShowTables(std::max(shownCount_, kTablesAtATime));
 }
 
 void AllTablesScreen::ShowMoreTables() {

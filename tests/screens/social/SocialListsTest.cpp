@@ -101,9 +101,15 @@ TEST_F(SocialLists, AnAnswerThatOutlivesItsRowStillChangesTheList) {
 TEST_F(SocialLists, TablesComeTenAtATimeAndOnlyLiveOnesCount) {
     auto& tables = Spawn<AllTablesScreen>("Tables");
     Enter(tables);
+    // The lobby refreshes the list while the player is away from it.
+    tables.View().InstantHide();
+    tester.Frame();
     tables.UpdateList(Tables(25));
-    Enter(tables);
+    tables.View().InstantShow();
+    tester.Frame();
     for (const int shown : {10, 20, 25}) {
+        EXPECT_EQ(RowsShown(tables), shown);
+        tables.UpdateList(Tables(25));
         EXPECT_EQ(RowsShown(tables), shown);
         EXPECT_EQ(tester.Tap("Tables/more"), shown < 25);
     }
