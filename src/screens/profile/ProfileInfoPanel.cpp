@@ -23,7 +23,7 @@ void ProfileInfoPanel::UpdateData() const {
 
 void ProfileInfoPanel::SetCardType() const {
     const CardsType& deck = GlobalsManager::Globals().CardsType();
-    Find<Label>("cards").SetText(deck.name + "\nFenwaldo");
+    Find<Label>("cards").SetText(Lang::_L(deck.localizationKey) + "\nFenwaldo");
     Find<Image>("iconCards").SetPicture(deck.image);
 }
 
