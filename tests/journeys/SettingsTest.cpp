@@ -159,29 +159,49 @@ TEST_F(Settings, OverAMatchTheyLeadBackToItOrOutOfIt) {
     EXPECT_TRUE(player.State().at("table").is_null());
 }
 
+constexpr const char* kRateUs = R"({"announcements": [{"id": "rate", "type": "RATE_US",
+                                  "texts": {"en": {"title": "Happy?", "body": "Tell us", "buttText": "Rate"}}}]})";
+
+bool ReachTheRatingQuestion(Player& player) {
+    for (int second = 0; second < 60 && !player.CanTap("PopupRating/star3"); ++second) {
+        for (const char* way : {"TermsOfService/accept", "Onboarding/skip", "Profile Initialisation/keep",
+                                "Profile Initialisation/done", "DailyPrize/collect"})
+            if (player.CanTap(way))
+                player.Tap(way);
+        player.Do("run 1");
+    }
+    return player.CanTap("PopupRating/star3");
+}
+
+std::string OnlyMail(const Player& player) {
+    const std::filesystem::directory_iterator mail(player.Folder() / "outbox");
+    return engine::Files::Read(mail->path()).value_or("");
+}
+
 TEST(Rating, FewStarsAskWhatCouldBeBetterAndTheQuestionIsNotRepeated) {
-    Player player({"--config", R"({"announcements": [{"id": "rate", "type": "RATE_US",
-                                   "texts": {"en": {"title": "Happy?", "body": "Tell us", "buttText": "Rate"}}}]})"});
-    const auto reachTheQuestion = [&] {
-        for (int second = 0; second < 60 && !player.CanTap("PopupRating/star3"); ++second) {
-            for (const char* way : {"TermsOfService/accept", "Onboarding/skip", "Profile Initialisation/keep",
-                                    "Profile Initialisation/done", "DailyPrize/collect"})
-                if (player.CanTap(way))
-                    player.Tap(way);
-            player.Do("run 1");
-        }
-        return player.CanTap("PopupRating/star3");
-    };
-    ASSERT_TRUE(reachTheQuestion()) << player.State();
+    Player player({"--config", kRateUs});
+    ASSERT_TRUE(ReachTheRatingQuestion(player)) << player.State();
     player.Tap({"PopupRating/star3", "PopupRating/send"});
     player.Fill("PopupRating/feedback", "More decks");
     player.Tap("PopupRating/send");
     player.Do("run 2");
-    const std::filesystem::directory_iterator mail(player.Folder() / "outbox");
-    EXPECT_THAT(engine::Files::Read(mail->path()).value_or(""), HasSubstr("More decks"));
+    EXPECT_THAT(OnlyMail(player), HasSubstr("More decks"));
 
     player.Relaunch();
-    EXPECT_FALSE(reachTheQuestion());
+    EXPECT_FALSE(ReachTheRatingQuestion(player));
+}
+
+TEST(Rating, FiveStarsAreSentAtOnceAndLeadToTheStorePage) {
+    Player player({"--config", kRateUs});
+    ASSERT_TRUE(ReachTheRatingQuestion(player)) << player.State();
+    // Once offered beside the button, "later" stays after a change of mind.
+    player.Tap({"PopupRating/star3", "PopupRating/star5"});
+    EXPECT_TRUE(player.CanTap("PopupRating/later"));
+    player.Do("run 2");
+    EXPECT_THAT(OnlyMail(player), HasSubstr("RATE: 5\n\nFEEDBACK: Not available"));
+
+    player.Tap("PopupRating/send");
+    player.Await("the store page", [&] { return player.CanTap("WebView/close"); });
 }
 
 TEST_F(Settings, TheDeveloperPanelNeedsItsOption) {

@@ -63,6 +63,9 @@ void PopUpRating::PressStarButton(int stars) {
     if (stars == kMostStars) {
         SendRating("Not available");
         TurnTo(Page::Thanks);
+    } else {
+        // Once offered beside the send button, "later" stays there even on the thanks.
+        ratePopup_->Root().Set("laterBeside", true);
     }
 }
 

@@ -9,6 +9,7 @@ PopupFrame {
 
     property int page: PopUpRating.Stars
     property int stars: 0
+    property bool laterBeside: false
 
     title: Words.text("Rating_Title")
     cancelIndex: 0
@@ -54,7 +55,7 @@ PopupFrame {
 
         Button {
             objectName: "later"
-            visible: popup.page !== PopUpRating.Thanks
+            visible: popup.page !== PopUpRating.Thanks || popup.laterBeside
             width: send.width
             fontSize: 18
             plain: Words.text("LATER").toUpperCase()
