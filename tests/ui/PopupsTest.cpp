@@ -141,4 +141,28 @@ TEST_F(PopupsTest, TheGenericPopupTakesInputOnlyWhileItStandsOpen) {
     EXPECT_FALSE(popup.IsShown());
 }
 
+TEST_F(PopupsTest, TheGenericPopupShowsOnlyWhatItIsGivenAndKeepsAnEarlierActionWhereNoneIsGiven) {
+    auto& popup = Spawn<GenericPopup>("Generic");
+    std::string pressed;
+    popup.Open("Plain <b>body</b>", "", "", "", true, false, false, nullptr, nullptr);
+    tester.Run(0.1);
+    EXPECT_EQ(tester.TextOf("Generic/body"), "Plain body");
+    EXPECT_EQ(tester.TextOf("Generic/ribbonText"), "");
+    EXPECT_FALSE(tester.CanTap("Generic/accept"));
+    EXPECT_FALSE(tester.CanTap("Generic/decline"));
+
+    popup.OpenAccept("Test/Tutorial/Body", "Test/Tutorial/Accept", "", true, false, true, [&] { pressed += "first "; });
+    tester.Run(0.1);
+    EXPECT_EQ(tester.TextOf("Generic/accept"), "Accept");
+    EXPECT_FALSE(tester.CanTap("Generic/decline"));
+    popup.Open(
+        "Test/Tutorial/Body", "Test/Tutorial/Decline", "Test/Tutorial/Accept", "Test/Tutorial/Title", true, false, true,
+        [&] { pressed += "decline "; }, nullptr);
+    tester.Run(0.1);
+    EXPECT_EQ(tester.TextOf("Generic/ribbonText"), "A title");
+    ASSERT_TRUE(tester.Tap("Generic/decline"));
+    ASSERT_TRUE(tester.Tap("Generic/accept"));
+    EXPECT_EQ(pressed, "decline first ");
+}
+
 } // namespace
