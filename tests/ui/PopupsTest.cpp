@@ -3,6 +3,7 @@
 #include "engine/system/Localization.h"
 #include "ui/UiTest.h"
 #include "ui/legacy/GenericPopup.h"
+#include "ui/legacy/UIAnimation.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/PopupTimer.h"
@@ -148,6 +149,54 @@ TEST_F(PopupsTest, TheGenericPopupTakesInputOnlyWhileItStandsOpen) {
     tester.Run(0.4);
     EXPECT_TRUE(console.Contains("Test Popup Accepted"));
     EXPECT_FALSE(popup.IsShown());
+}
+
+TEST_F(PopupsTest, TheGenericPopupShowsOnlyWhatItIsGivenAndKeepsAnEarlierActionWhereNoneIsGiven) {
+    auto& popup = Spawn<GenericPopup>("Generic");
+    std::string pressed;
+    popup.Open("Plain <b>body</b>", "", "", "", true, false, false, nullptr, nullptr);
+    tester.Run(0.1);
+    EXPECT_EQ(tester.TextOf("Generic/body"), "Plain body");
+    EXPECT_EQ(tester.TextOf("Generic/ribbonText"), "");
+    EXPECT_FALSE(tester.CanTap("Generic/accept"));
+    EXPECT_FALSE(tester.CanTap("Generic/decline"));
+
+    popup.OpenAccept("Test/Tutorial/Body", "Test/Tutorial/Accept", "", true, false, true, [&] { pressed += "first "; });
+    tester.Run(0.1);
+    EXPECT_EQ(tester.TextOf("Generic/accept"), "Accept");
+    EXPECT_FALSE(tester.CanTap("Generic/decline"));
+    popup.Open(
+        "Test/Tutorial/Body", "Test/Tutorial/Decline", "Test/Tutorial/Accept", "Test/Tutorial/Title", true, false, true,
+        [&] { pressed += "decline "; }, nullptr);
+    tester.Run(0.1);
+    EXPECT_EQ(tester.TextOf("Generic/ribbonText"), "A title");
+    ASSERT_TRUE(tester.Tap("Generic/decline"));
+    ASSERT_TRUE(tester.Tap("Generic/accept"));
+    EXPECT_EQ(pressed, "decline first ");
+}
+
+TEST_F(PopupsTest, APanelSlidesByItsOwnWidthInAFifthOfASecondAndThenCallsBackOnce) {
+    using Slide = void (*)(engine::Owner&, const engine::Item&, engine::Action);
+    const struct {
+        Slide slide;
+        float from, to;
+    } slides[] = {{UIAnimation::RightToCenter, 1080, 0},
+                  {UIAnimation::CenterToRight, 0, 1080},
+                  {UIAnimation::LeftToCenter, -1080, 0},
+                  {UIAnimation::CenterToLeft, 0, -1080}};
+    const engine::Item panel = Place("engine/Kit/Box.qml", {{"width", 1080}, {"height", 100}});
+    for (const auto& [slide, from, to] : slides) {
+        panel.SetPosition({5, 5});
+        int calls = 0;
+        slide(host, panel, [&] { ++calls; });
+        EXPECT_EQ(panel.Position(), engine::Vec2(from, 0));
+        tester.Run(0.15);
+        EXPECT_EQ(calls, 0);
+        tester.Run(0.1);
+        EXPECT_EQ(panel.Position(), engine::Vec2(to, 0));
+        tester.Run(0.3);
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 } // namespace

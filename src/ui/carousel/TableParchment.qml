@@ -79,6 +79,9 @@ Item {
             objectName: "info"
             visible: false
             anchors { horizontalCenter: parent.right; horizontalCenterOffset: 22; verticalCenter: parent.verticalCenter }
+            scale: pressed ? 0.9 : 1
+
+            Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
             Badge {
                 anchors.centerIn: parent
@@ -105,8 +108,10 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
 
+        // Offline there is no progress to show.
         CaptionedBar {
             objectName: "progress"
+            visible: caption !== ""
             width: parent.width
             captionName: "progressText"
         }

@@ -35,6 +35,13 @@ void GenericPopup::OpenDecline(std::string body, std::string decline, std::strin
           std::move(onDecline)});
 }
 
+void GenericPopup::Open(std::string body, std::string decline, std::string accept, std::string title,
+                        bool showBackground, bool animate, bool localize, engine::Action onDecline,
+                        engine::Action onAccept) {
+    Open({std::move(title), std::move(body), std::move(accept), std::move(decline), showBackground, animate, localize,
+          std::move(onAccept), std::move(onDecline)});
+}
+
 void GenericPopup::Open(const PopupModel& model) {
     SetButtonsInteractable(false);
     Find("title").SetVisible(!model.Title.empty());

@@ -30,6 +30,8 @@ public:
                     bool localize, engine::Action onAccept);
     void OpenDecline(std::string body, std::string decline, std::string title, bool showBackground, bool animate,
                      bool localize, engine::Action onDecline);
+    void Open(std::string body, std::string decline, std::string accept, std::string title, bool showBackground,
+              bool animate, bool localize, engine::Action onDecline, engine::Action onAccept);
     void Open(const PopupModel& model);
     void Close(bool animate, engine::Action onComplete = {});
 
