@@ -25,15 +25,13 @@ TEST_P(FirstRun, LeadsFromTheTermsThroughTheScriptedHandToTheChoicesAndComesOnly
     player.Await("the first screen", [&] { return !player.Node().empty() && player.Node() != "Splash"; });
     EXPECT_EQ(player.Node(), "HomePage");
     EXPECT_EQ(player.Profile("deck"), "leggibili");
-    player.Tap("TopBar/avatar");
-    EXPECT_EQ(player.TextOf("Profile/cards"), "Easy to read\nFenwaldo");
-    if (GetParam() == "scopa") {
-        EXPECT_EQ(player.Profile("rules"), "Napola");
-    }
     // The profile names the deck as the chooser did.
     player.Tap("TopBar/avatar");
     player.Do("run 1");
     EXPECT_EQ(player.TextOf("Profile/cards"), "Easy to read\nFenwaldo");
+    if (GetParam() == "scopa") {
+        EXPECT_EQ(player.Profile("rules"), "Napola");
+    }
 }
 
 TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndDoesNotShowARefusedNameAsAccepted) {
