@@ -95,6 +95,19 @@ TEST_F(TopBarTest, TheCountersCountToEachNewBalanceAndNeverBelowZero) {
     EXPECT_EQ(tester.TextOf("TopBar/gems"), "20");
 }
 
+TEST_F(TopBarTest, BalancesAreUnknownUntilAnAccountIsLoaded) {
+    GlobalsManager::Settings().ProfileId.clear();
+    GlobalsManager::Settings().SetCurrency1(0);
+    bar.SetupData();
+    EXPECT_EQ(tester.TextOf("TopBar/coins"), "–");
+    EXPECT_EQ(tester.TextOf("TopBar/gems"), "–");
+
+    GlobalsManager::Settings().ProfileId = "a player";
+    GlobalsManager::Settings().SetCurrency1(700);
+    bar.SetupData();
+    EXPECT_EQ(tester.TextOf("TopBar/coins"), "700");
+}
+
 TEST_F(TopBarTest, EveryBurstFinishesExactlyOnce) {
     CurrencyEffects broken = CurrencyEffects::BuiltIn();
     broken.premiumUp.reset();

@@ -42,6 +42,11 @@ void CurrencyCounters::Set(AttractorType type, int value) {
     Label(type).SetText(Util::InserThousandInToString(value));
 }
 
+void CurrencyCounters::SetUnknown(AttractorType type) {
+    Of(type).count->Stop();
+    Label(type).SetText(std::string(kUnknownValue));
+}
+
 bool CurrencyCounters::Roll(AttractorType type, int newValue) {
     const int shown = Shown(type);
     if (newValue < shown && !downAnimationEnabled) {

@@ -22,12 +22,16 @@ public:
     CurrencyCounters(engine::Item root, CurrencyEffects effects);
 
     /// "12.500" as 12500; 0 for what is no number.
+    /// What a counter or a level shows before the account is known.
+    static constexpr std::string_view kUnknownValue = "–";
+
     static int Parse(std::string_view text);
 
     engine::Label Label(AttractorType type) const { return Of(type).label; }
     int Shown(AttractorType type) const;
     /// Shows the value at once, and ends a count on its way to another.
     void Set(AttractorType type, int value);
+    void SetUnknown(AttractorType type);
     /// Counts to the value once a burst has had time to arrive. False when the value was set at once instead.
     bool Roll(AttractorType type, int newValue);
     /// False, and no bounce, while the counter is off the screen.

@@ -2,6 +2,7 @@
 
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
+#include "ui/currency/CurrencyCounters.h"
 #include "ui/player/AvatarFrameUI.h"
 
 #include <algorithm>
@@ -24,7 +25,10 @@ void AvatarDisplay::UpdateValues() {
     if (avatarFrame_)
         avatarFrame_->UpdateUI();
     FindOptional<engine::Label>("userName").SetText(player.DisplayName);
-    FindOptional<engine::Label>("userLevel").SetText(std::to_string(player.UserLevel));
+    // Level 0 means that no account has been loaded yet.
+    FindOptional<engine::Label>("userLevel")
+        .SetText(player.UserLevel > 0 ? std::to_string(player.UserLevel)
+                                      : std::string(CurrencyCounters::kUnknownValue));
     UpdateExperienceSlider(player.UserExperience, player.UserExperienceCurrentLevel, player.UserExperienceNextLevel);
     UpdateExperienceLabel();
 }

@@ -4,8 +4,14 @@
 #include "ui/topbar/TopBar.h"
 
 void TopBar::SetupData() {
-    SetCoins1Label(GlobalsManager::Settings().Currency1());
-    SetCoins2Label(GlobalsManager::Settings().Currency2());
+    // Until an account has been loaded (an offline start), the balances are unknown, not zero.
+    if (GlobalsManager::Settings().ProfileId.empty()) {
+        counters_->SetUnknown(AttractorType::Base);
+        counters_->SetUnknown(AttractorType::Premium);
+    } else {
+        SetCoins1Label(GlobalsManager::Settings().Currency1());
+        SetCoins2Label(GlobalsManager::Settings().Currency2());
+    }
     if (auto* avatar = Object().Get<AvatarDisplay>())
         avatar->UpdateValues();
 }
