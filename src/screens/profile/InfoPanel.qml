@@ -31,28 +31,43 @@ Column {
 
     Heading { key: "Profile_LastGames" }
 
-    Row {
+    Item {
         id: marks
-        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
         height: 40
-        spacing: 12
 
-        Repeater {
-            model: 5
+        Label {
+            objectName: "noGames"
+            anchors.fill: parent
+            visible: panel.lastGames.length === 0
+            key: "Profile_NoGames"
+            color: Theme.inkSoft
+            font.pixelSize: Theme.small
+            horizontalAlignment: Text.AlignHCenter
+        }
 
-            Box {
-                readonly property bool played: index < panel.lastGames.length
-                readonly property bool won: played && panel.lastGames[index]
+        Row {
+            anchors.centerIn: parent
+            visible: panel.lastGames.length > 0
+            spacing: 12
 
-                width: 40
-                height: 40
-                radius: 20
-                color: !played ? Theme.parchmentDark : won ? Theme.felt : Theme.terracotta
+            Repeater {
+                model: 5
 
-                Icon {
-                    anchors.centerIn: parent
-                    name: !parent.played ? "remove" : parent.won ? "check" : "close"
-                    color: parent.played ? "white" : Theme.parchmentEdge
+                Box {
+                    readonly property bool played: index < panel.lastGames.length
+                    readonly property bool won: played && panel.lastGames[index]
+
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: !played ? Theme.parchmentDark : won ? Theme.felt : Theme.terracotta
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: !parent.played ? "remove" : parent.won ? "check" : "close"
+                        color: parent.played ? "white" : Theme.parchmentEdge
+                    }
                 }
             }
         }
