@@ -25,6 +25,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -61,6 +62,19 @@ private:
     int descriptor_;
 };
 
+/// Pictures of a megabyte or two come and go with every view. Once one such block has been freed, the allocator would
+/// serve the next ones from its heap, whose holes it never gives back; with fixed limits, anything larger than a
+/// screenful has its own mapping, which goes back to the system when freed, and the heap's top is not handed back
+/// and taken again on every frame.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int kOwnMapping = 2 << 20;
+    constexpr int kKeptTop = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMapping);
+    mallopt(M_TRIM_THRESHOLD, kKeptTop);
+#endif
+}
+
 void DeliverPostedEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -85,6 +99,7 @@ struct Runtime::Parts {
 };
 
 Runtime::Runtime(RuntimeOptions options) : parts_(new Parts{FolderLock(options.dataFolder)}) {
+    KeepLargeBlocksApart();
     StartQt(options.headless);
     EndServices();
     Console::SetThreshold(options.verbose ? Console::Level::Info : Console::Level::Error);

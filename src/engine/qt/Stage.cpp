@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -54,6 +56,13 @@ void RegisterOnce() {
     Q_UNUSED(registered)
 }
 
+/// The allocator keeps what was freed in the middle of its heap, where a hidden view's pictures leave holes.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 Stage::Stage() : window_(std::make_unique<QQuickWindow>()), canvas_(new QQuickItem(window_->contentItem())) {
@@ -75,6 +84,14 @@ Stage::Stage() : window_(std::make_unique<QQuickWindow>()), canvas_(new QQuickIt
     window_->setColor(kMarginColor);
     window_->resize(options.width, options.height);
     window_->installEventFilter(this);
+    // Items drop their pictures while the frame is synchronised, before it is drawn.
+    connect(
+        window_.get(), &QQuickWindow::afterSynchronizing, this,
+        [this] {
+            if (std::exchange(returnMemory_, false))
+                ReturnFreedMemory();
+        },
+        Qt::DirectConnection);
     Fit();
 }
 

@@ -32,6 +32,9 @@ public:
     /// Fits the canvas if a table kept it from that earlier.
     void FitIfPending();
 
+    /// Once the next frame has let go of what hidden items drew, gives the memory back to the system.
+    void ReturnMemoryAfterNextFrame() { returnMemory_ = true; }
+
     /// Runs the layouts in and around an item now, instead of before the next drawing.
     static void SettleAround(QQuickItem& item);
     static void SettleBelow(QQuickItem& item);
@@ -50,6 +53,7 @@ private:
     QQuickItem* canvas_;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::System) + 1> layers_{};
     bool fitPending_ = false;
+    bool returnMemory_ = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/views/View.h"
 
 #include "engine/core/Service.h"
+#include "engine/qt/Stage.h"
 
 #include <cmath>
 
@@ -87,6 +88,8 @@ void View::Settle(bool open, Callbacks callbacks) {
     state_ = open ? State::Visible : State::Hidden;
     SetReveal(open ? 1 : 0);
     SetShown(open);
+    if (!open)
+        Service<Stage>().ReturnMemoryAfterNextFrame();
     if (callbacks == Callbacks::Run)
         (open ? shown : hidden).Emit();
 }
