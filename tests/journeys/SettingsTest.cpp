@@ -132,7 +132,7 @@ TEST_F(Settings, TheDailyPrizeSchedulesAReminderAndTheNextStartCancelsIt) {
     EXPECT_EQ(File("scheduled-notifications.jsonl"), "");
 }
 
-TEST_F(Settings, TheContactFormNeedsAnAddressAndConsentAndItsMailReachesTheOutbox) {
+TEST_F(Settings, TheContactFormNeedsAnAddressAndConsentAndItsMailReachesTheOutboxOnce) {
     player.Tap({"TopBar/menu", "MenuPage/settings"});
     player.Do("run 1");
     player.Do("drag 225 700 225 400");
@@ -146,6 +146,8 @@ TEST_F(Settings, TheContactFormNeedsAnAddressAndConsentAndItsMailReachesTheOutbo
     player.Tap("WriteUs/send");
     player.Await("the confirmation", [&] { return player.HasPopup(); });
     EXPECT_THAT(OnlyFileIn("outbox"), HasSubstr("The Re looks tired"));
+    player.Tap("PopupIconSingleButton/confirm");
+    EXPECT_FALSE(player.CanTap("WriteUs/send"));
 }
 
 TEST_F(Settings, OverAMatchTheyLeadBackToItOrOutOfIt) {

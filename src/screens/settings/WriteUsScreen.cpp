@@ -61,6 +61,9 @@ void WriteUsScreen::SendEmail() {
 void WriteUsScreen::OnEmailSent(bool isEmailSent) {
     CLog::Log(fmt::format("Email sent: {}", isEmailSent ? "True" : "False"));
     isSending_ = false;
+    // A letter that has gone is not offered for sending again; one that failed stays to be retried.
+    if (isEmailSent)
+        Find<Field>("message").SetText("");
     CheckForEmptyFields();
     PopupManager::Instance().Show(isEmailSent ? "SendEmailSuccess" : "SendEmailError");
 }
