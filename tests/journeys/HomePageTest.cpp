@@ -1,5 +1,6 @@
 #include "journeys/Player.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,34 @@ TEST_P(HomePage, AMatchGoesOnAfterAVisitToTheSettings) {
     player.Tap("TopBar/back");
     player.Tap("PopupRequester/cancel");
     player.AwaitNode("HomePage");
+}
+
+constexpr const char* kRateUs = R"({"announcements": [{"id": "rate", "type": "RATE_US",
+                                  "texts": {"en": {"title": "Happy?", "body": "Tell us", "buttText": "Rate"}}}]})";
+
+/// What covers the home page, by name: the calendar, then the popups from the bottom up.
+std::vector<std::string> Covers(const Player::Json& state) {
+    std::vector<std::string> covers(state.at("popups").begin(), state.at("popups").end());
+    if (state.at("node") == "DailyPrize")
+        covers.insert(covers.begin(), "DailyPrize");
+    return covers;
+}
+
+TEST(FirstEntry, TheCalendarTheRatingAndTheInvitationRewardComeOneAfterAnother) {
+    Player player({"--open", "https://fenwaldo.example/?r=RRABC|Ada", "--config", kRateUs});
+    std::vector<std::string> met;
+    for (int step = 0; step < 900 && met.size() < 3; ++step) {
+        const std::vector<std::string> covers = Covers(player.Do("run 0.1"));
+        ASSERT_LE(covers.size(), 1U) << player.State();
+        if (!covers.empty() && (met.empty() || met.back() != covers.front()))
+            met.push_back(covers.front());
+        for (const char* way :
+             {"TermsOfService/accept", "Onboarding/skip", "Profile Initialisation/done", "Profile Initialisation/keep",
+              "DailyPrize/collect", "PopupRating/later", "PopupGetReferral/confirm"})
+            if (player.CanTap(way))
+                player.Tap(way);
+    }
+    EXPECT_THAT(met, testing::ElementsAre("DailyPrize", "PopupRating", "PopupGetReferral"));
 }
 
 } // namespace

@@ -2,17 +2,20 @@
 
 #include "backend/contract/BackendService.h"
 #include "engine/views/Flow.h"
+#include "engine/views/Popup.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "rewards/daily/CalendarUnitController.h"
 #include "rewards/effects/RewardPopups.h"
 #include "services/notifications/NotificationScheduler.h"
+#include "ui/popups/PopupQueue.h"
 #include "ui/topbar/TopBar.h"
 
 namespace {
 
 constexpr const char* kLogTag = "Daily Rewards";
 constexpr float kCollectAnimationDelay = 0.8F;
+constexpr float kPopupsWaitDelay = 0.5F;
 
 } // namespace
 
@@ -26,6 +29,7 @@ DailyPrizeScreen::DailyPrizeScreen()
 
 void DailyPrizeScreen::AwakeScreen() {
     unitController_ = Add<CalendarUnitController>(Root());
+    PopupQueue::Hold(View());
     OnClick("collect", [this] { RedeemReward(); });
 }
 
@@ -36,6 +40,15 @@ void DailyPrizeScreen::OnDataResponse(bool isDataLoaded, const std::shared_ptr<D
     const int today = forced ? std::max(calendar->step, 0) : calendar->step;
     if ((calendar->isRedeemed && !forced) || !CalendarUnitController::Fits(*calendar, today))
         return;
+    ShowCalendar(calendar, today);
+}
+
+/// A popup that came before the calendar is closed before the calendar covers the home page.
+void DailyPrizeScreen::ShowCalendar(const std::shared_ptr<DailyRewardsData>& calendar, int today) {
+    if (!engine::Popup::Open().empty()) {
+        Invoke("ShowCalendar", kPopupsWaitDelay, [this, calendar, today] { ShowCalendar(calendar, today); });
+        return;
+    }
 
     SetCanRedeem(true);
     engine::Flow::Send("Homepage", "DailyPrize");

@@ -22,6 +22,7 @@ protected:
     void AwakeScreen() override;
 
 private:
+    void ShowCalendar(const std::shared_ptr<DailyRewardsData>& calendar, int today);
     void SetCanRedeem(bool canRedeem);
     void PlayRedeemEffect(const std::string& currency);
     void Close();

@@ -25,6 +25,7 @@
 #include "ui/legacy/ScreenSystem.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupQueue.h"
 #include "ui/timers/PopupTimer.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/views/ViewModels.h"
@@ -170,7 +171,10 @@ void HomePageScreen::GetDailyRewards() {
 void HomePageScreen::ScheduleDeepLink() {
     // A new player's first entry is also the end of their first run, and they get one offer.
     CancelInvoke("CheckDeepLink");
-    Invoke("CheckDeepLink", kDeepLinkDelay, [] {
+    Invoke("CheckDeepLink", kDeepLinkDelay, [this] {
+        // The offer waits on the home page for the calendar and the messages that came before it.
+        if (!IsOpen() || !PopupQueue::IsFree())
+            return ScheduleDeepLink();
         if (IDeepLinks* links = IDeepLinks::Current())
             links->RedeemDeepLink();
     });

@@ -12,6 +12,7 @@
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
 #include "platform/cloud/CloudClient.h"
+#include "ui/popups/PopupQueue.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -181,7 +182,7 @@ void RemoteMessageManager::Update() {
         return;
     if (const Message closed = std::exchange(currentMessage_, nullptr))
         closed->isShowing = false;
-    if (!messageInbound_)
+    if (!messageInbound_ || !PopupQueue::IsFree())
         return;
 
     currentMessage_ = GetDataLastPopUpMessageNoRead();
