@@ -56,10 +56,13 @@ void RegisterOnce() {
     Q_UNUSED(registered)
 }
 
-/// The allocator keeps what was freed in the middle of its heap, where a hidden view's pictures leave holes.
+/// The allocator keeps what was freed in the middle of its heap, where a hidden view's pictures leave holes. Giving it
+/// back costs the pages that are taken again later, so a few megabytes stay.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    constexpr std::size_t kWorthReturning = 8 << 20;
+    if (mallinfo2().fordblks > kWorthReturning)
+        malloc_trim(0);
 #endif
 }
 
