@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 /// The settings with which `scripts/soak` turns a brief test into a long run.
 namespace soak {
@@ -10,6 +11,11 @@ namespace soak {
 inline int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : fallback;
+}
+
+inline std::string Setting(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value ? value : fallback;
 }
 
 inline unsigned Seed() {
