@@ -1,4 +1,5 @@
 #include "support/ServerProcess.h"
+#include "support/Soak.h"
 #include "support/TemporaryFolder.h"
 #include "support/Wire.h"
 
@@ -100,16 +101,16 @@ struct Winner {
     }
 };
 
-/// FENWALDO_KILLS sets how often, for a long run.
+/// FENWALDO_KILLS sets how often, for a long run, and FENWALDO_SEED when.
 TEST(ServerProgram, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndPaysNothingTwice) {
-    const int kills = std::getenv("FENWALDO_KILLS") ? std::atoi(std::getenv("FENWALDO_KILLS")) : 5;
+    const int kills = soak::Setting("FENWALDO_KILLS", 5);
     TemporaryFolder folder;
     std::optional<ServerProcess> server(folder.Path());
     std::vector<Winner> winners;
     for (wire::Connection connection(server->Port()); winners.size() < 8;)
         winners.push_back({wire::Player(connection, "device " + std::to_string(winners.size()))});
 
-    std::mt19937 random(1);
+    std::mt19937 random(soak::Seed());
     for (int kill = 0; kill < kills; ++kill) {
         std::counting_semaphore<> wins(0);
         std::list<wire::Connection> connections;
