@@ -1,5 +1,5 @@
 #include "briscola/ai/CAIPlayerBriscola.h"
-#include "cardtable/cards/SeededRandom.h"
+#include "cardrules/cards/SeededRandom.h"
 #include "engine/core/Random.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "briscola/TestCards.h"
 #include "briscola/ai/CAIPlayerBriscola.h"
 #include "briscola/ai/Decisions.h"
-#include "cardtable/cards/SeededRandom.h"
+#include "cardrules/cards/SeededRandom.h"
 #include "support/EngineTest.h"
 
 namespace briscola {

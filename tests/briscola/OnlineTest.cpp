@@ -1,7 +1,7 @@
 #include "briscola/BriscolaTable.h"
 #include "briscola/BriscolaTableTest.h"
 #include "briscola/ai/CAIPlayerBriscola.h"
-#include "cardtable/cards/SeededRandom.h"
+#include "cardrules/cards/SeededRandom.h"
 #include "cardtable/online/HandleNetwork.h"
 
 namespace briscola {

@@ -1,6 +1,7 @@
 #include "briscola/TestCards.h"
 #include "briscola/online/Snapshot.h"
-#include "cardtable/cards/SeededRandom.h"
+#include "briscola/rules/TrickReaction.h"
+#include "cardrules/cards/SeededRandom.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

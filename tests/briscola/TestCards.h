@@ -1,6 +1,6 @@
 #pragma once
 
-#include "briscola/rules/MatchState.h"
+#include "cardrules/briscola/MatchState.h"
 #include "foundation/util/Util.h"
 #include "scopa/TestCards.h"
 

@@ -1,6 +1,6 @@
-#include "cardtable/cards/Card.h"
+#include "cardrules/cards/Card.h"
+#include "cardrules/cards/SeededRandom.h"
 #include "cardtable/cards/HandleDataDeckBase.h"
-#include "cardtable/cards/SeededRandom.h"
 
 #include <gmock/gmock.h>
 

@@ -118,7 +118,7 @@ TEST_F(TakenCardsTest, ScorePrimieraAndNapolaForTheSideThatHoldsThem) {
     for (const auto& c : cases) {
         TakenCardsPlayers taken;
         for (Card card : CardsNamed(c.cards))
-            taken.UpdateCardTaken(HandleNetwork::COMPUTER_ID, card);
+            taken.UpdateCardTaken(Side::Foe, card);
         EXPECT_EQ(taken.PunteggioPrimiera(false), c.primiera);
         EXPECT_EQ(taken.PointsNapolaFoe(), c.napola);
         EXPECT_EQ(taken.player.Count(), 0);
@@ -126,9 +126,9 @@ TEST_F(TakenCardsTest, ScorePrimieraAndNapolaForTheSideThatHoldsThem) {
 
     TakenCardsPlayers taken;
     for (Card card : OrderedDeck())
-        taken.UpdateCardTaken(HandleNetwork::MY_NETWORK_ID, card);
+        taken.UpdateCardTaken(Side::Player, card);
     EXPECT_EQ(taken.PointsNapolaPlayer(), 10);
-    taken.UndoUpdateCardTaken(HandleNetwork::MY_NETWORK_ID, {Suit::Denari, 0});
+    taken.UndoUpdateCardTaken(Side::Player, {Suit::Denari, 0});
     EXPECT_FALSE(taken.HasPlayerRebello());
     EXPECT_EQ(taken.TotCardsSpecificValueInGame(10), 1);
 }

@@ -1,5 +1,5 @@
+#include "cardrules/scopa/Scoring.h"
 #include "journeys/Duel.h"
-#include "scopa/rules/Scoring.h"
 
 #include <gtest/gtest.h>
 

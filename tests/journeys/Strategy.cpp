@@ -1,6 +1,6 @@
 #include "journeys/Strategy.h"
 
-#include "briscola/rules/Trick.h"
+#include "cardrules/briscola/Trick.h"
 
 #include <algorithm>
 #include <bitset>

@@ -1,10 +1,10 @@
+#include "cardrules/scopa/RuleNames.h"
 #include "cardtable/avatar/AnimationManager.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/MatchAdverts.h"
 #include "engine/io/Preferences.h"
 #include "scopa/ScopaTableTest.h"
 #include "scopa/chooser/PresaMultiplaMenu.h"
-#include "scopa/rules/RuleNames.h"
 #include "ui/views/ViewModels.h"
 
 namespace scopa {

@@ -1,6 +1,6 @@
+#include "cardrules/scopa/Scoring.h"
 #include "scopa/TestCards.h"
 #include "scopa/rules/CaptureReaction.h"
-#include "scopa/rules/Scoring.h"
 
 #include <gtest/gtest.h>
 

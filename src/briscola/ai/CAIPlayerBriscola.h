@@ -1,7 +1,7 @@
 #pragma once
 
 #include "briscola/ai/Knowledge.h"
-#include "briscola/rules/MatchState.h"
+#include "cardrules/briscola/MatchState.h"
 #include "cardtable/players/CPlayer.h"
 #include "cardtable/players/ComputerLevel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "briscola/rules/Trick.h"
+#include "cardrules/briscola/Trick.h"
 
 namespace briscola {
 

@@ -1,5 +1,6 @@
 #include "briscola/ai/CAIPlayerBriscola.h"
 #include "briscola/match/GameManagerBriscola.h"
+#include "briscola/rules/TrickReaction.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
 #include "cardtable/online/Seats.h"
 #include "cardtable/tables/ConfigTables.h"

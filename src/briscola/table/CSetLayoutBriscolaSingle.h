@@ -1,7 +1,7 @@
 #pragma once
 
-#include "briscola/rules/MatchState.h"
 #include "briscola/table/CSetLayout.h"
+#include "cardrules/briscola/MatchState.h"
 
 namespace briscola {
 

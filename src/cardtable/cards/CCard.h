@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cardrules/cards/Card.h"
 #include "cardtable/audio/CardSound.h"
-#include "cardtable/cards/Card.h"
 #include "cardtable/cards/DeckCells.h"
 #include "engine/scene/Component.h"
 #include "foundation/util/TweenTransformParams.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
+#include "cardrules/cards/Card.h"
 #include "engine/core/Math.h"
 #include "engine/io/Picture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
-#include "cardtable/cards/SeededRandom.h"
+#include "cardrules/cards/Card.h"
+#include "cardrules/cards/SeededRandom.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cardrules/match/Side.h"
 #include "cardtable/cards/CCard.h"
 #include "cardtable/layout/CLayoutLoader.h"
 #include "cardtable/layout/Orientation.h"
-#include "cardtable/match/Side.h"
 #include "cardtable/widgets/TableWidgets.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cardrules/score/TypeGame.h"
 #include "cardtable/cards/CardStruct.h"
 #include "cardtable/layout/Orientation.h"
 #include "cardtable/match/GameEvents.h"
 #include "cardtable/match/IGameManager.h"
-#include "cardtable/score/TypeGame.h"
 #include "engine/scene/Component.h"
 
 #include <string_view>

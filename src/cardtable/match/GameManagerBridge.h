@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cardrules/score/ScoreData.h"
 #include "cardtable/match/GameEvents.h"
 #include "cardtable/match/MatchTypes.h"
-#include "cardtable/score/ScoreData.h"
 
 #include <memory>
 

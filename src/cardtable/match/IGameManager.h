@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
+#include "cardrules/cards/Card.h"
 #include "cardtable/match/MatchTypes.h"
 #include "cardtable/match/TableDescription.h"
 #include "cardtable/online/CCommand.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cardrules/scopa/CombinationCase.h"
+
 #include <string>
 
 /// The states of a match. Each controller binds its own actions to them.
@@ -21,17 +23,6 @@ enum class STATES {
     SELECTED_CARDS = 14,
     AI_TURN_ANSWER = 15,
     UNDO = 255,
-};
-
-/// What a thrown card can capture.
-enum CombinationCase : int {
-    EXIST_SINGLE_SAME_CARD_VALUE = 0,
-    EXIST_MULTIPLE_SAME_CARD_VALUE = 1,
-    EXIST_SINGLE_COMBINATION_CARDS = 2,
-    EXIST_MULTIPLE_COMBINATION_CARDS = 3,
-    NONE_COMBINATION = 4,
-    AI_COMBINATION = 5,
-    ASSO_NONE_CARDS = 6,
 };
 
 /// How a match or its next hand starts. The match view fills the first three fields and the bridge the rest.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cardrules/match/Side.h"
 #include "cardtable/match/GameManager.h"
-#include "cardtable/match/Side.h"
 
 class AnimationManager;
 class CardTapInput;

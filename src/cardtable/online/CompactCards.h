@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
+#include "cardrules/cards/Card.h"
 
 /// The form in which a snapshot lists cards: "d7c10b1".
 std::string ExtractCardsName(const Cards& cards);

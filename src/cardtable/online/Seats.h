@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/match/Side.h"
+#include "cardrules/match/Side.h"
 #include "cardtable/online/HandleNetwork.h"
 
 /// The network ids of an online match's two players.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cardrules/score/TakenCardsPlayers.h"
 #include "cardtable/players/IPlayer.h"
 #include "cardtable/players/SimulateLaunchData.h"
-#include "cardtable/score/TakenCardsPlayers.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cardrules/score/TypeGame.h"
 #include "cardtable/match/DataTransfer.h"
-#include "cardtable/score/TypeGame.h"
 #include "engine/io/Picture.h"
 
 #include <string>

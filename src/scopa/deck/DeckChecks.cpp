@@ -1,6 +1,6 @@
 #include "scopa/deck/DeckChecks.h"
 
-#include "scopa/rules/HandState.h"
+#include "cardrules/scopa/HandState.h"
 
 #include <algorithm>
 

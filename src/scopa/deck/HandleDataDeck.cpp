@@ -1,9 +1,9 @@
 #include "scopa/deck/HandleDataDeck.h"
 
+#include "cardrules/score/TakenCardsPlayers.h"
 #include "cardtable/cards/CCard.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/players/RemoteTuning.h"
-#include "cardtable/score/TakenCardsPlayers.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"

@@ -1,5 +1,6 @@
 #include "scopa/match/GameManagerScopa.h"
 
+#include "cardrules/scopa/RuleNames.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/players/ComputerLevel.h"
@@ -8,7 +9,6 @@
 #include "scopa/chooser/Menu.h"
 #include "scopa/deck/HandleDataDeck.h"
 #include "scopa/players/CRemotePlayerScopa.h"
-#include "scopa/rules/RuleNames.h"
 #include "scopa/table/CCardInput.h"
 #include "scopa/table/ThrowMotions.h"
 #include "scopa/undo/HandleUndo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cardrules/score/ScoreData.h"
 #include "cardtable/match/TableMatch.h"
-#include "cardtable/score/ScoreData.h"
 #include "scopa/match/MovementGame.h"
 #include "scopa/online/Snapshot.h"
 

@@ -1,5 +1,6 @@
 #include "scopa/match/GameManagerScopa.h"
 
+#include "cardrules/scopa/Scoring.h"
 #include "cardtable/avatar/LipSyncAdapter.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/MatchAdverts.h"
@@ -12,7 +13,6 @@
 #include "foundation/player/CGlobals.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
-#include "scopa/rules/Scoring.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
+#include "cardrules/cards/Card.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scopa/rules/HandState.h"
+#include "cardrules/scopa/HandState.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cardrules/scopa/HandState.h"
 #include "cardtable/players/CPlayer.h"
-#include "scopa/rules/HandState.h"
 
 namespace scopa {
 

@@ -1,6 +1,6 @@
 #include "scopa/rules/CaptureReaction.h"
 
-#include "cardtable/score/TakenCardsPlayers.h"
+#include "cardrules/score/TakenCardsPlayers.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
+#include "cardrules/cards/Card.h"
+#include "cardrules/match/Side.h"
+#include "cardrules/score/TypeGame.h"
 #include "cardtable/match/Reactions.h"
-#include "cardtable/match/Side.h"
-#include "cardtable/score/TypeGame.h"
 
 namespace scopa {
 

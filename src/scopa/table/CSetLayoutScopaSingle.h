@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/match/Side.h"
+#include "cardrules/match/Side.h"
 #include "scopa/table/CSetLayout.h"
 #include "scopa/table/TableRows.h"
 

@@ -1,9 +1,9 @@
 #include "screens/match/EndMatchScreen.h"
 
 #include "app/accounts/FacebookHandler.h"
+#include "cardrules/score/ScoreData.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/online/HandleNetwork.h"
-#include "cardtable/score/ScoreData.h"
 #include "engine/system/Input.h"
 #include "engine/views/Flow.h"
 #include "foundation/events/EventSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/requests/json/BCGSData.h"
-#include "cardtable/score/TypeGame.h"
+#include "cardrules/score/TypeGame.h"
 #include "foundation/data/KeyValue.h"
 #include "ui/views/UIViewExtensions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/score/TypeGame.h"
+#include "cardrules/score/TypeGame.h"
 
 #include <optional>
 #include <string_view>

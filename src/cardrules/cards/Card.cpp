@@ -1,4 +1,4 @@
-#include "cardtable/cards/Card.h"
+#include "cardrules/cards/Card.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "scopa/rules/Captures.h"
+#include "cardrules/scopa/Captures.h"
 
 #include <algorithm>
 #include <span>

@@ -1,4 +1,4 @@
-#include "scopa/rules/Scoring.h"
+#include "cardrules/scopa/Scoring.h"
 
 #include <algorithm>
 

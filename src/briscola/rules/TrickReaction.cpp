@@ -1,21 +1,8 @@
-#include "briscola/rules/Trick.h"
+#include "briscola/rules/TrickReaction.h"
 
-#include <utility>
+#include "cardrules/briscola/Trick.h"
 
 namespace briscola {
-
-bool AnswerWins(Card led, Card answer, Suit trump) {
-    if (answer.suit != led.suit)
-        return answer.suit == trump;
-    return std::pair(answer.Points(), answer.value) > std::pair(led.Points(), led.value);
-}
-
-int PointsOf(const Cards& cards) {
-    int points = 0;
-    for (const Card card : cards)
-        points += card.Points();
-    return points;
-}
 
 std::optional<Animations> ReactionToTrick(int points, bool characterTookIt) {
     constexpr int kGoodTrickPoints = 10;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
-#include "cardtable/match/MatchTypes.h"
-#include "cardtable/score/TypeGame.h"
+#include "cardrules/cards/Card.h"
+#include "cardrules/scopa/CombinationCase.h"
+#include "cardrules/score/TypeGame.h"
 
 #include <vector>
 

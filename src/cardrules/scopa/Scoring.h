@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cardtable/score/ScoreData.h"
-#include "scopa/rules/HandState.h"
+#include "cardrules/scopa/HandState.h"
+#include "cardrules/score/ScoreData.h"
 
 namespace scopa {
 

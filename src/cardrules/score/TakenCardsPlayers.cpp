@@ -1,6 +1,4 @@
-#include "cardtable/score/TakenCardsPlayers.h"
-
-#include "cardtable/online/HandleNetwork.h"
+#include "cardrules/score/TakenCardsPlayers.h"
 
 #include <algorithm>
 
@@ -12,11 +10,11 @@ bool IsCardValue(int value) {
     return value >= 1 && value <= kCardsPerSuit;
 }
 
-void Mark(TakenCardsPlayers& taken, int sideId, Card card, bool isTaken) {
+void Mark(TakenCardsPlayers& taken, Side side, Card card, bool isTaken) {
     if (card.value == 0)
         card.value = kCardsPerSuit;
     if (IsCardValue(card.value))
-        (sideId == HandleNetwork::MY_NETWORK_ID ? taken.player : taken.foe).Set(card, isTaken);
+        (side == Side::Player ? taken.player : taken.foe).Set(card, isTaken);
 }
 
 } // namespace
@@ -56,19 +54,19 @@ int TakenCards::Napola() const {
     return run < kShortestNapola ? 0 : run;
 }
 
-void TakenCardsPlayers::UpdateCardTaken(int sideId, Card card) {
-    Mark(*this, sideId, card, true);
+void TakenCardsPlayers::UpdateCardTaken(Side side, Card card) {
+    Mark(*this, side, card, true);
 }
 
-void TakenCardsPlayers::UndoUpdateCardTaken(int sideId, Card card) {
-    Mark(*this, sideId, card, false);
+void TakenCardsPlayers::UndoUpdateCardTaken(Side side, Card card) {
+    Mark(*this, side, card, false);
 }
 
-void TakenCardsPlayers::UpdateState(int sideId, std::optional<Card> thrown, Cards& combination) {
+void TakenCardsPlayers::UpdateState(Side side, std::optional<Card> thrown, Cards& combination) {
     if (thrown)
         combination.push_back(*thrown);
     for (Card card : combination)
-        UpdateCardTaken(sideId, card);
+        UpdateCardTaken(side, card);
 }
 
 int TakenCardsPlayers::TotCardsSpecificValueInGame(int value) const {

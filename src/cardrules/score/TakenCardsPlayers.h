@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
+#include "cardrules/cards/Card.h"
+#include "cardrules/match/Side.h"
 
 #include <array>
 #include <bitset>
@@ -26,7 +27,7 @@ private:
     std::bitset<kDeckSize> cards_;
 };
 
-/// What both sides have captured. The player is the side whose id is this device's network id; any other id is the foe.
+/// What both sides have captured.
 struct TakenCardsPlayers {
     static constexpr std::array<int, kCardsPerSuit> cardPointsPrimiera{16, 12, 13, 14, 15, 18, 21, 10, 10, 10};
     static constexpr Card kSettebello{Suit::Denari, 7};
@@ -36,10 +37,10 @@ struct TakenCardsPlayers {
     TakenCards foe;
 
     /// A value of 0 stands for the king.
-    void UpdateCardTaken(int sideId, Card card);
-    void UndoUpdateCardTaken(int sideId, Card card);
+    void UpdateCardTaken(Side side, Card card);
+    void UndoUpdateCardTaken(Side side, Card card);
     /// Appends the thrown card, if any, to `combination` and marks the whole list as taken.
-    void UpdateState(int sideId, std::optional<Card> thrown, Cards& combination);
+    void UpdateState(Side side, std::optional<Card> thrown, Cards& combination);
 
     int PunteggioPrimiera(bool ofPlayer) const { return (ofPlayer ? player : foe).Primiera(); }
     /// How many of the four cards of this value nobody has taken yet.

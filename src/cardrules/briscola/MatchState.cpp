@@ -1,4 +1,4 @@
-#include "briscola/rules/MatchState.h"
+#include "cardrules/briscola/MatchState.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "cardtable/cards/Card.h"
-#include "cardtable/match/Reactions.h"
-
-#include <optional>
+#include "cardrules/cards/Card.h"
 
 namespace briscola {
 
@@ -19,8 +16,5 @@ inline constexpr int kHeavyTrickPoints = 20;
 bool AnswerWins(Card led, Card answer, Suit trump);
 
 int PointsOf(const Cards& cards);
-
-/// What the opponent's character makes of a trick; nothing for one that is not worth a face.
-std::optional<Animations> ReactionToTrick(int points, bool characterTookIt);
 
 } // namespace briscola

@@ -1,4 +1,4 @@
-#include "scopa/rules/RuleNames.h"
+#include "cardrules/scopa/RuleNames.h"
 
 #include <algorithm>
 #include <array>

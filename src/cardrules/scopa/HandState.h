@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cardtable/match/Side.h"
-#include "cardtable/score/TakenCardsPlayers.h"
-#include "scopa/rules/Captures.h"
+#include "cardrules/match/Side.h"
+#include "cardrules/scopa/Captures.h"
+#include "cardrules/score/TakenCardsPlayers.h"
 
 #include <optional>
 

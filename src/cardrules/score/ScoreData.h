@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/score/TypeGame.h"
+#include "cardrules/score/TypeGame.h"
 
 enum class GameResult { Win, Lost, Tie };
 

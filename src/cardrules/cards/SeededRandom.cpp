@@ -1,4 +1,4 @@
-#include "cardtable/cards/SeededRandom.h"
+#include "cardrules/cards/SeededRandom.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "briscola/rules/Trick.h"
-#include "cardtable/match/Side.h"
+#include "cardrules/briscola/Trick.h"
+#include "cardrules/match/Side.h"
+
+#include <optional>
 
 namespace briscola {
 

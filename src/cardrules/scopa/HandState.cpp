@@ -1,4 +1,4 @@
-#include "scopa/rules/HandState.h"
+#include "cardrules/scopa/HandState.h"
 
 #include <algorithm>
 #include <utility>
