@@ -1,9 +1,9 @@
 #include "app/saves/SaveHandlerJSON.h"
 #include "app/saves/SettingsHandler.h"
+#include "cardtable/layout/CSetLayoutBase.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/system/Localization.h"
-#include "scopa/table/CSetLayout.h"
 #include "support/EngineTest.h"
 #include "support/FreshPlayerState.h"
 
@@ -91,7 +91,7 @@ TEST_F(Saves, TheStoredSpeedIsAnIndexAndNotADuration) {
     engine::Files::Write(File("SettingsData.json"), R"({"animationSpeed": 2})");
     Start().Object().Add<SettingsHandler>();
     tester.Frame();
-    EXPECT_EQ(scopa::CSetLayout::GLOBAL_ANIMATION_SPEED, scopa::CSetLayout::SPEEDS[2]);
+    EXPECT_EQ(CSetLayoutBase::GLOBAL_ANIMATION_SPEED, CSetLayoutBase::SPEEDS[2]);
     SettingsHandler::SetAnimationSpeed(1);
 }
 
