@@ -40,6 +40,14 @@ TEST_F(Saves, EverythingIsBackAtTheNextStartWithoutALogin) {
     EXPECT_EQ(engine::Localization::Current(), "Spanish");
 }
 
+TEST_F(Saves, ANewPlayersSettingsAreWrittenAtTheFirstStart) {
+    Start();
+    tester.Frame();
+    const auto written = SettingsData::FromJson(engine::Files::Read(File("SettingsData.json")).value_or(""));
+    ASSERT_TRUE(written) << "no settings file";
+    EXPECT_EQ(*written, Stored().SettingsData);
+}
+
 TEST_F(Saves, DamagedFilesCountAsMissing) {
     for (const char* damage : {"", "{\"sfxEnabled\": fal", "[1]", "{\"authType\": 3, \"language\": []}"}) {
         for (const char* name : {"SettingsData.json", "LogData.json", "Auth.json", "OnboardingData.json"})
