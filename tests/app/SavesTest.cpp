@@ -1,9 +1,9 @@
 #include "app/saves/SaveHandlerJSON.h"
 #include "app/saves/SettingsHandler.h"
+#include "cardtable/layout/CSetLayoutBase.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/system/Localization.h"
-#include "scopa/table/CSetLayout.h"
 #include "support/EngineTest.h"
 #include "support/FreshPlayerState.h"
 
@@ -38,6 +38,14 @@ TEST_F(Saves, EverythingIsBackAtTheNextStartWithoutALogin) {
     EXPECT_EQ(Stored().LogData, before.LogData);
     EXPECT_EQ(Stored().AuthType, before.AuthType);
     EXPECT_EQ(engine::Localization::Current(), "Spanish");
+}
+
+TEST_F(Saves, ANewPlayersSettingsAreWrittenAtTheFirstStart) {
+    Start();
+    tester.Frame();
+    const auto written = SettingsData::FromJson(engine::Files::Read(File("SettingsData.json")).value_or(""));
+    ASSERT_TRUE(written) << "no settings file";
+    EXPECT_EQ(*written, Stored().SettingsData);
 }
 
 TEST_F(Saves, DamagedFilesCountAsMissing) {
@@ -91,7 +99,7 @@ TEST_F(Saves, TheStoredSpeedIsAnIndexAndNotADuration) {
     engine::Files::Write(File("SettingsData.json"), R"({"animationSpeed": 2})");
     Start().Object().Add<SettingsHandler>();
     tester.Frame();
-    EXPECT_EQ(scopa::CSetLayout::GLOBAL_ANIMATION_SPEED, scopa::CSetLayout::SPEEDS[2]);
+    EXPECT_EQ(CSetLayoutBase::GLOBAL_ANIMATION_SPEED, CSetLayoutBase::SPEEDS[2]);
     SettingsHandler::SetAnimationSpeed(1);
 }
 

@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "foundation/player/CGlobals.h"
 
+#include <cmath>
+#include <numbers>
+
 using engine::Vec3;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,6 +28,10 @@ protected:
     static TweenTransformParams Here(CCard& card) { return TweenTransformParams::ToTweenParams(card.Object()); }
     static TweenTransformParams At(float x, float y) { return {{x, y, 0}, {}, Vec3::One()}; }
     static float X(const CardRef& card) { return card->Object().Position().x; }
+    /// Degrees away from lying face up.
+    static float Turn(const CCard& card) {
+        return 2 * std::acos(std::min(1.0F, std::abs(card.Object().Rotation().w))) * 180 / std::numbers::pi_v<float>;
+    }
 
     void DealUserHand() {
         for (int place = 0; place < TestLayout::kHandSize; ++place)
@@ -56,6 +63,22 @@ TEST_F(Table, ADealtCardFliesFaceDownAndOnlyTheUsersTurnsOver) {
     table.Deal(true, 1);
     tester.Run(1);
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Table, ADealtCardTurnsOverAtTheChosenSpeed) {
+    for (int index = 0; index < std::ssize(CSetLayoutBase::SPEEDS); ++index) {
+        CSetLayoutBase::SetAnimationSpeed(index);
+        const float unit = CSetLayoutBase::SPEEDS.at(index);
+        SCOPED_TRACE(unit);
+        const CCard& card = table.Deal(true, index);
+        // Flying takes one unit, and the flip 0.6 of one after a pause of 0.3 s.
+        const double turned = unit + 0.3 + unit * 0.6;
+        tester.Run(turned - 0.03);
+        EXPECT_GT(Turn(card), 1) << "still turning";
+        tester.Run(0.05);
+        EXPECT_LT(Turn(card), 0.01F) << "turned over";
+    }
+    CSetLayoutBase::SetAnimationSpeed(1);
 }
 
 TEST_F(Table, AQueuedMoveLetsTheRunningOneFinishAndStandsStillWhilePaused) {

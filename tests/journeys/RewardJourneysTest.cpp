@@ -107,6 +107,16 @@ TEST_P(RewardJourney, TheDailyPrizeIsPaidOnceADayAndWaitsAfterAFailure) {
     ExpectTheBarToMatchTheLedger();
 }
 
+TEST_P(RewardJourney, AMatchDealtByContinueCountsUpFromTheBalanceThatThePlayerHas) {
+    player.PlayUntil(Aim::Win);
+    while (player.Do("run 1").at("node") != "GameSingle")
+        player.Tap(player.Node() == "WinLose" ? "TopBar/close" : player.Node() + "/continue");
+    const int coins = player.Coins();
+    player.PlayMatch(Aim::Win);
+    player.Await("the result's bar", [&] { return !player.TextOf("WinLose/coins").empty(); });
+    EXPECT_EQ(FirstNumber(player.TextOf("WinLose/coins")), coins);
+}
+
 TEST_P(RewardJourney, SharingAWinOrALevelSavesItsPictureAndMovesTheChainOn) {
     int shares = 0;
     const auto share = [&] {

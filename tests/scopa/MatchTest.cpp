@@ -36,6 +36,8 @@ TEST_P(WholeMatch, PlaysOutThroughTapsWithEveryCardInOnePlace) {
 
     int hands = 0;
     ScoreData score;
+    PerSide<int> scope;
+    int settebelloHands = 0;
     while (summary.ContinueWith != EEndMatchContinueWith::WinLose && !HasFailure()) {
         Start({.NuovaPartita = hands == 0,
                .PreviousScorePlayer = summary.PreviousScorePlayer,
@@ -50,6 +52,9 @@ TEST_P(WholeMatch, PlaysOutThroughTapsWithEveryCardInOnePlace) {
         EXPECT_EQ(score.puntiTotPlayer, before.puntiTotPlayer + score.puntiManoPlayer);
         EXPECT_EQ(score.puntiTotFoe, before.puntiTotFoe + score.puntiManoFoe);
         EXPECT_EQ(score.typeGame, ParseTypeGame(GetParam().rules));
+        scope.player += score.scopePlayer;
+        scope.foe += score.scopeFoe;
+        settebelloHands += score.settebelloPlayer ? 1 : 0;
     }
 
     ExpectTableShowsHand();
@@ -58,6 +63,9 @@ TEST_P(WholeMatch, PlaysOutThroughTapsWithEveryCardInOnePlace) {
     ASSERT_EQ(saves.size(), 1U);
     EXPECT_EQ(Number(saves[0], "NUMHANDSPLAYED"), hands);
     EXPECT_EQ(Number(saves[0], "WON"), score.puntiTotPlayer > score.puntiTotFoe);
+    EXPECT_EQ(Number(saves[0], "SCOPATAKEN"), scope.player) << "the statistics count every hand";
+    EXPECT_EQ(Number(saves[0], "SCOPARECEIVED"), scope.foe);
+    EXPECT_EQ(Number(saves[0], "SETTEBELLO"), settebelloHands);
 }
 
 std::vector<MatchSetup> EveryVariantAndLength() {

@@ -47,6 +47,15 @@ TEST_F(Rewards, TheFreeProductOpensAgainAfterItsCooldown) {
     EXPECT_EQ(anna.Wallet().gems, 20);
 }
 
+TEST_F(Rewards, ABalanceStopsAtTheMostThatTheAppCanHold) {
+    constexpr int kMost = 2'000'000'000;
+    Restart({{"startingBalance", {{"coins", kMost - 1000}, {"gems", kMost - 2}}}});
+    Device rich(*this, "rich");
+    rich.Score();
+    rich.Event("REDEEM_REWARD", {{"type", "REDEEM_FREEPRODUCT"}});
+    EXPECT_EQ(rich.Wallet(), (Balance{kMost, kMost}));
+}
+
 TEST_F(Rewards, TheLightWheelPaysOnlyPrizesOfAReachedStepAndRestsBetweenSpins) {
     for (const Json& forged : {Spin(1, 501), Spin(1, 500, 2), Spin(1, -500), Spin(0, 500), Spin(2, 1200), Spin(9, 500),
                                Spin(1, 20000), Spin(1, 20000, 0, true)})

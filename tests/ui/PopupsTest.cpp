@@ -6,6 +6,7 @@
 #include "ui/legacy/UIAnimation.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupQueue.h"
 #include "ui/timers/PopupTimer.h"
 #include "ui/timers/PopupTimerLabel.h"
 #include "ui/timers/Timer.h"
@@ -80,6 +81,31 @@ TEST_F(PopupsTest, AQuestionBlocksTheViewAndIsAnsweredWhileTimeStandsStill) {
 
     EXPECT_EQ(answers, "first second ");
     EXPECT_TRUE(tester.CanTap("Host/beneath"));
+}
+
+TEST_F(PopupsTest, TheQueueWaitsForEveryOpenPopupAndEveryOpenViewThatHoldsTheScreen) {
+    EXPECT_TRUE(PopupQueue::IsFree());
+    const engine::Weak<engine::Popup> popup = PopupManager::Instance().Show("ConnectToFacebook");
+    EXPECT_FALSE(PopupQueue::IsFree()) << "a popup is open";
+    popup->Hide();
+    tester.Run(0.5);
+    EXPECT_FALSE(popup);
+    EXPECT_TRUE(PopupQueue::IsFree());
+
+    auto& prize = Spawn<engine::View>("Prize", engine::Route{"Test", "Prize"}, "engine/Kit/View.qml");
+    auto& gone = Spawn<engine::View>("Gone", engine::Route{"Test", "Gone"}, "engine/Kit/View.qml");
+    PopupQueue::Hold(prize);
+    PopupQueue::Hold(gone);
+    gone.InstantShow();
+    EXPECT_FALSE(PopupQueue::IsFree()) << "the later holder is open";
+    gone.Object().Destroy();
+    tester.Frame();
+    EXPECT_TRUE(PopupQueue::IsFree()) << "a holder that is gone holds nothing";
+    prize.InstantShow();
+    EXPECT_FALSE(PopupQueue::IsFree()) << "the earlier holder is open";
+    prize.InstantHide();
+    EXPECT_TRUE(PopupQueue::IsFree());
+    EXPECT_TRUE(host.IsOpen()) << "a view that does not hold leaves the screen free";
 }
 
 TEST_F(PopupsTest, ACountdownCallsBackOnceAndTheBackendsWaiterOutlastsIt) {

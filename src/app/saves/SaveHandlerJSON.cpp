@@ -27,18 +27,29 @@ std::filesystem::path PathOf(std::string_view fileName) {
     return engine::Files::InData(kFolderName + std::string(fileName));
 }
 
-SettingsData ReadSettings() {
-    if (auto stored = SaveHandlerJSON::LoadDataFrom<SettingsData>(kSettingsFile)) {
+std::optional<SettingsData> StoredSettings() {
+    auto stored = SaveHandlerJSON::LoadDataFrom<SettingsData>(kSettingsFile);
+    if (stored)
         Log("SettingsData Found!");
-        return *stored;
-    }
+    return stored;
+}
+
+SettingsData DefaultSettings() {
     const std::string language = engine::Device::SystemLanguage();
     Log("SettingsData Not Found! Creating new data with System Language: " + language);
     return SettingsData(language);
 }
 
+bool WriteSettings() {
+    return SaveHandlerJSON::SaveDataAt(GlobalsManager::Settings().SettingsData, kSettingsFile);
+}
+
+/// A player without settings gets the defaults, written at once so that the next start finds the same.
 void LoadSettings() {
-    const SettingsData& settings = GlobalsManager::Settings().SettingsData = ReadSettings();
+    auto stored = StoredSettings();
+    const SettingsData& settings = GlobalsManager::Settings().SettingsData = stored ? *stored : DefaultSettings();
+    if (!stored)
+        WriteSettings();
     EventSystem::Raise(&IAudioManagerPropertyChange::OnSetVolume, settings.sfxEnabled ? 1.0F : 0.0F);
     engine::Localization::SetCurrent(settings.language);
 }
@@ -53,10 +64,6 @@ void LoadLog() {
             state.ConnectApple();
     }
     GlobalsManager::Settings().LogData = std::move(state);
-}
-
-bool WriteSettings() {
-    return SaveHandlerJSON::SaveDataAt(GlobalsManager::Settings().SettingsData, kSettingsFile);
 }
 
 bool WriteLog() {
@@ -74,7 +81,8 @@ void SaveHandlerJSON::Init() {
 }
 
 std::string SaveHandlerJSON::LoadLanguage() {
-    return ReadSettings().language;
+    const auto stored = StoredSettings();
+    return stored ? stored->language : DefaultSettings().language;
 }
 
 void SaveHandlerJSON::LoadAuth() {

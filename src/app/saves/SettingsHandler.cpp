@@ -4,13 +4,13 @@
 #include "backend/contract/BackendService.h"
 #include "backend/contract/components/BackendDataManipulator.h"
 #include "backend/contract/records/EventResponseData.h"
+#include "cardtable/layout/CSetLayoutBase.h"
 #include "cardtable/loading/CResourceLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/system/Device.h"
 #include "engine/system/Localization.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/player/LinkContainer.h"
-#include "scopa/table/CSetLayout.h"
 
 #include <algorithm>
 
@@ -70,7 +70,7 @@ void SettingsHandler::EnableOnlineChat(bool enabled) {
 
 void SettingsHandler::SetAnimationSpeed(int index) {
     Settings().animationSpeed = std::clamp(index, 0, SettingsData::kMaxAnimationSpeed);
-    scopa::CSetLayout::SetAnimationSpeed(Settings().animationSpeed);
+    CSetLayoutBase::SetAnimationSpeed(Settings().animationSpeed);
 }
 
 void SettingsHandler::SetLanguage(std::string_view language) {

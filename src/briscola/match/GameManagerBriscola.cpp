@@ -96,7 +96,7 @@ void GameManagerBriscola::CompleteInitGame() {
     match_ = MatchState::Deal(deck, DealtFirst(), ChooseLeader());
     cardGameLayout_.CreateAllCardsDeck(deck);
     cardGameLayout_.GiveCardOnStart(match_.hands, match_.turn);
-    BeginPlay(CSetLayoutBriscolaSingle::kDealSeconds + kSecondsAfterDeal);
+    BeginPlay(CSetLayoutBriscolaSingle::DealSeconds() + kSecondsAfterDeal);
 }
 
 bool GameManagerBriscola::GenerateDeck() {

@@ -10,8 +10,12 @@ namespace briscola {
 namespace {
 
 // In seconds.
-constexpr float kAfterLead = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.1F;
-constexpr float kAfterAnswer = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.3F;
+float AfterLead() {
+    return CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.1F;
+}
+float AfterAnswer() {
+    return CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 0.3F;
+}
 constexpr float kInsteadOfDrawing = 0.1F;
 
 } // namespace
@@ -41,10 +45,10 @@ void GameManagerBriscola::ThrowCard(const MovementGame& movement) {
 
     if (trick) {
         lastTrick_ = *trick;
-        SetState(STATES::HANDWIN, kAfterAnswer);
+        SetState(STATES::HANDWIN, AfterAnswer());
     } else {
         phase_ = Phase::Waiting;
-        switchTurn(kAfterLead);
+        switchTurn(AfterLead());
     }
 }
 
@@ -53,7 +57,7 @@ void GameManagerBriscola::AnimHandWin() {
     phase_ = Phase::Collecting;
     cardGameLayout_.CollectTrick(lastTrick_.winner, match_.ThrownCards() - 2);
     otherPlayer_->UpdateMemory(lastTrick_.cards.player.Name(), lastTrick_.cards.foe.Name());
-    SetState(STATES::WAIT_HANDWIN, CheckAnimationAvatar(CSetLayoutBriscolaSingle::kCollectSeconds));
+    SetState(STATES::WAIT_HANDWIN, CheckAnimationAvatar(CSetLayoutBriscolaSingle::CollectSeconds()));
 }
 
 /// Lets the opponent's character react, and says how long the match waits: longer when the character gloats.
@@ -84,7 +88,7 @@ void GameManagerBriscola::GiveCard() {
     cardGameLayout_.DrawCard(lastTrick_.winner);
     cardGameLayout_.DrawCard(Other(lastTrick_.winner));
     cardGameLayout_.ShowDeckCounter(true);
-    SetState(STATES::WAIT_GIVE_CARD, CSetLayoutBriscolaSingle::kDrawSeconds);
+    SetState(STATES::WAIT_GIVE_CARD, CSetLayoutBriscolaSingle::DrawSeconds());
 }
 
 void GameManagerBriscola::BackToGame() {

@@ -11,7 +11,7 @@ namespace briscola {
 namespace {
 
 // The computer that stands in for an online opponent takes a person's time.
-constexpr float kAutobotThinkingSeconds = CSetLayoutBase::GLOBAL_ANIMATION_SPEED + 1.8F;
+constexpr float kAutobotThinkingSeconds = 2.2F;
 constexpr int kLongestAutobotHesitation = 2;
 
 } // namespace

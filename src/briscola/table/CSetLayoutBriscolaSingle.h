@@ -10,10 +10,10 @@ namespace briscola {
 class CSetLayoutBriscolaSingle : public CSetLayout {
 public:
     /// Seconds from `GiveCardOnStart` until the last card has arrived.
-    static constexpr float kDealSeconds = 2 * kHandSize * GLOBAL_ANIMATION_SPEED;
+    static float DealSeconds() { return 2 * kHandSize * GLOBAL_ANIMATION_SPEED; }
     /// Seconds from `DrawCard`, and from `CollectTrick`, until the cards have arrived.
-    static constexpr float kDrawSeconds = GLOBAL_ANIMATION_SPEED + 0.2F;
-    static constexpr float kCollectSeconds = GLOBAL_ANIMATION_SPEED + CCard::DELAY_QUEUE;
+    static float DrawSeconds() { return GLOBAL_ANIMATION_SPEED + 0.2F; }
+    static float CollectSeconds() { return GLOBAL_ANIMATION_SPEED + CCard::DELAY_QUEUE; }
 
     void ClearTable() override;
 

@@ -5,8 +5,6 @@
 namespace briscola {
 namespace {
 
-constexpr float kMove = CSetLayoutBase::GLOBAL_ANIMATION_SPEED;
-
 constexpr engine::Vec3 kFaceUp{};
 constexpr engine::Vec3 kFaceDown{0, 180, 0};
 constexpr engine::Vec3 kAcross{0, 0, 270};
@@ -28,7 +26,8 @@ TweenTransformParams PoseOf(const CCard& card) {
 void MoveInto(engine::SceneObject& holder, CCard& card, engine::Quat rotation, float delay, AUDIOEFFECTS sound) {
     card.Object().SetParent(&holder);
     const TweenTransformParams arrived{holder.Position(), rotation, engine::Vec3::One()};
-    card.setTweenParamSingle(PoseOf(card), arrived, delay, kMove, false, CardCallback::None, sound);
+    card.setTweenParamSingle(PoseOf(card), arrived, delay, CSetLayoutBase::GLOBAL_ANIMATION_SPEED, false,
+                             CardCallback::None, sound);
 }
 
 } // namespace
@@ -61,13 +60,13 @@ void CSetLayoutBriscolaSingle::CreateCardsInPlace(const MatchState& match) {
 }
 
 void CSetLayoutBriscolaSingle::GiveCardOnStart(const PerSide<Cards>& hands, Side leader) {
-    float delay = kDealSeconds;
+    float delay = DealSeconds();
     for (size_t place = 0; place < kHandSize; ++place) {
         for (const Side side : {Other(leader), leader}) {
             CCard& card = TakeFrom(cardsDeck, hands[side].at(place));
             HandOf(side).emplace_back(card);
-            delay = std::max(0.0F, delay - kMove);
-            AnimCardFromDeckToHand(card, HandPlace(side, place), kMove, delay,
+            delay = std::max(0.0F, delay - GLOBAL_ANIMATION_SPEED);
+            AnimCardFromDeckToHand(card, HandPlace(side, place), GLOBAL_ANIMATION_SPEED, delay,
                                    CardCallback::EndFinishAnimFromDeck1_Single, AUDIOEFFECTS::THROWCARD);
         }
     }
@@ -89,7 +88,7 @@ void CSetLayoutBriscolaSingle::CollectTrick(Side winner, int cardsBefore) {
         const TweenTransformParams onPile{pile.Position(), pile.Rotation(), {scale, scale, 1}};
         const bool follows = side != winner;
         card.setDepth(cardsBefore + 1 + card.depth() - kDeskDepth);
-        card.setTweenParamSingle(PoseOf(card), onPile, 0, kMove, follows, CardCallback::None,
+        card.setTweenParamSingle(PoseOf(card), onPile, 0, GLOBAL_ANIMATION_SPEED, follows, CardCallback::None,
                                  follows ? AUDIOEFFECTS::NONE : AUDIOEFFECTS::GET);
     }
 }
@@ -105,7 +104,7 @@ void CSetLayoutBriscolaSingle::DrawCard(Side side) {
     HandOf(side).emplace_back(card);
     // The face-up trump comes out from under the last covered card.
     card.setDepth(cardsDeck.empty() ? kHandDepth - 1 : kHandDepth);
-    MoveInto(FreeHandPlace(side), card, engine::Quat::Euler(AsHeldBy(side)), kDrawSeconds - kMove,
+    MoveInto(FreeHandPlace(side), card, engine::Quat::Euler(AsHeldBy(side)), DrawSeconds() - GLOBAL_ANIMATION_SPEED,
              side == Side::Player ? AUDIOEFFECTS::THROWCARD : AUDIOEFFECTS::NONE);
 }
 

@@ -20,8 +20,12 @@ constexpr const char* kQueuedMove = "BeginAnimQueue";
 
 constexpr float kSlideDelay = 0.3F;
 constexpr float kFlipDelay = 0.3F;
-constexpr float kSlowFlip = CSetLayoutBase::GLOBAL_ANIMATION_SPEED * 0.6F;
-constexpr float kQuickFlip = CSetLayoutBase::GLOBAL_ANIMATION_SPEED * 0.5F;
+float SlowFlip() {
+    return CSetLayoutBase::GLOBAL_ANIMATION_SPEED * 0.6F;
+}
+float QuickFlip() {
+    return CSetLayoutBase::GLOBAL_ANIMATION_SPEED * 0.5F;
+}
 constexpr float kPauseAfterDeal = 0.1F;
 constexpr float kFirstTurnDelay = 0.4F;
 /// How much larger a card looks halfway through turning over.
@@ -174,22 +178,22 @@ void CCard::RunCallback(CardCallback callback) {
         break;
     case CardCallback::EndFinishAnimFromDeck1:
         if (!slotIs("foe"))
-            TurnFaceUp(kFlipDelay, kSlowFlip, AUDIOEFFECTS::FLIP);
+            TurnFaceUp(kFlipDelay, SlowFlip(), AUDIOEFFECTS::FLIP);
         break;
     case CardCallback::EndFinishAnimFromDeck1_User:
         if (slotIs("user"))
-            TurnFaceUp(kFlipDelay, kSlowFlip, AUDIOEFFECTS::FLIP);
+            TurnFaceUp(kFlipDelay, SlowFlip(), AUDIOEFFECTS::FLIP);
         break;
     case CardCallback::EndFinishAnimFromDeck1_Single:
         if (!slotIs("foe"))
-            TurnFaceUp(0, kQuickFlip, GameManager::throwedCards != 0 ? AUDIOEFFECTS::FLIP : AUDIOEFFECTS::NONE);
+            TurnFaceUp(0, QuickFlip(), GameManager::throwedCards != 0 ? AUDIOEFFECTS::FLIP : AUDIOEFFECTS::NONE);
         break;
-    case CardCallback::EndFinishAnimFromDeckToTable: TurnFaceUp(kFlipDelay, kQuickFlip, AUDIOEFFECTS::FLIP); break;
+    case CardCallback::EndFinishAnimFromDeckToTable: TurnFaceUp(kFlipDelay, QuickFlip(), AUDIOEFFECTS::FLIP); break;
     case CardCallback::EndFinishAnimFromDeckToTable_Single:
         CLog::Log("Game", "FINISH ANIM CARD FROM DECK TO TABLE ");
-        TurnFaceUp(kFlipDelay, kQuickFlip, AUDIOEFFECTS::FLIP);
+        TurnFaceUp(kFlipDelay, QuickFlip(), AUDIOEFFECTS::FLIP);
         if (isOnDesk && positionFluid == 1)
-            EndOpeningDeal(kQuickFlip);
+            EndOpeningDeal(QuickFlip());
         break;
     case CardCallback::EndAnimOnStart:
         if (match) {

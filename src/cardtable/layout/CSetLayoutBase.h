@@ -20,8 +20,17 @@ public:
     using ORIENTATION = ::ORIENTATION;
     enum class ETableType { SinglePlayer, MultiPlayer };
 
-    /// The unit, in seconds, of Briscola's moves and of every card's flip. Scopa's layout has a speed of its own.
-    static constexpr float GLOBAL_ANIMATION_SPEED = 0.39F;
+    /// Slow, normal and fast.
+    static constexpr std::array SPEEDS{0.41F, 0.36F, 0.31F};
+    /// The unit, in seconds, of every card's moves and flips, in both games, at the speed that the player has chosen.
+    static inline float GLOBAL_ANIMATION_SPEED = SPEEDS[1];
+
+    /// Takes the player's setting. An index that `SPEEDS` lacks changes nothing.
+    static void SetAnimationSpeed(int index) {
+        if (index >= 0 && index < std::ssize(SPEEDS))
+            GLOBAL_ANIMATION_SPEED = SPEEDS[index];
+    }
+
     static constexpr int POINT_USER = 0;
     static constexpr int POINT_FOE = 1;
     static constexpr int POINT_COUNTER = 2;

@@ -33,6 +33,10 @@ struct GameManagerStartGameParameters {
     int TotalGamePlayed = 0;
     int NumRoundsPlayed = 0;
     int ConsecutiveGame = 0;
+    /// Scopa: the scope of each side and the hands in which the user took the settebello, in the hands played so far.
+    int ScopeTaken = 0;
+    int ScopeReceived = 0;
+    int SettebelloHands = 0;
 };
 
 /// The base of each game's record of one throw.

@@ -5,6 +5,7 @@
 #include "rewards/effects/BackKey.h"
 #include "rewards/result/OnlineMatchCloser.h"
 #include "services/ads/AdsManager.h"
+#include "ui/topbar/TopBar.h"
 #include "ui/views/ViewModels.h"
 
 namespace {
@@ -22,12 +23,20 @@ void WaitMultiplayerScreen::EnterScreen() {
     Invoke("RestartGame", kWait, [this] { RestartGame(); });
 }
 
+/// The result views of the next match count up from the balance that the player holds now, as after the home page's
+/// Play.
+void WaitMultiplayerScreen::DealAgain() {
+    if (const auto bar = TopBar::Instance())
+        bar->SaveLastCurrency();
+    engine::Flow::Send("GameSingle", "RestartGame");
+}
+
 void WaitMultiplayerScreen::RestartGame() {
     const bool isPremium = UIViewExtensions::GetViewModel<WinLoseViewModel>().IsPremium;
     if (!HandleNetwork::SINGLE_PLAYER && OnlineMatchCloser::Current())
         OnlineMatchCloser::Current()->CompleteNewGameSilently();
     else if (HandleNetwork::SINGLE_PLAYER && !isPremium)
-        engine::Flow::Send("GameSingle", "RestartGame");
+        DealAgain();
     else
         engine::Flow::Send("UI", "HomePage");
 

@@ -13,4 +13,7 @@ public:
 
 protected:
     void AwakeScreen() override;
+
+private:
+    static void DealAgain();
 };

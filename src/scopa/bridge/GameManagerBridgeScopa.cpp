@@ -27,6 +27,10 @@ void GameManagerBridgeScopa::StartGame(GameManagerStartGameParameters* parameter
     parameters->TotalGamePlayed = totalGamePlayed_;
     parameters->NumRoundsPlayed = parameters->NuovaPartita ? 0 : numRoundsPlayed_;
     parameters->ConsecutiveGame = parameters->NuovaPartita ? 0 : consecutiveGame_;
+    const Tally tally = parameters->NuovaPartita ? Tally{} : tally_;
+    parameters->ScopeTaken = tally.scopeTaken;
+    parameters->ScopeReceived = tally.scopeReceived;
+    parameters->SettebelloHands = tally.settebelloHands;
 }
 
 void GameManagerBridgeScopa::OnGameEvent(IGameManager*, const GameEventArgs& args) {
@@ -72,6 +76,9 @@ void GameManagerBridgeScopa::KeepCounters(const DataMap& record) {
     totalGamePlayed_ = NumberOf(record, "TOTGAMEPLAYED");
     numRoundsPlayed_ = NumberOf(record, "NUMHANDSPLAYED");
     consecutiveGame_ = NumberOf(record, "CONSECUTIVEGAME");
+    tally_ = {.scopeTaken = NumberOf(record, "SCOPATAKEN"),
+              .scopeReceived = NumberOf(record, "SCOPARECEIVED"),
+              .settebelloHands = NumberOf(record, "SETTEBELLO")};
 }
 
 void GameManagerBridgeScopa::PrepareSummary(EEndMatchContinueWith next) const {

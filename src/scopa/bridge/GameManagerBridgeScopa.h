@@ -24,6 +24,10 @@ private:
     int totalGamePlayed_ = 0;
     int numRoundsPlayed_ = 0;
     int consecutiveGame_ = 0;
+    /// The running match's scope and settebelli, for its next hand.
+    struct Tally {
+        int scopeTaken = 0, scopeReceived = 0, settebelloHands = 0;
+    } tally_;
 };
 
 } // namespace scopa

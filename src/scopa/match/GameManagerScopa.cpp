@@ -101,12 +101,16 @@ void GameManagerScopa::StartNewMatch(const std::optional<GameManagerStartGamePar
     CLog::Log("Game", "************ INIZIO NUOVA PARTITA ************");
     scoreTot_ = {};
     numRoundPlayed_ = 0;
+    earlierHands_ = {};
     if (parameters) {
         NUOVA_PARTITA = parameters->NuovaPartita;
         TakeUnlessNegative(scoreTot_.player, parameters->PreviousScorePlayer);
         TakeUnlessNegative(scoreTot_.foe, parameters->PreviousScoreFoe);
         TakeUnlessNegative(TotGamePlayed, parameters->TotalGamePlayed);
         TakeUnlessNegative(numRoundPlayed_, parameters->NumRoundsPlayed);
+        TakeUnlessNegative(earlierHands_.scopeTaken, parameters->ScopeTaken);
+        TakeUnlessNegative(earlierHands_.scopeReceived, parameters->ScopeReceived);
+        TakeUnlessNegative(earlierHands_.settebelloHands, parameters->SettebelloHands);
         if (parameters->ConsecutiveGame != 0)
             CONSECUTIVE_GAME = parameters->ConsecutiveGame;
     }

@@ -70,6 +70,11 @@ protected:
     void Awake() override;
 
 private:
+    /// The scope of each side, and the hands in which the user took the settebello.
+    struct Tally {
+        int scopeTaken = 0, scopeReceived = 0, settebelloHands = 0;
+    };
+
     /// Who may move the hand on.
     enum class Phase {
         Dealing,  ///< Nobody: the table is being laid.
@@ -132,6 +137,8 @@ private:
     void EndMatch(bool won);
     void PlayOff();
     DataMap SaveRecord(bool won) const;
+    /// The match's scope and settebelli, this hand's included once it has been scored.
+    Tally MatchTally() const;
     void CreatePopEndGame(EGameEventType kind);
     void SendDataToAnalytics(const std::string& result) const;
     static std::string TextNameLevelSingle();
@@ -164,6 +171,7 @@ private:
     int TotGamePlayed = 0;     ///< Odd when the user leads a single-player match.
     int numRoundPlayed_ = 0;
     PerSide<int> scoreTot_;
+    Tally earlierHands_; ///< The scope and settebelli of the match's earlier hands.
     std::shared_ptr<ScoreData> lastScoreData_;
 
     // The hand.

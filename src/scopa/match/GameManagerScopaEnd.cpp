@@ -119,7 +119,19 @@ void GameManagerScopa::PlayOff() {
     SendDataToAnalytics("");
 }
 
+GameManagerScopa::Tally GameManagerScopa::MatchTally() const {
+    Tally tally = earlierHands_;
+    if (lastScoreData_) {
+        tally.scopeTaken += lastScoreData_->scopePlayer;
+        tally.scopeReceived += lastScoreData_->scopeFoe;
+        tally.settebelloHands += lastScoreData_->settebelloPlayer ? 1 : 0;
+    }
+    return tally;
+}
+
+/// The profile's statistics add up these counts, so they cover the whole match.
 DataMap GameManagerScopa::SaveRecord(bool won) const {
+    const Tally tally = MatchTally();
     return {{"LEVEL", CGlobalsScopa::GetLevel()},
             {"PLAYERSCORE", scoreTot_.player},
             {"FOESCORE", scoreTot_.foe},
@@ -129,9 +141,9 @@ DataMap GameManagerScopa::SaveRecord(bool won) const {
             {"TOTGAMEPLAYED", TotGamePlayed},
             {"NUMHANDSPLAYED", numRoundPlayed_},
             {"CONSECUTIVEGAME", CONSECUTIVE_GAME},
-            {"SCOPATAKEN", lastScoreData_->scopePlayer},
-            {"SCOPARECEIVED", lastScoreData_->scopeFoe},
-            {"SETTEBELLO", lastScoreData_->settebelloPlayer ? 1 : 0},
+            {"SCOPATAKEN", tally.scopeTaken},
+            {"SCOPARECEIVED", tally.scopeReceived},
+            {"SETTEBELLO", tally.settebelloHands},
             {"FRIENDLYMATCH", IsFriendlyMatch() ? 1 : 0}};
 }
 
@@ -148,6 +160,10 @@ void GameManagerScopa::CreatePopEndGame(EGameEventType kind) {
         record["TOTGAMEPLAYED"] = TotGamePlayed;
         record["NUMHANDSPLAYED"] = numRoundPlayed_;
         record["CONSECUTIVEGAME"] = CONSECUTIVE_GAME;
+        const Tally tally = MatchTally();
+        record["SCOPATAKEN"] = tally.scopeTaken;
+        record["SCOPARECEIVED"] = tally.scopeReceived;
+        record["SETTEBELLO"] = tally.settebelloHands;
     }
     // Taken first: the event may open the next view, whose character must be left talking.
     const auto speech = LipSyncAdapter::Instance;

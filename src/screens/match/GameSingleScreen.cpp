@@ -1,6 +1,7 @@
 #include "screens/match/GameSingleScreen.h"
 
 #include "cardtable/audio/AudioManager.h"
+#include "cardtable/layout/CSetLayoutBase.h"
 #include "cardtable/layout/CardTapInput.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,6 @@
 #include "multiplayer/chat/ChatMenu.h"
 #include "multiplayer/players/UserStatusDisplay.h"
 #include "rewards/selector/RewardSelectorController.h"
-#include "scopa/table/CSetLayout.h"
 #include "screens/match/AnimationManager_Onomatopee.h"
 #include "screens/match/GameSingleDebugPanel.h"
 #include "services/ads/AdsManager.h"
@@ -82,7 +82,7 @@ void GameSingleScreen::EnterScreen() {
 
     UIViewExtensions::GetViewModel<SettingsViewModel>().preset =
         HandleNetwork::SINGLE_PLAYER ? SettingsPresetType::Singleplayer : SettingsPresetType::Multiplayer;
-    scopa::CSetLayout::SetAnimationSpeed(player.SettingsData.animationSpeed);
+    CSetLayoutBase::SetAnimationSpeed(player.SettingsData.animationSpeed);
     if (!HandleNetwork::SINGLE_PLAYER)
         userStatusFoe_->SetUp(false);
     userStatusFoe_->SetVisibility(!HandleNetwork::SINGLE_PLAYER);
