@@ -50,7 +50,7 @@ TEST_F(WidgetsTest, AMultiplierCountsEachRewardUpInItsOwnForm) {
     board.ExperienceRow().ShowMultiplier(2);
     coins.ShowMultiplier(2);
     tester.Run(2);
-    EXPECT_EQ(board.ExperienceGained().Text(), "+300xp");
+    EXPECT_EQ(board.ExperienceGained().Text(), "+300XP");
     EXPECT_EQ(coins.Find<engine::Label>("label").Text(), "3.000");
 
     const engine::Item item = board.Root();
