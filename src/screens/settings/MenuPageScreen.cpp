@@ -53,6 +53,7 @@ void MenuPageScreen::EnterScreen() {
 
     const auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
     Find<engine::Button>("shareWin").SetInteractable(result.ScorePlayer > result.ScoreFoe);
+    Find<engine::Button>("shareFrame").SetInteractable(choices.LatestEarnedFrame() != nullptr);
     UIViewExtensions::GetViewModel<SettingsViewModel>().preset = SettingsPresetType::Homepage;
     FollowGoldCountdown();
 }
