@@ -68,8 +68,7 @@ TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndT
 }
 
 TEST(Frames, OneEarnedDuringTheRunCanBeChosenAtOnceAndSurvivesARelaunch) {
-    Player player(
-        {"--edition", "scopa", "--config", R"({"frames": [{"id": "frame_1", "title": "Glamour Gold", "level": 1},
+    Player player({"--edition", "scopa", "--config", R"({"frames": [{"id": "frame_1", "title": "Walnut", "level": 1},
                                                                    {"id": "frame_2", "title": "Rope", "level": 2}]})"});
     player.Do("go home");
     player.Tap({"TopBar/avatar", "Profile/frame"});
@@ -119,8 +118,10 @@ TEST_F(Settings, AChosenDeckIsDownloadedAndDealt) {
     EXPECT_FALSE(File("notturne_atlas.png").empty());
 }
 
-TEST_F(Settings, ASharedPictureIsSavedInTheDataFolder) {
-    player.Tap({"TopBar/menu", "MenuPage/shareLevel", "ShareSheet/done"});
+TEST_F(Settings, ASharedPictureIsSavedInTheDataFolderAndNoNewFrameIsClaimedBeforeOneIsEarned) {
+    player.Tap({"TopBar/menu"});
+    EXPECT_FALSE(player.CanTap("MenuPage/shareFrame"));
+    player.Tap({"MenuPage/shareLevel", "ShareSheet/done"});
     EXPECT_GT(File("Shared/fenwaldo-1.jpg").size(), 10'000U);
 }
 

@@ -125,6 +125,16 @@ TEST_F(LightWheel, TheEndOfTheCountdownWaitsForTheSpin) {
     EXPECT_EQ(Node(), "HomePage");
 }
 
+TEST_F(LightWheel, TheCountdownShowsWhatRemainsFromTheFirstFrame) {
+    // As the account load left them, when the countdown started.
+    GlobalsManager::Globals().PushWinWheelCountdown = 1060;
+    GlobalsManager::Globals().PushWinWheelUtcNow = 1000;
+    tester.Run(4.5);
+    engine::Flow::Send("UI", "PushWinGold");
+    tester.Frame();
+    EXPECT_EQ(UIViewExtensions::GetView<PushWinScreen>()->Root().Get("countdown").AsText(), "00:55");
+}
+
 TEST_F(LightWheel, ARefusedSpinIsReportedAndStaysOwed) {
     Open("PushWinGold");
     Tap("PushWinGold/obtain", 2);

@@ -144,7 +144,7 @@ TEST_F(ResultViews, ATieShowsNoRewardsAndAWinNoContinueButton) {
     EXPECT_EQ(tester.TextOf("WinLose/score"), "70  -  50");
     EXPECT_THAT(tester.Labels(), testing::Contains(testing::Field(&LabelOnScreen::text, "3.200")));
     // In the form that a multiplier rolls it to.
-    EXPECT_EQ(tester.TextOf("WinLose/label"), "+40xp");
+    EXPECT_EQ(tester.TextOf("WinLose/label"), "+40XP");
     EXPECT_FALSE(tester.CanTap("WinLose/continue"));
     Tap("TopBar/close");
 

@@ -50,7 +50,7 @@ TEST_F(WidgetsTest, AMultiplierCountsEachRewardUpInItsOwnForm) {
     board.ExperienceRow().ShowMultiplier(2);
     coins.ShowMultiplier(2);
     tester.Run(2);
-    EXPECT_EQ(board.ExperienceGained().Text(), "+300xp");
+    EXPECT_EQ(board.ExperienceGained().Text(), "+300XP");
     EXPECT_EQ(coins.Find<engine::Label>("label").Text(), "3.000");
 
     const engine::Item item = board.Root();
@@ -110,7 +110,12 @@ TEST_F(WidgetsTest, RibbonsGoToTheWinnersOfARow) {
     }
     row.Init(true, false, RowPoints::Behaviour::Default, Both::BothWinningInactive);
     EXPECT_EQ(ribbons(), std::pair(true, false));
-    EXPECT_EQ(tester.TextOf("Host/leftLabel"), "Si");
+    for (const auto& [language, yes] : {std::pair("English", "Yes"), {"Italian", "Sì"}, {"Spanish", "Sí"}}) {
+        engine::Localization::SetCurrent(language);
+        row.Init(true, false, RowPoints::Behaviour::Default, Both::BothWinningInactive);
+        EXPECT_EQ(tester.TextOf("Host/leftLabel"), yes);
+        EXPECT_EQ(tester.TextOf("Host/rightLabel"), "No");
+    }
 }
 
 TEST_F(WidgetsTest, TilesReportTheChoiceWithoutStoringIt) {

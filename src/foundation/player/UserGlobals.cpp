@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kBuiltInFrameTitle = "Glamour Gold";
+constexpr const char* kBuiltInFrameTitle = "Walnut";
 constexpr const char* kFacebookPictureFile = "facebookPicture.png";
 
 /// Never null.
@@ -111,6 +111,15 @@ engine::Picture UserGlobals::GetFacebookImage() const {
 std::shared_ptr<ListItemType> UserGlobals::GetFrame(std::string_view frameName) const {
     const auto frame = catalogues_.frames.GetByString(frameName);
     return frame ? frame : catalogues_.frames.GetByString(DEFAULT_FRAMENAME);
+}
+
+std::shared_ptr<ListItemType> UserGlobals::LatestEarnedFrame() const {
+    std::shared_ptr<ListItemType> latest;
+    for (const auto& frame : catalogues_.frames.GetList())
+        if (frame->status == ListItemType::kAwarded && frame->serverName != DEFAULT_FRAMENAME &&
+            (!latest || frame->id > latest->id))
+            latest = frame;
+    return latest;
 }
 
 void UserGlobals::SetProfileFrame(std::string_view frameName) {

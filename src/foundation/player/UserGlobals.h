@@ -87,6 +87,8 @@ public:
     const FramesTypeTable& GetFrames() const { return catalogues_.frames; }
     /// The frame of that name, else the default one; null when the table lacks that too.
     std::shared_ptr<ListItemType> GetFrame(std::string_view frameName) const;
+    /// The earned frame of the highest number; null while the player has only the default frame.
+    std::shared_ptr<ListItemType> LatestEarnedFrame() const;
     /// While the table is empty, any name selects the built-in frame.
     void SetProfileFrame(std::string_view frameName);
     /// Both are empty when there is no current frame.

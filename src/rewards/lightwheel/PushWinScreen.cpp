@@ -171,9 +171,8 @@ void PushWinScreen::setupTimer() {
     if (!home)
         return;
     home->Timer().Subscribe(*this, [this](Timer&, const TimerSignalEventArgs& signal) { OnTimerSignal(signal); });
-    const UserGlobals& globals = GlobalsManager::Globals();
     if (home->Timer().State() == Timer::ETimerState::Running)
-        Root().Set("countdown", Util::FormatTimeGame(globals.PushWinWheelCountdown - globals.PushWinWheelUtcNow));
+        Root().Set("countdown", Util::FormatTimeGame(static_cast<int>(home->Timer().Remaining().count())));
 }
 
 void PushWinScreen::OnTimerSignal(const TimerSignalEventArgs& signal) {

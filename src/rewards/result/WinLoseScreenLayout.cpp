@@ -91,7 +91,7 @@ void WinLoseScreen::CreateBanner(EMatchResult result) {
 void WinLoseScreen::CreateRewards() {
     const int experience = Model().ExperienceGained;
     auto& panel = ItemComponent::Create<RewardsContainer>(*layout_, Find("rewardsPlace"));
-    panel.ExperienceGained().SetText(fmt::format("+{}xp", experience));
+    panel.ExperienceGained().SetText(RewardItem::ExperienceText(experience));
     panel.IconExperience().SetVisible(experience > 0);
     panel.ExperienceRow().SetType("xp", experience);
     panel.AvatarDisplay().UpdateValues();

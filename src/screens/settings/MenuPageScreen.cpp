@@ -53,6 +53,7 @@ void MenuPageScreen::EnterScreen() {
 
     const auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
     Find<engine::Button>("shareWin").SetInteractable(result.ScorePlayer > result.ScoreFoe);
+    Find<engine::Button>("shareFrame").SetInteractable(choices.LatestEarnedFrame() != nullptr);
     UIViewExtensions::GetViewModel<SettingsViewModel>().preset = SettingsPresetType::Homepage;
     FollowGoldCountdown();
 }
@@ -71,7 +72,7 @@ void MenuPageScreen::SetupData() const {
 void MenuPageScreen::FollowGoldCountdown() {
     HomePageScreen* home = Home();
     const bool isRunning = home && home->Timer().State() == Timer::ETimerState::Running;
-    Root().Set("countdown", "");
+    Root().Set("countdown", isRunning ? Util::FormatTimeGame(static_cast<int>(home->Timer().Remaining().count())) : "");
     Root().Set("isCountingDown", isRunning);
     if (isRunning)
         home->Timer().Subscribe(*this, [this](Timer&, const TimerSignalEventArgs& signal) { OnTimerSignal(signal); });

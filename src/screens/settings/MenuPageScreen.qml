@@ -8,7 +8,7 @@ Page {
 
     property bool hasRules: false
     property bool isCountingDown: false
-    /// Empty until the countdown's first tick.
+    /// Empty while no countdown runs.
     property string countdown
 
     titleKey: "Menu_Title"

@@ -61,7 +61,8 @@ std::optional<std::string> SocialShareNewLevel::Init() const {
 
 std::optional<std::string> SocialShareNewFrame::Init() const {
     const UserGlobals& choices = GlobalsManager::Globals();
-    const auto newFrame = Result().NewFrame.empty() ? nullptr : choices.GetFrame(Result().NewFrame);
+    // From the menu, the frame that the player earned last.
+    const auto newFrame = Result().NewFrame.empty() ? choices.LatestEarnedFrame() : choices.GetFrame(Result().NewFrame);
     const engine::Item portrait = Root().Find("portrait");
     portrait.Set("avatar", choices.ProfilePicture());
     portrait.Set("frame", newFrame ? newFrame->image : choices.ProfileFrame());

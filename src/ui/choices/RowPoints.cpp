@@ -1,5 +1,7 @@
 #include "ui/choices/RowPoints.h"
 
+#include "foundation/text/Lang.h"
+
 namespace {
 
 WinningPlayer WinnerOf(int left, int right) {
@@ -9,6 +11,10 @@ WinningPlayer WinnerOf(int left, int right) {
 }
 
 } // namespace
+
+std::string RowPoints::GetBoolLabel(bool value) {
+    return Lang::_L(value ? "YES" : "NO");
+}
 
 void RowPoints::Init(int leftScore, int rightScore, Behaviour behaviour, BothBehaviour bothBehaviour) {
     const bool bothScored = leftScore > 0 && rightScore > 0;

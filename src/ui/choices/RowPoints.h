@@ -22,7 +22,8 @@ public:
 
     using ItemComponent::ItemComponent;
 
-    static std::string GetBoolLabel(bool value) { return value ? "Si" : "No"; }
+    /// "Yes" or "No" in the player's language.
+    static std::string GetBoolLabel(bool value);
 
     void Init(int leftScore, int rightScore, Behaviour behaviour, BothBehaviour bothBehaviour);
     void Init(bool left, bool right, Behaviour behaviour, BothBehaviour bothBehaviour);

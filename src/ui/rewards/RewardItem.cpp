@@ -3,8 +3,20 @@
 #include "foundation/log/CLog.h"
 #include "ui/rewards/CounterAnimator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
+
+namespace {
+
+constexpr std::string_view kAmount = "{0}";
+
+} // namespace
+
+std::string RewardItem::ExperienceText(int amount) {
+    return fmt::format(fmt::runtime(kExperienceText), amount);
+}
 
 void RewardItem::Awake() {
     counter_ = Object().Add<CounterAnimator>(Find<engine::Label>("label"));
@@ -31,8 +43,14 @@ void RewardItem::ShowMultiplier(int multiplierValue) {
     mark.SetText(fmt::format("×{}", multiplierValue));
     mark.SetVisible(true);
 
-    const bool isExperience = rewardType_ == "xp";
     const auto total = std::clamp<long long>(1LL * multiplierValue * originalValue_, INT_MIN, INT_MAX);
-    counter_->Setup(originalValue_, static_cast<int>(total), isExperience ? "xp" : "", isExperience ? "+" : "");
+    if (rewardType_ == "xp") {
+        const std::size_t amount = kExperienceText.find(kAmount);
+        counter_->Setup(originalValue_, static_cast<int>(total),
+                        std::string(kExperienceText.substr(amount + kAmount.size())),
+                        std::string(kExperienceText.substr(0, amount)), false);
+    } else {
+        counter_->Setup(originalValue_, static_cast<int>(total));
+    }
     counter_->StartAnimationCoinsCounter();
 }

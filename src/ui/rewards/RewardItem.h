@@ -9,6 +9,10 @@ class CounterAnimator;
 class RewardItem : public ItemComponent {
 public:
     static constexpr const char* kQmlFile = "ui/rewards/RewardItem.qml";
+    /// How every result view writes experience won; "{0}" is the amount.
+    static constexpr std::string_view kExperienceText = "+{0}XP";
+
+    static std::string ExperienceText(int amount);
 
     using ItemComponent::ItemComponent;
 

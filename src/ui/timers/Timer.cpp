@@ -39,6 +39,13 @@ void Timer::Update() {
     Signal(ETimerSignalType::End);
 }
 
+Timer::Span Timer::Remaining() const {
+    if (state_ == ETimerState::Stopped)
+        return Span::zero();
+    const Span remaining = amountOfTime_ - (engine::Time::UtcNow() - startTime_);
+    return std::max(remaining, Span::zero());
+}
+
 void Timer::Subscribe(const engine::Owner& owner, Handler handler) {
     signalHandler_.Connect(owner, std::move(handler));
     subscribers_.emplace_back(owner);

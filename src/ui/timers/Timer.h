@@ -30,6 +30,8 @@ public:
     void Update();
 
     ETimerState State() const { return state_; }
+    /// What remains at this moment, between two ticks too. Zero when stopped.
+    Span Remaining() const;
     /// The handler leaves with its owner.
     void Subscribe(const engine::Owner& owner, Handler handler);
     void Unsubscribe(const engine::Owner& owner);
