@@ -60,7 +60,10 @@ TEST_F(ProfileTest, ANicknameIsFreeOrPaidOrRefusedWithAReason) {
         return Ask(&IChangeNicknameRequest::OnChangeNickname, name, forFree);
     };
 
-    EXPECT_THAT(rename("x", true), ElementsAre("nickname error 2"));
+    // The numbers of NicknameError: too short, too long, a hidden character.
+    EXPECT_THAT(rename("x", true), ElementsAre("nickname error 3"));
+    EXPECT_THAT(rename("Twenty-five letters long!", true), ElementsAre("nickname error 4"));
+    EXPECT_THAT(rename("Ada\u202E", true), ElementsAre("nickname error 5"));
     EXPECT_THAT(rename("Ada", true), ElementsAre("nickname yes"));
     EXPECT_THAT(rename("Bice", false), ElementsAre("nickname yes"));
     EXPECT_THAT(rename("Carla", false), ElementsAre("nickname error 1"));

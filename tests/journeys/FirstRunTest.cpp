@@ -34,14 +34,18 @@ TEST_P(FirstRun, LeadsFromTheTermsThroughTheScriptedHandToTheChoicesAndComesOnly
     }
 }
 
-TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndDoesNotShowARefusedNameAsAccepted) {
+TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndSaysWhyANameIsRefusedKeepingItToMend) {
     player.Tap({"TermsOfService/accept", "Onboarding/skip"});
     const std::string name = player.Profile("name");
     player.Tap("Profile Initialisation/nextAvatar");
     player.Fill("Profile Initialisation/nickname", "x");
-    player.Tap({"Profile Initialisation/done", "Profile Initialisation/change", "PopupSingleButton/confirm"});
+    player.Tap({"Profile Initialisation/done", "Profile Initialisation/change"});
     player.Do("run 1");
-    EXPECT_EQ(player.TextOf("Profile Initialisation/nickname"), name);
+    EXPECT_TRUE(player.Shows("at least three letters"));
+    player.Tap("PopupSingleButton/confirm");
+    EXPECT_EQ(player.TextOf("Profile Initialisation/nickname"), "x");
+    EXPECT_EQ(player.Profile("name"), name);
+    player.Fill("Profile Initialisation/nickname", name);
     player.Tap("Profile Initialisation/done");
     player.Do("go home");
 

@@ -52,6 +52,12 @@ TEST_F(Settings, EverySwitchAndTheLanguageSurviveARelaunch) {
 
 TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndTheRules) {
     player.Tap({"TopBar/avatar", "Profile/nickname"});
+    player.Fill("ChangeNickname/newNickname", "Ada\u00A0\u00A0");
+    player.Tap("ChangeNickname/confirm");
+    player.Do("run 1");
+    EXPECT_TRUE(player.Shows("a space other than the usual one"));
+    player.Tap({"PopupSingleButton/confirm", "TopBar/back", "Profile/nickname"});
+    EXPECT_EQ(player.TextOf("ChangeNickname/newNickname"), "Ada\u00A0\u00A0");
     player.Fill("ChangeNickname/newNickname", "<b>Ada</b>");
     player.Tap({"ChangeNickname/confirm", "PopupIconSingleButton/confirm"});
     player.Tap({"Profile/photo", "ChoosePhoto/newAvatar_05", "ChoosePhoto/confirm"});

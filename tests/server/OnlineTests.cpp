@@ -48,7 +48,8 @@ TEST_F(Online, TwoSearchersAreSeatedStartedAndGivenOneMatch) {
     EXPECT_EQ(members[0]["profileId"], anna.id);
     EXPECT_EQ(members[0]["team"], "tm_1");
     EXPECT_EQ(members[1]["team"], "tm_2");
-    EXPECT_EQ(members[1]["extra"], Json({{"seed", 7}, {"profileId", bruno.id}}));
+    EXPECT_EQ(members[1]["extra"]["seed"], 7);
+    EXPECT_EQ(members[1]["extra"]["profileId"], bruno.id);
 
     EXPECT_EQ(bruno.Call("match/create", MatchRequest())["status"], 403);
     EXPECT_EQ(anna.Call("match/create", MatchRequest())["status"], 200);

@@ -133,9 +133,11 @@ void ProfileInitialisationScreen::OnNicknameChanged(bool success, NicknameError 
         return;
     ShowLoader(false);
     SaveAvatar();
-    ShowUsername(GlobalsManager::Settings().UserName());
     CloseConfirmationPanel();
-    if (!success)
+    // A refused name stays in the field, for the player to mend after reading why.
+    if (success)
+        ShowUsername(GlobalsManager::Settings().UserName());
+    else
         PopupManager::Instance().Show(NicknameRefusalPopup(error));
 }
 

@@ -2,7 +2,9 @@
 
 #include "backend/requests/json/BCGSData.h"
 
-/// What one player tells the other about themselves: the "extra" of a lobby member and of a friend's challenge.
+/// What one player tells the other about themselves: the "extra" of a lobby member and of a friend's challenge. The
+/// server puts back the name, level, experience, avatar and frame as it holds them; the seed, deck and chat are the
+/// device's.
 struct MemberProfile {
     /// Stands for the deck of a record that has none.
     static constexpr const char* kNoDeck = "[NOTVALID]";

@@ -123,8 +123,16 @@ bool MultiplayerManager::SeatChallengeGuest() {
     };
     if (!challenge_ || !challenge_->foeCache || std::none_of(membersCache_.begin(), membersCache_.end(), isFriend))
         return false;
-    for (BCGSData& member : membersCache_)
-        if (TextOf(member, "profileId") == challenge_->foeCache->profileId)
-            member.SetBCGSData("extra", BCGSData(challenge_->foeCache->Write()));
+    // The looks stay the server's; the device adds only what the deal needs.
+    for (BCGSData& member : membersCache_) {
+        if (TextOf(member, "profileId") != challenge_->foeCache->profileId)
+            continue;
+        MemberProfile seated = MemberProfile::Read(ObjectOf(member, "extra"));
+        seated.profileId = challenge_->foeCache->profileId;
+        seated.seed = challenge_->foeCache->seed;
+        seated.deck = challenge_->foeCache->deck;
+        seated.chat = challenge_->foeCache->chat;
+        member.SetBCGSData("extra", BCGSData(seated.Write()));
+    }
     return true;
 }

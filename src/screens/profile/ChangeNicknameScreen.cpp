@@ -22,10 +22,6 @@ bool CanAfford() {
     return IsFree() || GlobalsManager::Settings().Currency1() >= Constants::PRICE_CHANGE_USERNAME;
 }
 
-const char* PopupFor(bool success, NicknameError error) {
-    return success ? "ChangeNicknameSuccess" : NicknameRefusalPopup(error);
-}
-
 } // namespace
 
 ChangeNicknameScreen::ChangeNicknameScreen()
@@ -39,7 +35,8 @@ void ChangeNicknameScreen::AwakeScreen() {
 
 void ChangeNicknameScreen::EnterScreen() {
     ViewBase::EnterScreen();
-    Find<engine::Field>("newNickname").SetText(GlobalsManager::Settings().DisplayName);
+    Find<engine::Field>("newNickname")
+        .SetText(refusedName_.empty() ? GlobalsManager::Settings().DisplayName : refusedName_);
     Find("portrait").Set("avatar", GlobalsManager::Globals().ProfilePicture());
     Find("portrait").Set("frame", GlobalsManager::Globals().ProfileFrame());
     CheckButtonStatus();
@@ -63,7 +60,8 @@ void ChangeNicknameScreen::SaveChanges() {
     if (std::exchange(isWaiting_, true))
         return;
     CheckButtonStatus();
-    EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, Find<engine::Field>("newNickname").Text(), IsFree());
+    typedName_ = Find<engine::Field>("newNickname").Text();
+    EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, typedName_, IsFree());
 }
 
 void ChangeNicknameScreen::OnNicknameChanged(bool success, NicknameError error) {
@@ -72,8 +70,12 @@ void ChangeNicknameScreen::OnNicknameChanged(bool success, NicknameError error) 
         const int count = ++CUser::accountData->UsernameChanged;
         EventSystem::Raise(&IUpdateUsernameCallback::OnUpdateUsernameChangedCounter, count);
     }
-    if (engine::Flow::ActiveNode() == kName)
-        PopupManager::Instance().Show(PopupFor(success, error), {[] { engine::Flow::Send("UI", "Profile"); }});
+    refusedName_ = success ? "" : typedName_;
+    // After a refusal the player stays, with the name as typed, to mend it.
+    if (engine::Flow::ActiveNode() == kName && success)
+        PopupManager::Instance().Show("ChangeNicknameSuccess", {[] { engine::Flow::Send("UI", "Profile"); }});
+    else if (engine::Flow::ActiveNode() == kName)
+        PopupManager::Instance().Show(NicknameRefusalPopup(error));
     CheckButtonStatus();
     CheckTextCostStatus();
 }

@@ -23,4 +23,6 @@ private:
     void CheckTextCostStatus() const;
 
     bool isWaiting_ = false;
+    std::string typedName_;
+    std::string refusedName_; ///< As typed, until a name is accepted, so that coming back finds it to mend.
 };

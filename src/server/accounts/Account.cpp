@@ -1,6 +1,7 @@
 #include "server/accounts/Account.h"
 
 #include "server/accounts/Login.h"
+#include "server/core/PlayerText.h"
 #include "server/core/Text.h"
 #include "server/economy/Levels.h"
 #include "server/economy/LightWheel.h"
@@ -13,8 +14,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t kMaxChoiceBytes = 64;
-constexpr std::size_t kShortestName = 3;
-constexpr std::size_t kLongestName = 24;
 constexpr int kFreeNameChanges = 2;
 /// Without it the app would take the previous rank for 0, and show a first rank as a fall.
 constexpr int kNoPreviousRank = -1000;
@@ -70,14 +69,13 @@ Json UserStats(const Statistics& statistics) {
             {"days", statistics.daysPlayed},       {"maxPoints", statistics.bestPoints}};
 }
 
-bool IsValidName(const std::string& name) {
-    const std::size_t length = CodePoints(name).size();
-    return length >= kShortestName && length <= kLongestName && !HasHiddenCharacters(name);
-}
-
-/// The app reads the reason from the response itself, and would not find it if there were a "scriptData".
-Json NameRefused(const char* reason) {
-    return {{"error", {{"USERNAME", {{"message", reason}}}}}};
+/// The app reads the reason from the response itself, and would not find it if there were a "scriptData". A name
+/// that the rules refuse also says which rule.
+Json NameRefused(const char* reason, std::optional<NameProblem> problem = std::nullopt) {
+    Json refusal = {{"message", reason}};
+    if (problem)
+        refusal["rule"] = NameOfProblem(*problem);
+    return {{"error", {{"USERNAME", std::move(refusal)}}}};
 }
 
 } // namespace
@@ -138,9 +136,10 @@ Json ChangeUserDetails(Request& request) {
 }
 
 Json ChangeName(Request& request) {
-    const std::string name = Trimmed(request.data.TextOr("newName", "", Server::kMaxCallBytes));
-    if (!IsValidName(name))
-        return NameRefused("INVALID_NAME");
+    const NameCheck check = CheckNickname(Trimmed(request.data.TextOr("newName", "", Server::kMaxCallBytes)));
+    if (check.problem)
+        return NameRefused("INVALID_NAME", check.problem);
+    const std::string& name = check.name;
     Profile& profile = request.MyProfile();
     const bool isFree = request.data.Flag("forFree") && profile.nameChanges < kFreeNameChanges;
     if (!isFree && !request.wallet.Charge({request.config.nicknamePrice}, "Nickname"))

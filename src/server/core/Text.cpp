@@ -1,32 +1,8 @@
 #include "server/core/Text.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace server {
-
-std::u32string CodePoints(std::string_view text) {
-    std::u32string points;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const int leadingOnes = std::countl_one(byte);
-        if (leadingOnes == 1 && !points.empty())
-            points.back() = (points.back() << 6) | (byte & 0x3Fu);
-        else
-            points.push_back(byte & (0x7Fu >> leadingOnes));
-    }
-    return points;
-}
-
-bool HasHiddenCharacters(std::string_view text) {
-    const std::u32string points = CodePoints(text);
-    return std::any_of(points.begin(), points.end(), [](char32_t c) {
-        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-        const bool invisible = (c >= 0x200B && c <= 0x200F) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
-        const bool breaksOrTurns = c >= 0x2028 && c <= 0x202E;
-        return control || invisible || breaksOrTurns;
-    });
-}
 
 std::string OnOneLine(std::string text) {
     std::replace_if(

@@ -6,9 +6,6 @@
 // The texts here are valid UTF-8: they all come out of the JSON reader.
 namespace server {
 
-std::u32string CodePoints(std::string_view text);
-/// True when it holds a line break, another control character, or one that is invisible or turns the text round.
-bool HasHiddenCharacters(std::string_view text);
 /// The text with a blank in place of every control character.
 std::string OnOneLine(std::string text);
 std::string Trimmed(std::string_view text);

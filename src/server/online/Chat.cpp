@@ -1,7 +1,8 @@
 #include "server/online/Chat.h"
 
+#include "server/core/PlayerText.h"
 #include "server/core/Secrets.h"
-#include "server/core/Text.h"
+#include "server/social/Contacts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,11 +31,14 @@ Json Stamped(const PlayerCard& sender, const std::string& text) {
 
 Json EnterChat(Request& request) {
     CheckChannel(request);
+    const std::set<std::string> blocked = BlockedBy(request.database, request.edition, request.playerId);
     Json messages = Json::array();
-    for (const Row& row : request.database.Query(
-             "SELECT message FROM (SELECT * FROM chat WHERE edition = ? ORDER BY number DESC LIMIT ?) ORDER BY number",
-             {Segment(request.edition), request.data.CountOr("maxReturn", kHistory)}))
-        messages.push_back(Json::parse(row.Text(0)));
+    for (const Row& row :
+         request.database.Query("SELECT sender, message FROM (SELECT * FROM chat WHERE edition = ? "
+                                "ORDER BY number DESC LIMIT ?) ORDER BY number",
+                                {Segment(request.edition), request.data.CountOr("maxReturn", kHistory)}))
+        if (!blocked.contains(row.Text(0)))
+            messages.push_back(Json::parse(row.Text(1)));
     request.session.inChat = true;
     return {{"messages", std::move(messages)}};
 }
@@ -47,7 +51,7 @@ Json LeaveChat(Request& request) {
 
 Json PostToChat(Request& request) {
     CheckChannel(request);
-    const std::string text = Trimmed(OnOneLine(request.data.Object("content").Text("text", kMaxLineBytes)));
+    const std::string text = ChatLine(request.data.Object("content").Text("text", kMaxLineBytes));
     Require(!text.empty(), error::kBadRequest, "The message is empty");
     request.CountMessage();
 
@@ -60,8 +64,9 @@ Json PostToChat(Request& request) {
                          {segment, kHistory});
 
     const Event event = MakeEvent("chat", "INCOMING", message);
+    const std::set<std::string> blockers = BlockersOf(request.database, request.edition, request.playerId);
     for (const Session* listener : request.world.sessions.All())
-        if (listener->inChat && listener->edition == request.edition)
+        if (listener->inChat && listener->edition == request.edition && !blockers.contains(listener->playerId))
             request.world.events.Send(*listener, event);
     return {{"msgId", message.at("msgId")}};
 }

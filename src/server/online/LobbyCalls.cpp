@@ -1,6 +1,7 @@
 #include "server/online/LobbyCalls.h"
 
 #include "server/core/Secrets.h"
+#include "server/online/Looks.h"
 #include "server/social/Contacts.h"
 
 #include <nlohmann/json.hpp>
@@ -14,10 +15,9 @@ void RequireChannel(const Request& request) {
     Require(request.session.channel != nullptr, error::kWrongMoment, "The event channel is not open");
 }
 
-std::shared_ptr<const Json> StampedExtra(const Request& request) {
-    Json extra = request.data.Record("extra");
-    extra["profileId"] = request.playerId;
-    return std::make_shared<const Json>(std::move(extra));
+/// Who the member is comes from the account, whatever the device wrote.
+std::shared_ptr<const Json> StampedExtra(Request& request) {
+    return std::make_shared<const Json>(LobbyExtra(request, request.playerId, request.data.Record("extra")));
 }
 
 Member ReadMember(Request& request) {
@@ -34,12 +34,13 @@ Member ReadMember(Request& request) {
 Member InvitedFriend(Request& request, const std::string& cxId) {
     Session* session = request.world.sessions.FindByConnection(cxId);
     Require(session && session->edition == request.edition && session->playerId != request.playerId &&
-                session->acceptedChallenger == request.playerId,
+                session->acceptedChallenger == request.playerId &&
+                !EitherHasBlocked(request.database, request.edition, request.playerId, session->playerId),
             error::kNotAllowed, "That player has not accepted a challenge");
     session->acceptedChallenger.clear();
     return {.session = session,
             .name = LoadProfile(request.database, session->playerId).name,
-            .extra = std::make_shared<const Json>(Json{{"profileId", session->playerId}}),
+            .extra = std::make_shared<const Json>(LobbyExtra(request, session->playerId, Json::object())),
             .settings = std::make_shared<const Json>(Json::object())};
 }
 
@@ -59,7 +60,8 @@ Json TableEntry(Request& request, const Lobby& lobby) {
 
 bool IsOpenTo(Request& request, const Lobby& lobby) {
     return lobby.kind == Lobby::Kind::OpenTable && !lobby.IsFull() && lobby.edition == request.edition &&
-           !HasBlocked(request.database, lobby.members.front().session->playerId, request.edition, request.playerId);
+           !EitherHasBlocked(request.database, request.edition, lobby.members.front().session->playerId,
+                             request.playerId);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/online/Presence.h"
 
 #include "server/core/World.h"
+#include "server/social/Contacts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,11 @@ bool Presence::IsOnline(const std::string& playerId, Edition edition) const {
     return std::any_of(sessions.begin(), sessions.end(), [edition](const Session* session) {
         return session->channel && session->visible && session->edition == edition;
     });
+}
+
+bool Presence::IsOnlineFor(const Session& watcher, const std::string& playerId) const {
+    return IsOnline(playerId, watcher.edition) &&
+           !HasBlocked(world_.database, playerId, watcher.edition, watcher.playerId);
 }
 
 void Presence::Watch(Session& watcher, const std::string& playerId) {
@@ -38,9 +44,8 @@ void Presence::Announce(const std::string& playerId, Edition edition) {
 }
 
 void Presence::Tell(const Session& watcher, const std::string& playerId) {
-    world_.events.Send(watcher,
-                       MakeEvent("presence", "INCOMING",
-                                 {{"from", {{"id", playerId}}}, {"online", IsOnline(playerId, watcher.edition)}}));
+    world_.events.Send(watcher, MakeEvent("presence", "INCOMING",
+                                          {{"from", {{"id", playerId}}}, {"online", IsOnlineFor(watcher, playerId)}}));
 }
 
 } // namespace server

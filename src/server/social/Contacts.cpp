@@ -83,7 +83,7 @@ Json Describe(Request& request, const std::vector<Row>& ids) {
                            {"userLevel", card.level},
                            {"facebookId", card.facebookId},
                            {"pictureUrl", ""},
-                           {"online", request.world.presence.IsOnline(card.id, request.edition)}});
+                           {"online", request.world.presence.IsOnlineFor(request.session, card.id)}});
     }
     return players;
 }
@@ -99,6 +99,25 @@ void AcceptFriendship(Request& request, const std::string& other) {
 
 bool HasBlocked(Database& database, const std::string& playerId, Edition edition, const std::string& otherId) {
     return ContactList(database, playerId, edition, kBlocked).Contains(otherId);
+}
+
+bool EitherHasBlocked(Database& database, Edition edition, const std::string& oneId, const std::string& otherId) {
+    return HasBlocked(database, oneId, edition, otherId) || HasBlocked(database, otherId, edition, oneId);
+}
+
+std::set<std::string> BlockersOf(Database& database, Edition edition, const std::string& playerId) {
+    std::set<std::string> blockers;
+    for (const Row& row : database.Query("SELECT player FROM contacts WHERE other = ? AND edition = ? AND list = ?",
+                                         {playerId, Segment(edition), kBlocked}))
+        blockers.insert(row.Text(0));
+    return blockers;
+}
+
+std::set<std::string> BlockedBy(Database& database, Edition edition, const std::string& playerId) {
+    std::set<std::string> blocked;
+    for (const Row& row : ContactList(database, playerId, edition, kBlocked).Ids())
+        blocked.insert(row.Text(0));
+    return blocked;
 }
 
 void RememberOpponent(Request& request, const std::string& opponentId) {

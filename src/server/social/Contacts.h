@@ -2,6 +2,8 @@
 
 #include "server/core/Request.h"
 
+#include <set>
+
 namespace server {
 
 Json Friends(Request& request);
@@ -14,5 +16,10 @@ Json AskFriendship(Request& request);
 /// An id that is nobody's is ignored.
 void RememberOpponent(Request& request, const std::string& opponentId);
 bool HasBlocked(Database& database, const std::string& playerId, Edition edition, const std::string& otherId);
+bool EitherHasBlocked(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
+/// The players who have blocked this one.
+std::set<std::string> BlockersOf(Database& database, Edition edition, const std::string& playerId);
+/// The players whom this one has blocked.
+std::set<std::string> BlockedBy(Database& database, Edition edition, const std::string& playerId);
 
 } // namespace server

@@ -1,6 +1,7 @@
 #include "server/social/Inbox.h"
 
 #include "server/core/Secrets.h"
+#include "server/online/Looks.h"
 #include "server/social/Contacts.h"
 #include "server/social/Referrals.h"
 
@@ -24,8 +25,32 @@ void Keep(Request& request, const std::string& recipientId, const std::string& m
                          {recipientId, segment, kInboxSize});
 }
 
-/// What a player sends cannot pose as a reward, or make the recipient's app fetch an address.
-Json PlayerContent(const Fields& data) {
+/// Challenges and friendship begin something between two players.
+bool StartsContact(const std::string& command) {
+    return command.starts_with("FRIEND_") || command.starts_with("JOIN_") || command.ends_with("FRIENDSHIP");
+}
+
+/// A block lets the two finish, or leave, a match that they began before it.
+bool ArePlayingTogether(Request& request, const std::string& otherId) {
+    return request.database
+        .First("SELECT 1 FROM matches WHERE edition = ?1 AND NOT ended AND "
+               "((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2))",
+               {Segment(request.edition), request.playerId, otherId})
+        .has_value();
+}
+
+bool IsStoppedByBlock(Request& request, const std::string& recipientId, const std::string& command) {
+    if (recipientId == request.playerId)
+        return false;
+    if (StartsContact(command))
+        return EitherHasBlocked(request.database, request.edition, request.playerId, recipientId);
+    return HasBlocked(request.database, recipientId, request.edition, request.playerId) &&
+           !ArePlayingTogether(request, recipientId);
+}
+
+/// What a player sends cannot pose as a reward, or make the recipient's app fetch an address, and what it says of
+/// the sender's looks is what the server holds.
+Json PlayerContent(Request& request, const Fields& data) {
     Json content = data.Record("content");
     const Fields fields(content);
     const std::string command = fields.TextOr("command", "");
@@ -35,34 +60,40 @@ Json PlayerContent(const Fields& data) {
             "A friendship notice, and nothing else, is mail");
     for (const char* key : {"bodyImageLink", "link", "pictureUrl", "rewards"})
         content.erase(key);
+    for (const char* key : {"avatarName", "frameName", "userLevel", "facebookId"})
+        content.erase(key);
+    if (content.contains("extra"))
+        content["extra"] = WithTrueLooks(request, request.playerId, content["extra"]);
     return content;
 }
 
 } // namespace
 
-void DeliverMessage(Request& request, const std::string& recipientId, const Json& content) {
+bool DeliverMessage(Request& request, const std::string& recipientId, const Json& content) {
+    const Fields fields(content);
+    if (IsStoppedByBlock(request, recipientId, fields.TextOr("command", "")))
+        return false;
     const std::string messageId = NewId();
     const Json message = {{"content", content},
                           {"from", {{"id", request.playerId}, {"name", request.MyProfile().name}}}};
-    if (Fields(content).TextOr("category", "") == "mail" && recipientId != request.playerId) {
-        if (!PlayerExists(request.database, recipientId) ||
-            HasBlocked(request.database, recipientId, request.edition, request.playerId))
-            return;
+    if (fields.TextOr("category", "") == "mail" && recipientId != request.playerId) {
+        if (!PlayerExists(request.database, recipientId))
+            return false;
         Keep(request, recipientId, messageId, message);
     }
     request.world.events.Send(recipientId, request.edition,
                               MakeEvent("messaging", "INCOMING", {{"msgId", messageId}, {"message", message}}));
+    return true;
 }
 
 Json SendPlayerMessage(Request& request) {
     request.CountMessage();
-    const Json content = PlayerContent(request.data);
+    const Json content = PlayerContent(request, request.data);
     const std::vector<std::string> listed = request.data.Texts("toProfileIds", kMaxRecipients);
-    for (const std::string& recipientId : std::set(listed.begin(), listed.end())) {
-        DeliverMessage(request, recipientId, content);
-        if (Fields(content).TextOr("command", "") == "FRIEND_JOIN_ACCEPTED")
+    for (const std::string& recipientId : std::set(listed.begin(), listed.end()))
+        if (DeliverMessage(request, recipientId, content) &&
+            Fields(content).TextOr("command", "") == "FRIEND_JOIN_ACCEPTED")
             request.session.acceptedChallenger = recipientId;
-    }
     return {};
 }
 

@@ -5,8 +5,10 @@
 namespace server {
 
 /// Sends a message from the caller, stamped with their id and name. One of the category "mail" also waits in the
-/// recipient's inbox until it is read, and does not reach someone who has blocked the sender.
-void DeliverMessage(Request& request, const std::string& recipientId, const Json& content);
+/// recipient's inbox until it is read. Nothing reaches someone who has blocked the sender, except the moves of a match
+/// that the two still have under way, and no challenge or friendship passes between them either way. False when the
+/// message was dropped; the sender is not told.
+bool DeliverMessage(Request& request, const std::string& recipientId, const Json& content);
 
 Json SendPlayerMessage(Request& request);
 Json UnreadMessages(Request& request);

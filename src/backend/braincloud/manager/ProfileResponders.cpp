@@ -28,12 +28,24 @@ void AdoptNickname(const std::string& nickname, bool forFree) {
         player.SetCurrency1(std::max(0, player.Currency1() - Constants::PRICE_CHANGE_USERNAME));
 }
 
+NicknameError BrokenRule(const std::string& rule) {
+    if (rule == "TOO_SHORT")
+        return NicknameError::ERROR_TOO_SHORT;
+    if (rule == "TOO_LONG")
+        return NicknameError::ERROR_TOO_LONG;
+    if (rule == "HIDDEN_CHARACTER")
+        return NicknameError::ERROR_HIDDEN_CHARACTER;
+    if (rule == "STACKED_MARKS")
+        return NicknameError::ERROR_STACKED_MARKS;
+    return NicknameError::ERROR_INVALID_NAME;
+}
+
 NicknameError ReasonForRefusal(const BCGSData& answer) {
-    const std::string message =
-        answer.GetObject("error").value_or(BCGSData()).GetObject("USERNAME").value_or(BCGSData()).GetString("message");
+    const BCGSData refusal = answer.GetObject("error").value_or(BCGSData()).GetObject("USERNAME").value_or(BCGSData());
+    const std::string message = refusal.GetString("message");
     if (message == "NO_COINS")
         return NicknameError::ERROR_NO_COINS;
-    return message == "INVALID_NAME" ? NicknameError::ERROR_INVALID_NAME : NicknameError::None;
+    return message == "INVALID_NAME" ? BrokenRule(refusal.GetString("rule")) : NicknameError::None;
 }
 
 } // namespace

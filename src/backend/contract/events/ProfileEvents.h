@@ -22,8 +22,16 @@ struct IChangeNicknameRequest : virtual IGlobalEvent {
     virtual void OnChangeNickname(const std::string& newNickname, bool forFree) = 0;
 };
 
-/// Why a nickname was refused.
-enum class NicknameError { None = 0, ERROR_NO_COINS = 1, ERROR_INVALID_NAME = 2 };
+/// Why a nickname was refused. A name that breaks the rules says which rule, when the backend tells.
+enum class NicknameError {
+    None = 0,
+    ERROR_NO_COINS = 1,
+    ERROR_INVALID_NAME = 2,
+    ERROR_TOO_SHORT = 3,
+    ERROR_TOO_LONG = 4,
+    ERROR_HIDDEN_CHARACTER = 5,
+    ERROR_STACKED_MARKS = 6,
+};
 
 struct IChangeNicknameResponse : virtual IGlobalEvent {
     /// On success the player's name and coins have already been updated.
