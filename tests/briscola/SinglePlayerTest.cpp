@@ -2,7 +2,9 @@
 #include "briscola/CGlobalsBriscola.h"
 #include "briscola/ai/CAIPlayerBriscola.h"
 #include "cardtable/avatar/AnimationManager.h"
+#include "cardtable/layout/CardTapInput.h"
 #include "engine/system/Screen.h"
+#include "engine/views/View.h"
 #include "foundation/player/CGlobals.h"
 #include "ui/views/ViewModels.h"
 
@@ -45,6 +47,51 @@ TEST_F(SinglePlayerTest, WholeMatchesPlayOutByTapsAtEveryLevelAndTable) {
         EXPECT_EQ(resultsOpened, 1);
     }
     CAIPlayerBriscola::forceHighTablePremiunDict.clear();
+}
+
+TEST_F(SinglePlayerTest, TheKeysPlayTheHandFromLeftToRightOnlyWhileATapWould) {
+    const auto input = [] { return engine::Scene::Find<CardTapInput>(); };
+    const auto fromLeft = [this] {
+        std::vector<std::pair<float, std::string>> cards;
+        for (const CardRef& card : Layout().cardsUser)
+            cards.emplace_back(card->CanvasRect().x, card->cardName);
+        std::ranges::sort(cards);
+        std::vector<std::string> names;
+        for (const auto& card : cards)
+            names.push_back(card.second);
+        return names;
+    };
+    StartAgainstComputer();
+    ASSERT_TRUE(AwaitTurn());
+    std::vector<std::string> hand = fromLeft();
+    ASSERT_EQ(hand.size(), 3);
+
+    tester.Key("2");
+    EXPECT_EQ(std::ranges::count(NamesOf(Layout().cardsUser), hand[1]), 0);
+    const int thrown = Match().ThrownCards();
+    tester.Key("1");
+    EXPECT_EQ(Match().ThrownCards(), thrown) << "a locked hand takes no key";
+
+    ASSERT_TRUE(AwaitTurn());
+    hand = fromLeft();
+    tester.Key("Right");
+    EXPECT_EQ(input()->KeyFocus()->cardName, hand[0]);
+    tester.Key("Left");
+    EXPECT_EQ(input()->KeyFocus()->cardName, hand[2]) << "the ring goes round";
+    EXPECT_NE(input()->KeyFocus()->Object().FindDescendant("keyFocus"), nullptr) << "the ring is drawn";
+
+    // A view over the table takes the keys away from it.
+    engine::View& cover = Spawn<engine::View>("Cover", engine::Route{"Test", "Cover"}, "engine/Kit/Page.qml");
+    cover.InstantShow();
+    tester.Run(0.1);
+    EXPECT_EQ(input()->KeyFocus(), nullptr);
+    tester.Key("space");
+    tester.Key("3");
+    EXPECT_EQ(fromLeft(), hand);
+    cover.InstantHide();
+    tester.Run(0.1);
+    tester.Key("space");
+    EXPECT_EQ(std::ranges::count(NamesOf(Layout().cardsUser), hand[2]), 0);
 }
 
 TEST_F(SinglePlayerTest, TheEndIsReportedAndSavedOnceWithTheExperienceOfItsResult) {

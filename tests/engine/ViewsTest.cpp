@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/system/Input.h"
 #include "engine/system/Localization.h"
 #include "engine/system/Screen.h"
 #include "engine/views/Flow.h"
@@ -102,6 +103,61 @@ TEST_F(ViewsTest, ControlsReportOnlyWhatThePlayerDid) {
     toggle.SetInteractable(false);
     EXPECT_FALSE(tester.Tap("Sheet/sound"));
     EXPECT_THAT(log, ElementsAre("Nicolò", "accepted", "off"));
+}
+
+TEST_F(ViewsTest, KeysPressOnlyWhatATapWouldReach) {
+    const auto plain = AddPart<Button>("Button", "plain");
+    const auto main = View::Named("Sheet")
+                          ->Root()
+                          .Create("engine/Kit/Button.qml", {{"objectName", "main"}, {"y", 300}, {"tone", 0}})
+                          .As<Button>();
+    const auto field = AddPart<Field>("Field", "name", 400);
+    plain.OnClick(owner, [this] { log.push_back("plain"); });
+    main.OnClick(owner, [this] { log.push_back("main"); });
+    Input::OnKey(owner, Layer::World, [this](Key key) {
+        if (Input::DigitOf(key) == 0)
+            return false;
+        log.push_back(std::to_string(Input::DigitOf(key)));
+        return true;
+    });
+    tester.Run(0.3);
+    log.clear();
+
+    // With no ring, Enter and Space press the gold button; the digits go to the handlers.
+    for (const char* key : {"Return", "space", "3"})
+        ASSERT_TRUE(tester.Key(key));
+    EXPECT_FALSE(tester.Key("F13"));
+    tester.Key("Tab");
+    EXPECT_TRUE(plain.HasKeyFocus());
+    tester.Key("Return");
+    tester.Key("ISO_Left_Tab");
+    EXPECT_TRUE(field.HasKeyFocus()) << "Shift+Tab goes round";
+    tester.Key("space");
+    tester.Key("1");
+    EXPECT_EQ(field.Text(), " 1") << "a field keeps what is typed";
+    tester.Key("Tab");
+    EXPECT_TRUE(plain.HasKeyFocus());
+    tester.TapAt({5, 5});
+    EXPECT_FALSE(plain.HasKeyFocus()) << "a tap puts the ring away";
+
+    // A popup covers the sheet: its own gold button takes Enter, and the ring stays on its buttons.
+    Popup::Define("Question", "engine/Kit/MessagePopup.qml");
+    for (const char* answer : {"yes", "no"}) {
+        Weak<Popup> popup = Popup::Get("Question");
+        popup->SetTexts({"Title", "Sure?", "No", "Yes"});
+        popup->SetActions({[this] { log.push_back("no"); }, [this] { log.push_back("yes"); }});
+        popup->Show();
+        tester.Run(0.3);
+        for (int tab = 0; tab < 3 && answer == std::string("no"); ++tab) {
+            tester.Key("Tab");
+            EXPECT_FALSE(plain.HasKeyFocus() || main.HasKeyFocus() || field.HasKeyFocus());
+        }
+        tester.Key("Right");
+        tester.Key("Return");
+        tester.Run(0.3);
+        EXPECT_FALSE(popup) << answer;
+    }
+    EXPECT_THAT(log, ElementsAre("main", "main", "3", "plain", "yes", "no"));
 }
 
 TEST_F(ViewsTest, AListScrollsToItsRowsAndForgetsClearedOnes) {

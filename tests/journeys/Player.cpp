@@ -78,6 +78,10 @@ void Player::GiveUp(const std::string& why) const {
     throw std::runtime_error(why + "\n" + state_.dump());
 }
 
+TableDescription Player::Table() const {
+    return ReadTable(state_.at("table"));
+}
+
 bool Player::CanTap(std::string_view id) const {
     return WithId(state_.at("controls"), id) != nullptr;
 }

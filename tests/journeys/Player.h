@@ -49,6 +49,8 @@ public:
     int Coins() const { return state_.at("player").at("coins"); }
     Wallet Balance() const { return {Coins(), state_.at("player").at("gems")}; }
     bool HasPopup() const { return !state_.at("popups").empty(); }
+    /// What the strategy needs of the dealt table; call it only while there is one.
+    TableDescription Table() const;
     bool CanTap(std::string_view id) const;
     /// Of a visible label or a control; empty when there is none.
     std::string TextOf(std::string_view id) const;

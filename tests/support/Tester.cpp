@@ -113,6 +113,39 @@ void Tester::Type(std::string_view text) {
     Frame();
 }
 
+bool Tester::Key(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = {};
+    };
+    static constexpr Named kKeys[] = {
+        {"Return", Qt::Key_Return},
+        {"KP_Enter", Qt::Key_Enter},
+        {"space", Qt::Key_Space},
+        {"Tab", Qt::Key_Tab},
+        {"ISO_Left_Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Escape", Qt::Key_Escape},
+        {"BackSpace", Qt::Key_Backspace},
+        {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},
+        {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},
+    };
+    std::optional<Named> key;
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        key = Named{name, static_cast<Qt::Key>(Qt::Key_0 + (name[0] - '0'))};
+    for (const Named& known : kKeys)
+        if (engine::Text::Lower(known.name) == engine::Text::Lower(name))
+            key = known;
+    if (!key)
+        return false;
+    runtime_.Settle();
+    QTest::keyClick(&runtime_.Window(), key->key, key->modifiers);
+    Frame();
+    return true;
+}
+
 void Tester::Back() {
     QTest::keyClick(&runtime_.Window(), Qt::Key_Escape);
     Frame();

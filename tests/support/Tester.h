@@ -34,6 +34,9 @@ public:
     /// Into the focused field; "\n" is the return key and "\b" a backspace.
     void Type(std::string_view text);
     void Back();
+    /// A press and release of the key of that name, such as "1", "Return", "space", "Left" or "Tab"; false when there
+    /// is no such key.
+    bool Key(std::string_view name);
 
     bool Shot(const std::filesystem::path& file);
     void Resize(int width, int height);

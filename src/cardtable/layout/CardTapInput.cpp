@@ -2,9 +2,24 @@
 
 #include "cardtable/online/HandleNetwork.h"
 #include "engine/core/Time.h"
-#include "engine/system/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/world/WorldWidget.h"
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+/// Over every card, under the capture chooser.
+constexpr int kRingOrder = 3199;
+
+engine::Vec2 Centre(const CCard& card) {
+    const engine::Vec3 position = card.Object().Position();
+    return {position.x, position.y};
+}
+
+} // namespace
 
 bool CardTapInput::AcceptsThrow() const {
     return IsActiveAndEnabled() && IsListening() && !lockInput;
@@ -18,10 +33,24 @@ bool CardTapInput::IsInUserHand(const CCard& card) {
     return card.SlotName().find("user") != std::string::npos;
 }
 
+void CardTapInput::OnEnable() {
+    engine::Input::OnKey(*this, engine::Layer::World, [this](engine::Key key) { return OnKey(key); });
+}
+
+void CardTapInput::OnDisable() {
+    engine::Input::StopKey(*this);
+    keyFocus_.reset();
+    PlaceRing();
+}
+
 void CardTapInput::Update() {
+    PlaceRing();
     const std::optional<engine::Touch> touch = engine::Input::CurrentTouch();
     if (!touch)
         return;
+    // A finger on the table puts the keyboard's ring away.
+    if (touch->phase == engine::Touch::Phase::Began)
+        keyFocus_.reset();
     if (!IsListening() || touch->phase == engine::Touch::Phase::Cancelled)
         pressed_ = nullptr;
     else if (touch->phase == engine::Touch::Phase::Began)
@@ -32,10 +61,84 @@ void CardTapInput::Update() {
 
 void CardTapInput::OnEndedPhase(engine::Vec2 point) {
     CCard* card = std::exchange(pressed_, nullptr).Get();
-    if (!card || card != CCard::Pick(point))
-        return;
+    if (card && card == CCard::Pick(point))
+        Throw(*card);
+}
+
+void CardTapInput::Throw(CCard& card) {
     if (HandleNetwork::SINGLE_PLAYER)
-        SelectCardSingle(*card);
+        SelectCardSingle(card);
     else
-        SelectCard(*card);
+        SelectCard(card);
+}
+
+std::vector<CCard*> CardTapInput::PlayableHand() const {
+    if (!AcceptsThrow())
+        return {};
+    std::vector<CCard*> hand;
+    for (CCard* card : engine::Scene::FindAll<CCard>())
+        if (card->interactive() && IsInUserHand(*card) && !card->Object().IsDoomed())
+            hand.push_back(card);
+    std::sort(hand.begin(), hand.end(), [](const CCard* left, const CCard* right) {
+        const engine::Rect a = left->CanvasRect();
+        const engine::Rect b = right->CanvasRect();
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    return hand;
+}
+
+CCard* CardTapInput::KeyFocus() const {
+    if (!keyFocus_)
+        return nullptr;
+    const std::vector<CCard*> hand = PlayableHand();
+    if (hand.empty())
+        return nullptr;
+    CCard* card = hand[static_cast<std::size_t>(std::min<int>(*keyFocus_, static_cast<int>(hand.size()) - 1))];
+    return engine::Input::ReachesTable(Centre(*card)) ? card : nullptr;
+}
+
+bool CardTapInput::OnKey(engine::Key key) {
+    const int digit = engine::Input::DigitOf(key);
+    if (digit == 0 && key != engine::Key::Left && key != engine::Key::Right && key != engine::Key::Confirm)
+        return false;
+    const std::vector<CCard*> hand = PlayableHand();
+    if (hand.empty())
+        return false;
+    const int count = static_cast<int>(hand.size());
+    const int place = digit != 0 ? digit - 1 : std::min(keyFocus_.value_or(0), count - 1);
+    // A number beyond the hand still belongs to the table.
+    if (place >= count)
+        return engine::Input::ReachesTable(Centre(*hand.front()));
+    if (!engine::Input::ReachesTable(Centre(*hand[static_cast<std::size_t>(place)])))
+        return false;
+
+    if (digit != 0 || (key == engine::Key::Confirm && keyFocus_)) {
+        if (keyFocus_)
+            keyFocus_ = place;
+        Throw(*hand[static_cast<std::size_t>(place)]);
+    } else if (!keyFocus_) {
+        // The first arrow, or Enter before any, shows where the ring is.
+        keyFocus_ = key == engine::Key::Left ? count - 1 : 0;
+    } else {
+        keyFocus_ = (place + (key == engine::Key::Right ? 1 : count - 1)) % count;
+    }
+    PlaceRing();
+    return true;
+}
+
+void CardTapInput::PlaceRing() {
+    CCard* card = IsActiveAndEnabled() ? KeyFocus() : nullptr;
+    if (card == ringedCard_.Get() && (ring_ || !card))
+        return;
+    if (ring_)
+        ring_->Destroy();
+    ring_ = nullptr;
+    ringedCard_ = card;
+    if (!card)
+        return;
+    // On the faces, which a lift or a flip moves without the card.
+    engine::SceneObject* faces = card->Object().FindChild("face");
+    engine::SceneObject& ring = (faces ? *faces : card->Object()).CreateChild("keyFocus");
+    ring.Add<engine::WorldWidget>("cardtable/widgets/CardFocus.qml", kRingOrder);
+    ring_ = &ring;
 }

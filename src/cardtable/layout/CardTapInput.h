@@ -3,9 +3,14 @@
 #include "cardtable/cards/CCard.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/system/Input.h"
 
 /// Turns a press and a release on the same card into a throw. Each game's `CCardInput` says what the throw does.
 /// Disabling the component locks the input too.
+///
+/// The keyboard throws too: 1 to 9 the hand's cards from left to right, and Enter or Space the one that the left and
+/// right arrows have put a ring round. Keys count only while a tap would: when it is the user's turn and nothing covers
+/// the card.
 class CardTapInput : public engine::Component {
 public:
     /// It is not the user's turn.
@@ -17,8 +22,12 @@ public:
 
     /// Whether a tap on an interactive card of the user's hand would throw it.
     bool AcceptsThrow() const;
+    /// The card that the arrows have selected, while its ring shows.
+    CCard* KeyFocus() const;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     /// Whether touches are read at all.
@@ -32,6 +41,17 @@ protected:
 private:
     void OnBeganPhase(engine::Vec2 point) { pressed_ = CCard::Pick(point); }
     void OnEndedPhase(engine::Vec2 point);
+    void Throw(CCard& card);
+
+    /// The cards of the user's hand that a tap would throw now, from left to right; empty when none would.
+    std::vector<CCard*> PlayableHand() const;
+    bool OnKey(engine::Key key);
+    /// Puts the ring round the selected card, or takes it away.
+    void PlaceRing();
 
     CardRef pressed_;
+    /// The selected place in the hand, from 0; none until the arrows are used.
+    std::optional<int> keyFocus_;
+    engine::Weak<engine::SceneObject> ring_;
+    CardRef ringedCard_;
 };

@@ -22,6 +22,9 @@ Pressable {
     ][tone]
     readonly property int lip: 4
 
+    main: tone === Button.Gold
+    ringRadius: radius
+
     implicitWidth: Math.max(128, label.implicitWidth + content.symbolRoom + 2 * Theme.margin)
     implicitHeight: 56
 

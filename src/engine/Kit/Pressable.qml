@@ -15,6 +15,10 @@ Item {
     readonly property string caption: key ? Words.text(key) : markup || plain
     readonly property bool pressed: area.containsPress
     readonly property bool isControl: true
+    /// The view's main action, which Enter and Space press when no control has the keyboard's focus.
+    property bool main: false
+    /// The corners of the ring that shows the keyboard's focus.
+    property real ringRadius: Theme.radius
 
     signal clicked
 
@@ -30,11 +34,30 @@ Item {
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
+    onVisibleChanged: if (!visible) focus = false
+    onInteractableChanged: if (!interactable) focus = false
 
     MouseArea {
         id: area
         anchors.fill: parent
         cursorShape: control.interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: control.click()
+    }
+
+    // The keyboard's focus: a light ring inside a blue one, plain on felt, wood, parchment and gold alike.
+    Box {
+        visible: control.activeFocus && control.interactable
+        anchors { fill: parent; margins: -Theme.ringWidth - 2 }
+        z: 100
+        radius: control.ringRadius + Theme.ringWidth + 2
+        color: "transparent"
+        border { width: Theme.ringWidth; color: Theme.focusRing }
+
+        Box {
+            anchors { fill: parent; margins: Theme.ringWidth }
+            radius: parent.radius - Theme.ringWidth
+            color: "transparent"
+            border { width: 2; color: "white" }
+        }
     }
 }

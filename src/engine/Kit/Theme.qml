@@ -21,6 +21,9 @@ QtObject {
     readonly property color terracottaLip: "#8A2A19"
     readonly property color sky: "#3AA7E0"
     readonly property color shade: "#B3120A04"
+    /// The ring round the control that the keyboard's focus is on, and round the card that the arrows select.
+    readonly property color focusRing: "#2E8FE6"
+    readonly property int ringWidth: 4
 
     readonly property string titleFont: "Vollkorn"
     readonly property string textFont: "Lato"

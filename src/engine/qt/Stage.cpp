@@ -4,6 +4,7 @@
 #include "engine/io/Resources.h"
 #include "engine/qt/BoxItem.h"
 #include "engine/qt/Host.h"
+#include "engine/qt/Keyboard.h"
 #include "engine/qt/PictureItem.h"
 #include "engine/qt/Strings.h"
 #include "engine/system/InputQueue.h"
@@ -166,14 +167,9 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize: Fit(); return false;
     case QEvent::UpdateRequest: return !drawsFrames;
-    case QEvent::KeyPress: {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back)
-            return false;
-        if (!key.isAutoRepeat())
-            Input::PressBackKey();
-        return true;
-    }
+    case QEvent::KeyPress: return Keyboard::Press(*window_, static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: Keyboard::PointerPressed(*window_); return false;
     default: return false;
     }
 }

@@ -9,20 +9,24 @@ namespace engine {
 
 /// The state behind `Input`. Internal to the engine.
 struct InputQueue {
-    struct BackHandler {
+    template <class Result, class... Arguments>
+    struct Handler {
         const Owner* owner;
         std::weak_ptr<const void> life;
         Layer layer;
-        std::function<bool()> handle;
+        std::function<Result(Arguments...)> handle;
     };
+    using BackHandler = Handler<bool>;
+    using KeyHandler = Handler<bool, Key>;
 
     void Add(Touch touch);
     void BeginFrame();
 
     std::deque<Touch> waiting;
     std::optional<Touch> current;
-    /// In the order they are asked.
+    /// Each in the order they are asked.
     std::vector<BackHandler> backHandlers;
+    std::vector<KeyHandler> keyHandlers;
 };
 
 } // namespace engine

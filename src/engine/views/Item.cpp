@@ -1,6 +1,7 @@
 #include "engine/views/Item.h"
 
 #include "engine/core/Service.h"
+#include "engine/qt/Keyboard.h"
 #include "engine/qt/PictureData.h"
 #include "engine/qt/SignalRelay.h"
 #include "engine/qt/Stage.h"
@@ -261,6 +262,23 @@ Rect Item::CanvasRect() const {
     const Vec2 corner = ToVec2(rect.x(), rect.y());
     const Vec2 size = ToVec2(rect.width(), rect.height());
     return {corner.x, corner.y, size.x, size.y};
+}
+
+bool Item::IsReachable() const {
+    if (!Native())
+        return false;
+    Stage::SettleAround(*Native());
+    return Keyboard::IsReachable(*Native());
+}
+
+void Item::TakeKeyFocus() const {
+    if (Native())
+        Keyboard::Focus(*Native());
+}
+
+bool Item::HasKeyFocus() const {
+    QQuickItem* item = Native();
+    return item && item->window() && Keyboard::FocusedControl(*item->window()) == item;
 }
 
 Picture Item::Snapshot(float scale) const {

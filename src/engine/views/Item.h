@@ -77,6 +77,12 @@ public:
     /// Its bounds on the canvas.
     Rect CanvasRect() const;
 
+    /// Whether a tap on some part of this control would reach it, past whatever covers it.
+    bool IsReachable() const;
+    /// Gives this control the keyboard's focus ring.
+    void TakeKeyFocus() const;
+    bool HasKeyFocus() const;
+
     /// A picture of what it shows now, `scale` pixels to a unit. It need not be on the screen.
     Picture Snapshot(float scale = 2) const;
 

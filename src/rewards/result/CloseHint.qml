@@ -11,6 +11,8 @@ Pressable {
     y: 62
     width: words.implicitWidth + 2 * Theme.margin
     key: "Reward_Continue"
+    // Where it shows, it is the way on.
+    main: true
 
     NumberAnimation on pulse { running: hint.visible; from: 0; to: 1; duration: 1200; loops: Animation.Infinite }
 

@@ -129,6 +129,8 @@ View {
             width: parent.width
             height: 68
             tone: Button.Gold
+            // Continue is the main action; a video is only ever chosen.
+            main: false
 
             Picture { x: 12; y: 8; width: 48; height: 48; name: "icons/video" }
 

@@ -74,6 +74,8 @@ Box {
             width: 180
             height: 48
             tone: Button.Gold
+            // A purchase is never the view's main action.
+            main: false
             icon: plain ? "" : "shopping_cart"
         }
     }

@@ -1,6 +1,7 @@
 #include "support/driver/AppState.h"
 
 #include "cardtable/cards/CCard.h"
+#include "cardtable/layout/CardTapInput.h"
 #include "cardtable/match/GameManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +50,14 @@ Json ToJson(const UserSettings& player) {
 
 std::optional<TableDescription> CurrentTable() {
     return GameManager::instance ? GameManager::instance->DescribeTable() : std::nullopt;
+}
+
+/// The card that the arrow keys have put a ring round.
+Json KeyFocus() {
+    for (const CardTapInput* input : engine::Scene::FindAll<CardTapInput>())
+        if (const CCard* card = input->KeyFocus())
+            return card->cardName;
+    return nullptr;
 }
 
 } // namespace
@@ -108,6 +117,9 @@ Json AppState::Describe() {
     Json controls = Json::array();
     for (const ControlOnScreen& control : Controls())
         controls.push_back({{"id", control.id}, {"text", control.text}, {"rect", ToJson(control.rect)}});
+    Json table = progress.table ? ToJson(*progress.table) : Json();
+    if (progress.table)
+        table["keyFocus"] = KeyFocus();
     Json labels = Json::array();
     for (const LabelOnScreen& label : tester_.Labels())
         labels.push_back({{"id", label.id}, {"text", label.text}, {"rect", ToJson(label.rect)}, {"cut", label.cut}});
@@ -120,6 +132,6 @@ Json AppState::Describe() {
             {"player", ToJson(GlobalsManager::Settings())},
             {"controls", controls},
             {"labels", labels},
-            {"table", progress.table ? ToJson(*progress.table) : Json()},
+            {"table", table},
             {"score", progress.score ? Json{{"me", progress.score->me}, {"foe", progress.score->foe}} : Json()}};
 }

@@ -42,6 +42,7 @@ const std::map<std::string, Driver::Command>& Driver::Commands() {
         {"drag", &Driver::Drag},
         {"type", &Driver::Type},
         {"back", &Driver::Back},
+        {"key", &Driver::Key},
         {"shot", &Driver::Shot},
         {"size", &Driver::Resize},
         {"window", &Driver::Window},
@@ -117,6 +118,11 @@ void Driver::Type(const std::string& text) {
 
 void Driver::Back(const std::string&) {
     tester_.Back();
+}
+
+void Driver::Key(const std::string& name) {
+    if (!tester_.Key(engine::Text::Trim(name)))
+        throw CommandError("there is no key \"" + name + "\"");
 }
 
 void Driver::Shot(const std::string& file) {

@@ -31,6 +31,7 @@ private:
     void Drag(const std::string& points);
     void Type(const std::string& text);
     void Back(const std::string&);
+    void Key(const std::string& name);
     void Shot(const std::string& file);
     void Resize(const std::string& size);
     void Window(const std::string& state);

@@ -1,0 +1,208 @@
+#include "engine/qt/Keyboard.h"
+
+#include "engine/core/Service.h"
+#include "engine/qt/Stage.h"
+#include "engine/system/Input.h"
+#include "engine/world/Camera.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <optional>
+
+namespace engine {
+namespace {
+
+constexpr qreal kFaintest = 0.01;
+
+std::optional<Key> PlayingKey(int code) {
+    if (code >= Qt::Key_1 && code <= Qt::Key_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + code - Qt::Key_1);
+    switch (code) {
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return Key::Confirm;
+    default: return std::nullopt;
+    }
+}
+
+bool IsControl(const QQuickItem& item) {
+    return item.property("isControl").toBool();
+}
+
+bool IsWriting(const QQuickItem* item) {
+    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+}
+
+QQuickItem* ControlAround(QQuickItem* item) {
+    while (item && !IsControl(*item))
+        item = item->parentItem();
+    return item;
+}
+
+/// Shown, takes input, is switched on and is not faded out, parents included.
+bool IsLive(const QQuickItem& control) {
+    if (!control.isVisible() || !control.isEnabled() || control.property("interactable") == QVariant(false))
+        return false;
+    for (const QQuickItem* item = &control; item; item = item->parentItem())
+        if (item->opacity() < kFaintest)
+            return false;
+    return true;
+}
+
+/// Its bounds in the window, less what the clipping items around it cut away.
+QRectF VisibleRect(const QQuickItem& control) {
+    QRectF rect = control.mapRectToScene({{}, control.size()});
+    for (const QQuickItem* item = control.parentItem(); item; item = item->parentItem())
+        if (item->clip())
+            rect = rect.intersected(item->mapRectToScene({{}, item->size()}));
+    return rect.intersected({{}, control.window()->size()});
+}
+
+/// Every control that a tap could reach, in the order in which they are drawn.
+template <class Keep>
+void Collect(QQuickItem& item, std::vector<QQuickItem*>& found, const Keep& keep) {
+    if (!item.isVisible() || item.opacity() < kFaintest)
+        return;
+    if (IsControl(item) && keep(item) && Keyboard::IsReachable(item))
+        found.push_back(&item);
+    auto children = item.childItems();
+    std::stable_sort(children.begin(), children.end(), [](auto* left, auto* right) { return left->z() < right->z(); });
+    for (QQuickItem* child : children)
+        Collect(*child, found, keep);
+}
+
+template <class Keep>
+std::vector<QQuickItem*> Controls(QQuickWindow& window, const Keep& keep) {
+    std::vector<QQuickItem*> found;
+    Collect(*window.contentItem(), found, keep);
+    return found;
+}
+
+void MoveFocus(QQuickWindow& window, bool forward) {
+    const auto controls = Controls(window, [](const QQuickItem&) { return true; });
+    if (controls.empty())
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(controls.size());
+    const auto at = std::find(controls.begin(), controls.end(), Keyboard::FocusedControl(window)) - controls.begin();
+    const std::ptrdiff_t next = at == count ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    Keyboard::Focus(*controls[static_cast<std::size_t>(next)]);
+}
+
+void Click(QQuickItem& control) {
+    QMetaObject::invokeMethod(&control, "click");
+}
+
+/// The frontmost main button that a tap could reach.
+QQuickItem* MainButton(QQuickWindow& window) {
+    const auto buttons = Controls(window, [](const QQuickItem& item) { return item.property("main").toBool(); });
+    return buttons.empty() ? nullptr : buttons.back();
+}
+
+void PutRingAway(QQuickWindow& window) {
+    QQuickItem* focus = window.activeFocusItem();
+    if (focus && !IsWriting(focus) && ControlAround(focus))
+        focus->setFocus(false);
+}
+
+} // namespace
+
+bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
+    const int code = key.key();
+    if (code == Qt::Key_Escape || code == Qt::Key_Back) {
+        if (!key.isAutoRepeat())
+            Input::PressBackKey();
+        return true;
+    }
+    if (code == Qt::Key_Tab || code == Qt::Key_Backtab) {
+        MoveFocus(window, code == Qt::Key_Tab && !key.modifiers().testFlag(Qt::ShiftModifier));
+        return true;
+    }
+    if (IsWriting(window.activeFocusItem()))
+        return false;
+    const std::optional<Key> playing = PlayingKey(code);
+    if (!playing)
+        return false;
+    // Only the arrows repeat while held.
+    if (key.isAutoRepeat() && (*playing == Key::Confirm || Input::DigitOf(*playing) != 0))
+        return true;
+
+    QQuickItem* focused = FocusedControl(window);
+    if (*playing == Key::Confirm && focused) {
+        Click(*focused);
+        return true;
+    }
+    if (Input::PressKey(*playing)) {
+        // A key that the table or a chooser took leaves no ring elsewhere, unless the handler moved it.
+        if (focused && FocusedControl(window) == focused)
+            PutRingAway(window);
+        return true;
+    }
+    if (*playing == Key::Confirm)
+        if (QQuickItem* main = MainButton(window))
+            Click(*main);
+    return true;
+}
+
+void Keyboard::PointerPressed(QQuickWindow& window) {
+    PutRingAway(window);
+}
+
+QQuickItem* Keyboard::Receiver(QQuickItem& item, QPointF point) {
+    if (!item.isVisible() || !item.isEnabled())
+        return nullptr;
+    const bool inside = item.contains(item.mapFromScene(point));
+    if (item.clip() && !inside)
+        return nullptr;
+
+    auto children = item.childItems();
+    std::stable_sort(children.begin(), children.end(), [](auto* left, auto* right) { return left->z() < right->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (QQuickItem* receiver = Receiver(**child, point))
+            return receiver;
+    // A text accepts the button only for the sake of links.
+    return inside && (item.acceptedMouseButtons() & Qt::LeftButton) && !item.inherits("QQuickText") ? &item : nullptr;
+}
+
+bool Keyboard::IsReachable(QQuickItem& control) {
+    if (!control.window() || !IsLive(control))
+        return false;
+    const QRectF rect = VisibleRect(control);
+    if (rect.isEmpty())
+        return false;
+    for (const QPointF share : {QPointF(0.5, 0.5), {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.15}, {0.5, 0.85}}) {
+        const QPointF point = rect.topLeft() + QPointF(rect.width() * share.x(), rect.height() * share.y());
+        if (ControlAround(Receiver(*control.window()->contentItem(), point)) == &control)
+            return true;
+    }
+    return false;
+}
+
+void Keyboard::Focus(QQuickItem& control) {
+    // A field hands the focus to its editor.
+    if (control.metaObject()->indexOfMethod("takeFocus()") >= 0)
+        QMetaObject::invokeMethod(&control, "takeFocus");
+    else
+        control.forceActiveFocus(Qt::TabFocusReason);
+}
+
+QQuickItem* Keyboard::FocusedControl(QQuickWindow& window) {
+    QQuickItem* control = ControlAround(window.activeFocusItem());
+    return control && IsReachable(*control) ? control : nullptr;
+}
+
+bool Input::ReachesTable(Vec2 world) {
+    const Stage& stage = Service<Stage>();
+    const Vec2 onCanvas = Camera::WorldToCanvas(world);
+    const QPointF point = stage.Canvas().mapToScene({onCanvas.x, onCanvas.y});
+    QQuickWindow* window = stage.Canvas().window();
+    return window && Keyboard::Receiver(*window->contentItem(), point) == &stage.LayerItem(Layer::Backdrop);
+}
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#include "journeys/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kLongestMatch = 3600;
+constexpr int kMostKeys = 40;
+
+/// An edition and a window.
+using Setting = std::tuple<std::string, std::string>;
+
+/// A player who never touches the mouse once the home page is up.
+class Keyboard : public testing::TestWithParam<Setting> {
+protected:
+    void Key(const std::string& name) { player.Do("key " + name); }
+
+    std::string KeyFocus() const {
+        const auto& focus = player.State().at("table").at("keyFocus");
+        return focus.is_null() ? "" : focus.get<std::string>();
+    }
+
+    /// The cards that a tap could play, from left to right as the screen shows them.
+    std::vector<std::string> HandFromLeft() const {
+        std::vector<std::pair<std::vector<int>, std::string>> cards;
+        for (const auto& control : player.State().at("controls"))
+            if (const std::string id = control.at("id"); id.starts_with("card/"))
+                cards.emplace_back(control.at("rect").get<std::vector<int>>(), id.substr(5));
+        std::sort(cards.begin(), cards.end());
+        std::vector<std::string> names;
+        for (const auto& card : cards)
+            names.push_back(card.second);
+        return names;
+    }
+
+    /// Plays the card that the strategy chooses, by its number or by walking the ring to it.
+    void PlayCard(bool byArrows) {
+        const std::vector<std::string> hand = HandFromLeft();
+        const std::string card = ChooseCard(player.Table(), Aim::Win);
+        const auto place = std::find(hand.begin(), hand.end(), card) - hand.begin();
+        ASSERT_LT(place, std::ssize(hand)) << card << " is not in the hand";
+        if (byArrows) {
+            for (std::size_t step = 0; step <= hand.size() && KeyFocus() != card; ++step)
+                Key("Right");
+            ASSERT_EQ(KeyFocus(), card);
+            Key(place % 2 == 0 ? "Return" : "space");
+        } else {
+            Key(std::to_string(place + 1));
+        }
+        const auto& after = player.State().at("table").at("hand");
+        EXPECT_EQ(std::find(after.begin(), after.end(), card), after.end()) << card << " was not played";
+    }
+
+    void PickCapture(bool byArrows) {
+        const auto choices = player.State().at("table").at("choices").size();
+        if (byArrows) {
+            Key("Left");
+            Key("Return");
+        } else {
+            Key(std::to_string(choices));
+        }
+        EXPECT_TRUE(player.State().at("table").at("choices").empty()) << "no capture was picked";
+    }
+
+    Player player{{"--edition", std::get<0>(GetParam()), "--size", std::get<1>(GetParam())}};
+};
+
+INSTANTIATE_TEST_SUITE_P(, Keyboard,
+                         testing::Combine(testing::Values("briscola", "scopa"), testing::Values("1280x800", "450x900")),
+                         [](const auto& it) { return std::get<0>(it.param) + "_" + std::get<1>(it.param); });
+
+TEST_P(Keyboard, PlaysAWholeMatchAndLeavesTheNext) {
+    player.Do("go home");
+    const Player::Wallet before = player.Balance();
+    Key("Return");
+    player.AwaitNode("GameSingle");
+
+    const double limit = player.State().at("time").get<double>() + kLongestMatch;
+    int turns = 0;
+    while (player.Node() != "WinLose") {
+        ASSERT_LT(player.State().at("time"), limit) << "The match does not end";
+        const auto& table = player.State().at("table");
+        if (player.CanTap("PopupRequester/cancel"))
+            Key("Escape");
+        else if (player.HasPopup() || player.Node() == "EndMatch")
+            Key("Return");
+        else if (player.CanTap("choice/0"))
+            PickCapture(++turns % 2 == 0);
+        else if (!table.is_null() && table.at("myTurn") && !HandFromLeft().empty())
+            PlayCard(++turns % 2 == 0);
+        else
+            player.Do("wait 2");
+    }
+    EXPECT_GT(turns, 10);
+    ASSERT_FALSE(player.State().at("score").is_null());
+
+    // Every view of the result chain has a main button that leads on, to the next deal.
+    for (int key = 0; key < kMostKeys && !(player.Node() == "GameSingle" && !player.HasPopup()); ++key) {
+        Key("Return");
+        player.Do("run 1.5");
+    }
+    ASSERT_EQ(player.Node(), "GameSingle");
+    EXPECT_NE(player.Balance(), before);
+    EXPECT_EQ(player.Balance(), player.Ledger());
+
+    // Leaving asks first; its gold button stays, and the ring can be moved to the other.
+    Key("Escape");
+    ASSERT_TRUE(player.CanTap("PopupRequester/cancel"));
+    Key("Tab");
+    Key("Return");
+    player.Do("run 1");
+    EXPECT_EQ(player.Node(), "HomePage");
+}
+
+} // namespace
