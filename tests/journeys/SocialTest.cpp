@@ -206,7 +206,7 @@ TEST(Lobby, WithoutAServerItSaysSoInsteadOfSearching) {
     Player ada;
     ada.Do("go home");
     ada.Do("go search");
-    ada.Await("the notice", [&] { return ada.Shows("nobody to meet"); });
+    ada.Await("the notice", [&] { return ada.Shows("needs a game server"); });
     ada.Tap("PopupSingleButton/confirm");
     ada.Await(
         "the lobby", [&] { return ada.CanTap("Multiplayer/search"); }, 5);
