@@ -7,8 +7,10 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "main/EmbeddedTransport.h"
+#include "support/ServerProcess.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 void StandInApp::Note(std::string_view what, bool outcome) {
     heard.push_back(fmt::format("{} {}", what, outcome ? "yes" : "no"));
@@ -89,7 +91,10 @@ void BackendTest::Start(std::unique_ptr<platform::CloudTransport> transport) {
 }
 
 void BackendTest::Start(const std::string& configJson) {
-    Start(MakeEmbeddedTransport(engine::Files::DataFolder(), configJson));
+    nlohmann::json config = nlohmann::json::parse(kResultsAtOnce);
+    if (!configJson.empty())
+        config.merge_patch(nlohmann::json::parse(configJson));
+    Start(MakeEmbeddedTransport(engine::Files::DataFolder(), config.dump()));
 }
 
 void BackendTest::StartOnline(const std::string& configJson) {
@@ -123,6 +128,7 @@ AccountDetailsData BackendTest::Account() {
 
 std::shared_ptr<LevelupData> BackendTest::SaveWin(const std::string& table) {
     std::shared_ptr<LevelupData> result;
+    Data().GetRewardSelector({}, table);
     Data().SaveGame([&result](std::shared_ptr<LevelupData> saved) { result = std::move(saved); },
                     {.tableType = table, .playerScore = 80, .foeScore = 40, .won = 1, .score = 40, .experience = 160});
     Settle();
@@ -136,6 +142,25 @@ std::string BackendTest::AddPlayer(const std::string& name) {
     const BCGSDictionary rename{{"newName", name}, {"forFree", true}};
     CallAs(name, "script", "run", {{"name", "events/CHANGE_NAME"}, {"body", rename}});
     return login.GetString("userId");
+}
+
+void BackendTest::HostMatchWith(const std::string& name) {
+    std::string lobbyId;
+    const auto onEvent = [&lobbyId](const std::string& text) {
+        const BCGSData event(text);
+        if (event.GetString("operation") == "MEMBER_JOIN")
+            lobbyId = event.GetObject("data").value_or(BCGSData()).GetString("lobbyId");
+    };
+    otherChannels_.push_back(server_->OpenEvents(otherTokens_[name], {.onEvent = onEvent, .onClosed = {}}));
+    runtime.Step();
+    CallAs(name, "lobby", "find", {{"extra", BCGSDictionary{{"seed", 7}}}});
+    platform::Cloud().Lobby().FindOrCreateLobby({}, {}, {});
+    Settle();
+    platform::Cloud().Lobby().UpdateReady(lobbyId, true, "", {});
+    Settle();
+    CallAs(name, "lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+    const BCGSDictionary me{{"id", platform::Cloud().ProfileId()}};
+    CallAs(name, "match", "create", {{"opponents", BCGSValue::List{me}}});
 }
 
 BCGSData BackendTest::CallAs(const std::string& name, std::string_view service, std::string_view operation,

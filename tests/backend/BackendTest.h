@@ -113,6 +113,8 @@ protected:
     std::string AddPlayer(const std::string& name);
     /// One call of such a player; gives the answer's "data".
     BCGSData CallAs(const std::string& name, std::string_view service, std::string_view operation, BCGSDictionary data);
+    /// Has such a player meet the signed-in one in a random search and create their match, as the owner's app does.
+    void HostMatchWith(const std::string& name);
 
     FreshPlayerState player;
     StandInApp app;
@@ -127,5 +129,6 @@ private:
     platform::CloudTransport* server_ = nullptr;
     std::unique_ptr<platform::CloudClient> cloud_;
     std::map<std::string, std::string> otherTokens_;
+    std::vector<std::unique_ptr<platform::CloudTransport::Stream>> otherChannels_;
     int otherCalls_ = 0;
 };

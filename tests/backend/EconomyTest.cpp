@@ -80,7 +80,7 @@ protected:
         if (GetParam() == Road::Scopa)
             Edition::SetCurrent(Edition(Edition::Game::Scopa));
         if (GetParam() == Road::Socket) {
-            program_.emplace(engine::Files::DataFolder() / "server");
+            program_.emplace(engine::Files::DataFolder() / "server", 0, kResultsAtOnce);
             Start(platform::MakeHttpTransport(program_->Url()));
         } else {
             Start();
@@ -248,8 +248,11 @@ TEST_F(EconomyTest, OnlyMatchesAgainstTheComputerAdaptItsLevel) {
     const Balance before = OnServer();
 
     Data().SaveGame({}, {.tableType = "free", .difficultyLevel = CGlobalsScopa::kOnlineLevel, .won = 1});
+    EXPECT_EQ(OnServer().coins, before.coins) << "no match was hosted";
+    HostMatchWith("Rival");
+    Data().SaveGame({}, {.tableType = "free", .difficultyLevel = CGlobalsScopa::kOnlineLevel, .won = 1});
     EXPECT_EQ(OnServer().coins, before.coins + CGlobals::MULTIPLAYER_WIN_RANDOM);
-    EXPECT_EQ(StatisticsPlayer::GAME_COMPLETED_MULTIPLAYER, completed + 1);
+    EXPECT_EQ(StatisticsPlayer::GAME_COMPLETED_MULTIPLAYER, completed + 2);
     EXPECT_EQ(CGlobalsScopa::LOCAL_LAST_3_MATCH_RESULT, "110");
 
     SaveWin("free");

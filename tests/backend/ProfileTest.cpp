@@ -108,6 +108,7 @@ TEST_F(ProfileTest, PlayersAreFoundListedAndRemoved) {
 TEST_F(ProfileTest, AFirstOnlineWinEntersTheLeaderboardRising) {
     StartOnline();
     CGlobalsScopa::FOEID = AddPlayer("Rival");
+    HostMatchWith("Rival");
     Data().SaveGame({}, {.difficultyLevel = CGlobalsScopa::kOnlineLevel, .playerScore = 70, .won = 1, .score = 20});
     std::vector<LeaderboardEntryData> rows;
     Ask(&ILeaderboardMpRequest::RequestData, [&rows](const auto& board) { rows = board->entries; });

@@ -20,8 +20,11 @@ A events/GET_CONF_EXP {}
 A events/REWARD_SELECTOR {"table":"free"}
 A events/SCORE {"LEV":0,"PLY_SCORE":61,"OPP_SCORE":59,"WON":1,"SCORE":2,"SCORE_EXPERIENCE":240,"TABLE_TYPE":"free"}
 A events/MULTIPLIER {"COINS":3200,"EXPERIENCE":130}
+A events/REWARD_SELECTOR {"table":"free"}
 A events/SCORE {"LEV":1,"WON":1,"SCORE":2,"SCORE_EXPERIENCE":240,"TABLE_TYPE":"free"}
+A events/REWARD_SELECTOR {"table":"free"}
 A events/SCORE {"LEV":2,"WON":0,"SCORE":0,"SCORE_EXPERIENCE":240,"TABLE_TYPE":"free"}
+A events/REWARD_SELECTOR {"table":"free"}
 A events/SCORE {"WON":1,"SCORE":2,"SCORE_EXPERIENCE":240,"TABLE_TYPE":"free"}
 A events/REDEEM_REWARD {"type":"LUCKY_WHEEL"}
 A events/REDEEM_REWARD {"type":"TABLE_UNLOCK","shortCode":"premium1"}

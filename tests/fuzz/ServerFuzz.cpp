@@ -58,11 +58,12 @@ protected:
 
     void Restart() {
         server.reset();
-        server.emplace(server::Options{.dataFolder = folder.Path(),
-                                       .configJson = R"({"relayRooms":true})",
-                                       .sandbox = true,
-                                       .clock = [this] { return now; },
-                                       .random = [](int) { return 0; }});
+        server.emplace(server::Options{
+            .dataFolder = folder.Path(),
+            .configJson = R"({"relayRooms": true, "editions": {"BRISCOLA": {"shortestMatchSeconds": 0}}})",
+            .sandbox = true,
+            .clock = [this] { return now; },
+            .random = [](int) { return 0; }});
     }
 
     /// Whatever leaves the server must be JSON.

@@ -19,6 +19,8 @@ std::string Contents(const std::filesystem::path& file) {
 
 TEST_F(Calls, ARepeatGetsTheStoredAnswerAndPaysNothingEvenAfterARestart) {
     Device anna(*this, "anna");
+    anna.Event("REWARD_SELECTOR", {{"table", "free"}});
+    Wait(kShortestMatch);
     const Json first = anna.Call("script/run", {{"name", "events/SCORE"}, {"body", Device::ScoreBody()}});
     EXPECT_EQ(anna.Repeat(), first);
     Restart();
@@ -50,6 +52,8 @@ TEST_F(Calls, NoAnswerOrEventLeavesBeforeItsChangesAreDurable) {
 
 TEST_F(Calls, AWriteThatFailsIsReportedAndItsRepeatIsCarriedOut) {
     Device anna(*this, "anna");
+    anna.Event("REWARD_SELECTOR", {{"table", "free"}});
+    Wait(kShortestMatch);
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{1, usual.rlim_max};

@@ -47,11 +47,14 @@ TEST_F(MatchResults, AStakeNeedsAnUnlockedTableItsTruePriceAndTheFunds) {
 TEST_F(MatchResults, AStakedTablePaysOnceForEachStake) {
     UnlockFirstPremiumTable();
     const Json win = Device::ScoreBody({{"TABLE_TYPE", "premium1"}});
+    anna.Event("REWARD_SELECTOR", {{"table", "premium1"}});
+    Wait(kShortestMatch);
     EXPECT_EQ(anna.Refusal("SCORE", win), "STAKE_NOT_PAID");
     anna.Event("USE_CURRENCY", Stake("premium1", 5000));
+    Wait(kShortestMatch);
     anna.Event("SCORE", win);
     EXPECT_EQ(anna.Wallet().coins, 10000);
-    EXPECT_EQ(anna.Refusal("SCORE", win), "STAKE_NOT_PAID");
+    EXPECT_EQ(anna.Refusal("SCORE", win), "MATCH_NOT_OPENED");
     EXPECT_EQ(anna.Account()["scriptData"]["tablesStatsBRISCOLA"]["premium1"]["tot"], 1);
 }
 
@@ -81,10 +84,16 @@ TEST_F(MatchResults, AWinPaysTheOneDrawThatStandsForItsMatch) {
 }
 
 TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterItsStake) {
-    const Json friendly = Device::ScoreBody({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"FRIENDLYMATCH", 1}});
+    Device bruno(*this, "bruno");
+    const Json friendly =
+        Device::ScoreBody({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"FRIENDLYMATCH", 1}, {"OPP_ID", bruno.id}});
+    for (int win = 0; win < 3; ++win) {
+        HostMatch(anna, bruno);
+        anna.Score({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}});
+    }
+    HostMatch(bruno, anna);
+    Wait(kShortestMatch);
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
-    for (int win = 0; win < 3; ++win)
-        anna.Score({{"LEV", 4}, {"TABLE_TYPE", "old"}});
     EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000))["newValue"], 0);
     anna.Event("SCORE", friendly);
     EXPECT_EQ(anna.Wallet().coins, 33750);

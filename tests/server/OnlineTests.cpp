@@ -90,13 +90,22 @@ TEST_F(Online, TurnsReachBothPlayersInAnyOrderFromMembersOnlyAndAcrossARestart) 
     EXPECT_EQ(turn(anna, 3), 409);
 }
 
-TEST_F(Online, AHostedMatchIsSavedOnceAndARematchAgain) {
-    const Json win = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}});
+TEST_F(Online, AHostedMatchIsSavedOnceByEachMemberWithOneWinnerAndARematchAgain) {
+    const Json annaWins = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}, {"PLY_SCORE", 70}, {"OPP_SCORE", 50}});
+    const Json brunoWins = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", anna.id}, {"SCORE_EXPERIENCE", 500}});
     for (int match = 0; match < 2; ++match) {
         StartMatch();
-        anna.Event("SCORE", win);
-        EXPECT_EQ(anna.Refusal("SCORE", win), "ALREADY_SAVED");
+        EXPECT_EQ(anna.Refusal("SCORE", annaWins), "MATCH_TOO_SHORT");
+        Wait(kShortestMatch);
+        anna.Event("SCORE", annaWins);
+        EXPECT_EQ(anna.Refusal("SCORE", annaWins), "ALREADY_SAVED");
+        const Json lost = bruno.Event("SCORE", brunoWins);
+        EXPECT_EQ(lost["currency1"], 0);
+        EXPECT_EQ(lost["experience"], 5 * 120 / 10) << "the most that a loss gives";
+        EXPECT_EQ(bruno.Refusal("SCORE", brunoWins), "ALREADY_SAVED");
     }
+    EXPECT_EQ(anna.Wallet().coins, 5000 + 2 * 5000);
+    EXPECT_EQ(bruno.Wallet().coins, 5000);
 }
 
 TEST_F(Online, ASearchMeetsNoOtherEditionOpenTableBlockedPlayerOrSearchThatEnded) {

@@ -16,6 +16,7 @@ namespace {
 using wire::Json;
 
 const Json kFreeTableWin = {{"WON", 1}, {"TABLE_TYPE", "free"}};
+const Json kFreeTable = {{"table", "free"}};
 
 TEST(ServerProgram, ServesHealthFilesAndEventsAndStopsCleanly) {
     TemporaryFolder folder;
@@ -88,16 +89,35 @@ TEST(ServerProgram, ABadClientGetsAnErrorAndHoldsNobodyUp) {
 
 struct Winner {
     wire::Player player;
-    int acknowledged = 0;
+    int earned = 0;
+    bool opening = false; ///< The call on its way opens a match rather than saving it.
+    int prize = 0;        ///< What the selector drew for the open match.
 
-    /// Saves wins until the server dies, with one of them on its way.
+    /// Opens and saves matches until the server dies, with one call on its way.
     void WinUntilCutOff(wire::Connection& connection, std::counting_semaphore<>& wins) try {
         for (;;) {
+            Open(connection);
             player.Script(connection, "events/SCORE", kFreeTableWin);
-            ++acknowledged;
+            earned += prize;
             wins.release();
         }
     } catch (const wire::Closed&) {
+    }
+
+    void Open(wire::Connection& connection) {
+        opening = true;
+        prize = player.Script(connection, "events/REWARD_SELECTOR",
+                              kFreeTable)["scriptData"]["rewardSelector"]["spinResult"];
+        opening = false;
+    }
+
+    /// The call that was cut off may or may not have been carried out; its repeat makes that exactly once.
+    void Finish(wire::Connection& connection) {
+        --player.number;
+        if (opening)
+            Open(connection);
+        player.Script(connection, "events/SCORE", kFreeTableWin);
+        earned += prize;
     }
 };
 
@@ -105,7 +125,7 @@ struct Winner {
 TEST(ServerProgram, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndPaysNothingTwice) {
     const int kills = soak::Setting("FENWALDO_KILLS", 5);
     TemporaryFolder folder;
-    std::optional<ServerProcess> server(folder.Path());
+    std::optional<ServerProcess> server(std::in_place, folder.Path(), 0, kResultsAtOnce);
     std::vector<Winner> winners;
     for (wire::Connection connection(server->Port()); winners.size() < 8;)
         winners.push_back({wire::Player(connection, "device " + std::to_string(winners.size()))});
@@ -123,15 +143,12 @@ TEST(ServerProgram, KilledUnderLoadItKeepsEveryAcknowledgedChangeAndPaysNothingT
         server->Kill();
         threads.clear();
 
-        server.emplace(folder.Path());
+        server.emplace(folder.Path(), 0, kResultsAtOnce);
         wire::Connection connection(server->Port());
         for (Winner& winner : winners) {
-            // The call that was cut off may or may not have been carried out; its repeat makes that exactly once.
-            --winner.player.number;
-            winner.player.Script(connection, "events/SCORE", kFreeTableWin);
-            ++winner.acknowledged;
+            winner.Finish(connection);
             ASSERT_EQ(winner.player.Script(connection, "ootb/AccountDetailsRequest")["currency1"],
-                      5000 + 3200 * winner.acknowledged);
+                      5000 + winner.earned);
         }
     }
 }

@@ -41,6 +41,21 @@ void ServerTest::Wait(std::chrono::seconds time) {
     server->Flush();
 }
 
+std::string ServerTest::HostMatch(Device& owner, Device& guest, const Json& state) {
+    for (Device* player : {&owner, &guest}) {
+        if (!player->IsConnected())
+            player->Connect();
+        player->Call("lobby/find", {{"extra", {{"seed", 7}}}});
+    }
+    std::string lobbyId;
+    for (const Json& join : owner.Take("MEMBER_JOIN"))
+        if (join["lobby"]["numMembers"] == 2)
+            lobbyId = join["lobby"]["lobbyId"];
+    for (Device* player : {&owner, &guest})
+        player->Call("lobby/ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+    return owner.Call("match/create", {{"opponents", {{{"id", guest.id}}}}, {"state", state}}).at("data").at("matchId");
+}
+
 ServerTest::Device::Device(ServerTest& test, const std::string& deviceId, std::string gameSegment, Json extra)
     : segment(std::move(gameSegment)), test_(test) {
     extra["scriptData"]["segments"]["GAME"] = segment;
@@ -101,7 +116,11 @@ Json ServerTest::Device::ScoreBody(const Json& changes) {
 }
 
 Json ServerTest::Device::Score(const Json& changes) {
-    return Event("SCORE", ScoreBody(changes));
+    const Json body = ScoreBody(changes);
+    if (body["LEV"] != 4)
+        Event("REWARD_SELECTOR", {{"table", body["TABLE_TYPE"]}});
+    test_.now += kShortestMatch;
+    return Event("SCORE", body);
 }
 
 void ServerTest::Device::Connect() {

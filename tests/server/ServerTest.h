@@ -43,12 +43,14 @@ protected:
 
         Json Account(int version = 415);
         Balance Wallet();
-        /// Saves a win at the free table, or what the changes make of it.
+        /// Opens a match at the table as the selector does, lets it be played, and saves a win there, or what the
+        /// changes make of it. An online result ("LEV" 4) needs a match hosted with its "OPP_ID".
         Json Score(const Json& changes = Json::object());
         static Json ScoreBody(const Json& changes = Json::object());
 
         void Connect();
         void Disconnect();
+        bool IsConnected() const { return channel_ != 0; }
         /// Removes the events of that operation, and gives their data.
         std::vector<Json> Take(const std::string& operation);
 
@@ -82,6 +84,11 @@ protected:
     Json LogIn(const std::string& kind, const std::string& id, const std::string& token, bool forceCreate = false);
     /// Lets time pass, and the server notice.
     void Wait(std::chrono::seconds time);
+    /// Seats the two in a random search, the owner first, and has the owner create their match; gives its id.
+    std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}});
+
+    /// As the built-in configuration has it.
+    static constexpr auto kShortestMatch = 20s;
 
     TemporaryFolder folder;
     std::chrono::system_clock::time_point now{1'773'489'600s}; // 14 March 2026, noon

@@ -104,7 +104,8 @@ TEST_F(Social, ASearchFindsOthersByAnyPartOfTheirNameTakenLiterally) {
 
 TEST_F(Social, OnlineWinsFillTheMonthlyBoardAndTheRecentOpponents) {
     const std::string board = "MLDRBRD.LEV.4.SEGMENT.BRISCOLA.YEAR_MONTH.2026-03";
-    const auto win = [](Device& winner, const Device& loser, int margin) {
+    const auto win = [this](Device& winner, Device& loser, int margin) {
+        HostMatch(winner, loser);
         winner.Score({{"LEV", 4}, {"SCORE", margin}, {"OPP_ID", loser.id}});
     };
     win(anna, bruno, 10);

@@ -6,6 +6,10 @@
 #include <fstream>
 #include <stdexcept>
 
+/// A configuration in which a result may follow the opening of its match at once, for tests of something else.
+inline constexpr const char* kResultsAtOnce =
+    R"({"editions": {"BRISCOLA": {"shortestMatchSeconds": 0}, "SCOPA": {"shortestMatchSeconds": 0}}})";
+
 /// A `fenwaldo-server` in sandbox mode on loopback, ready once this is constructed. Port 0 takes any free one, and
 /// `configJson` is a merge patch on the built-in configuration.
 class ServerProcess : public ChildProcess {

@@ -66,8 +66,10 @@ void ReadLevels(const Fields& root, Config& config) {
     for (const Edition edition : {Edition::Briscola, Edition::Scopa}) {
         const Fields rules = root.Object("editions").Object(Segment(edition).c_str());
         config.editions[edition] = {rules.Count("maxPoints"), rules.Count("pointsPerExperienceRate"),
-                                    rules.Count("firstLevel"), rules.Count("levelGrowth")};
+                                    rules.Count("firstLevel"), rules.Count("levelGrowth"),
+                                    rules.Count("shortestMatchSeconds")};
         Expect(config.editions[edition].pointsPerExperienceRate > 0, "pointsPerExperienceRate must be above 0");
+        Expect(config.editions[edition].shortestMatch >= 0, "shortestMatchSeconds must not be negative");
     }
     // The app works out a match's experience and its multiple from the remote keys, so the bounds come from them too.
     const Fields remote = root.Object("remote");

@@ -31,6 +31,7 @@ struct EditionRules {
     int pointsPerExperienceRate = 1; ///< A match gives its rate for every so many points.
     int firstLevel = 0;              ///< Experience from level 1 to level 2.
     int levelGrowth = 0;             ///< How much more each further level takes.
+    Time shortestMatch = 0;          ///< Seconds in which no whole match can be played; 0 for a test.
 };
 
 struct Frame {

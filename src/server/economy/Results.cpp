@@ -2,6 +2,7 @@
 
 #include "server/economy/Levels.h"
 #include "server/economy/Tables.h"
+#include "server/online/Matches.h"
 #include "server/social/Contacts.h"
 #include "server/social/Leaderboards.h"
 
@@ -21,6 +22,7 @@ struct Result {
     bool online = false;
     bool won = false;
     int points = 0;
+    int foePoints = 0;
     int margin = 0;
     int experience = 0;
     int scopeTaken = 0;
@@ -29,21 +31,38 @@ struct Result {
 };
 
 Result ReadResult(const Request& request) {
-    const Config& config = request.config;
-    const EditionRules& rules = config.editions.at(request.edition);
+    const EditionRules& rules = request.config.editions.at(request.edition);
     const auto atMost = [&](const char* key, int bound) { return std::min(request.data.CountOr(key, 0), bound); };
-
-    const bool won = request.data.Count("WON") == 1;
-    const int rate = won ? config.winRate : config.loseRate;
-    const int mostExperience = std::max(rate * rules.maxPoints / rules.pointsPerExperienceRate, config.leastExperience);
     return {.online = request.data.CountOr("LEV", 0) == kOnlineLevel,
-            .won = won,
+            .won = request.data.Count("WON") == 1,
             .points = atMost("PLY_SCORE", rules.maxPoints),
-            .margin = atMost("SCORE", won ? rules.maxPoints : 0),
-            .experience = atMost("SCORE_EXPERIENCE", mostExperience),
+            .foePoints = atMost("OPP_SCORE", rules.maxPoints),
+            .margin = atMost("SCORE", rules.maxPoints),
+            .experience = request.data.CountOr("SCORE_EXPERIENCE", 0),
             .scopeTaken = atMost("SCOPATAKEN", kMostScopeInAHand),
             .scopeReceived = atMost("SCOPARECEIVED", kMostScopeInAHand),
             .settebello = atMost("SETTEBELLO", 1) == 1};
+}
+
+/// Cuts the margin and the experience to what the result, as the server counts it, can give.
+void CutToOutcome(const Request& request, Result& result) {
+    const Config& config = request.config;
+    const EditionRules& rules = config.editions.at(request.edition);
+    const int rate = result.won ? config.winRate : config.loseRate;
+    const int mostExperience = std::max(rate * rules.maxPoints / rules.pointsPerExperienceRate, config.leastExperience);
+    result.margin = result.won ? result.margin : 0;
+    result.experience = std::min(result.experience, mostExperience);
+}
+
+/// The match that the stake or the selector opened at the table is saved once, and not before it could have ended.
+void CloseOpenedMatch(Request& request, const Table& table) {
+    Time& openedAt = request.MyProgress().tables[table.code].openedAt;
+    RefuseUnless(openedAt != 0, "MATCH_NOT_OPENED");
+    // A clock that was put back since the opening cannot tell how long the match took.
+    const Time elapsed = request.now - openedAt;
+    RefuseUnless(elapsed < 0 || elapsed >= request.config.editions.at(request.edition).shortestMatch,
+                 "MATCH_TOO_SHORT");
+    openedAt = 0;
 }
 
 void UseUpStake(Request& request, const Table& table) {
@@ -61,6 +80,7 @@ Json FortuneCookie(const Request& request) {
 
 Amount SettleAtTable(Request& request, const Result& result, Json& scriptData) {
     const Table& table = OpenTable(request, request.data.Text("TABLE_TYPE"));
+    CloseOpenedMatch(request, table);
     UseUpStake(request, table);
     const int drawnRow = std::exchange(request.MyProgress().tables[table.code].drawnRow, -1);
     if (const Table* unlocked = CountMatch(request, table))
@@ -72,12 +92,13 @@ Amount SettleAtTable(Request& request, const Result& result, Json& scriptData) {
     return WinPrize(request.config, table, drawnRow);
 }
 
-Amount SettleOnline(Request& request, const Result& result) {
+Amount SettleOnline(Request& request, Result& result) {
     const Config& config = request.config;
-    Progress& progress = request.MyProgress();
     const std::string opponent = request.data.TextOr("OPP_ID", "");
-    if (!opponent.empty() && opponent == progress.onlineOpponent)
-        RefuseUnless(!std::exchange(progress.onlineMatchSaved, true), "ALREADY_SAVED");
+    const GameOutcome outcome = SaveHostedGame(request, opponent, {result.won, result.points, result.foePoints});
+    result.won = outcome.won;
+    result.points = std::min(outcome.points, config.editions.at(request.edition).maxPoints);
+    result.foePoints = outcome.foePoints;
     RememberOpponent(request, opponent);
 
     const bool friendly = request.data.CountOr("FRIENDLYMATCH", 0) != 0;
@@ -114,9 +135,10 @@ void Pay(Request& request, Amount prize, int experience, const char* reason, Jso
 } // namespace
 
 Json SaveMatch(Request& request) {
-    const Result result = ReadResult(request);
+    Result result = ReadResult(request);
     Json scriptData = Json::object();
     const Amount prize = result.online ? SettleOnline(request, result) : SettleAtTable(request, result, scriptData);
+    CutToOutcome(request, result);
     Pay(request, prize, result.experience, "Match", scriptData);
     AddToMonthlyBoard(request, result.online, result.margin);
 

@@ -122,6 +122,7 @@ Json PayStake(Request& request) {
     if (paid) {
         progress.stakePaid = true;
         progress.paymentId = paymentId;
+        progress.openedAt = request.now;
     } else {
         response["scriptData"]["INSUFFICIENT_FUNDS"] = true;
         response["error"] = {{"message", "INSUFFICIENT_FUNDS"}};
@@ -132,9 +133,12 @@ Json PayStake(Request& request) {
 /// A draw stands until a match is saved at the table, so leaving and coming back does not draw again.
 Json DrawSelector(Request& request) {
     const Table& table = OpenTable(request, request.data.Text("table"));
-    int& row = request.MyProgress().tables[table.code].drawnRow;
+    TableProgress& progress = request.MyProgress().tables[table.code];
+    int& row = progress.drawnRow;
     if (row < 0)
         row = request.DrawWeighted(request.config.selectorPercents.weights);
+    // Every match at a table begins with the selector, so this opens the match that the next result closes.
+    progress.openedAt = request.now;
     return ScriptData(
         {{"rewardSelector", {{"randomIndex", row}, {"spinResult", WinPrize(request.config, table, row).coins}}}});
 }

@@ -31,11 +31,17 @@ Lobby& MyStartingLobby(Request& request) {
     throw CallError(error::kNotAllowed, "Only the owner of a starting lobby creates a match");
 }
 
-void ExpectResult(Database& database, const std::string& playerId, Edition edition, const std::string& opponentId) {
-    Progress progress = LoadProgress(database, playerId, edition);
-    progress.onlineOpponent = opponentId;
-    progress.onlineMatchSaved = false;
-    SaveProgress(database, playerId, edition, progress);
+Json Written(const GameOutcome& game) {
+    return {{"won", game.won}, {"points", game.points}, {"foePoints", game.foePoints}};
+}
+
+GameOutcome Read(const Json& game) {
+    return {game.value("won", false), game.value("points", 0), game.value("foePoints", 0)};
+}
+
+Json ResultList(const std::string& text) {
+    Json list = Json::parse(text, nullptr, false);
+    return list.is_array() ? list : Json::array();
 }
 
 void TellBoth(Request& request, const Match& match, const char* operation, Json state) {
@@ -61,8 +67,6 @@ Json CreateMatch(Request& request) {
 
     request.database.Run("INSERT INTO matches (id, edition, owner, guest, created) VALUES (?, ?, ?, ?, ?)",
                          {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now});
-    ExpectResult(request.database, match.ownerId, match.edition, match.guestId);
-    ExpectResult(request.database, match.guestId, match.edition, match.ownerId);
     TellBoth(request, match, "CREATE_MATCH", std::move(state));
     request.world.lobbies.Conclude(lobby);
     return {{"matchId", match.id}, {"ownerId", match.ownerId}};
@@ -77,12 +81,43 @@ Json SubmitTurn(Request& request) {
 
 Json EndMatch(Request& request) {
     const Match match = MyMatch(request);
-    request.database.Run("UPDATE matches SET ended = 1 WHERE id = ? AND NOT ended", {match.id});
+    request.database.Run("UPDATE matches SET ended = 1, ended_at = ? WHERE id = ? AND NOT ended",
+                         {request.now, match.id});
     return {{"matchId", match.id}};
 }
 
 void DeleteOldMatches(World& world) {
     world.database.Run("DELETE FROM matches WHERE created < ?", {world.Now() - kMatchLifetime});
+}
+
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {
+    const auto row = request.database.First(
+        "SELECT id, owner = ?2, created, ended, ended_at, owner_results, guest_results FROM matches "
+        "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
+        "ORDER BY created DESC LIMIT 1",
+        {Segment(request.edition), request.playerId, opponentId});
+    RefuseUnless(row.has_value(), "NO_SUCH_MATCH");
+    const bool isOwner = row->Int(1) != 0;
+    const Time created = row->Number(2);
+    const Time until = row->Int(3) != 0 && row->Number(4) != 0 ? row->Number(4) : request.now;
+    Json mine = ResultList(row->Text(isOwner ? 5 : 6));
+    const Json theirs = ResultList(row->Text(isOwner ? 6 : 5));
+
+    // However it is told, a game takes its time: this many could have ended by now, or by the end of the match.
+    const Time shortest = request.config.editions.at(request.edition).shortestMatch;
+    const Time gamesPlayed = shortest > 0 && until >= created ? (until - created) / shortest : 1;
+    const std::size_t game = mine.size();
+    RefuseUnless(static_cast<Time>(game) < gamesPlayed, game == 0 ? "MATCH_TOO_SHORT" : "ALREADY_SAVED");
+    if (game < theirs.size()) {
+        const GameOutcome other = Read(theirs[game]);
+        claim = {.won = claim.won && !other.won, .points = other.foePoints, .foePoints = other.points};
+    }
+    mine.push_back(Written(claim));
+    if (isOwner)
+        request.database.Run("UPDATE matches SET owner_results = ? WHERE id = ?", {mine.dump(), row->Text(0)});
+    else
+        request.database.Run("UPDATE matches SET guest_results = ? WHERE id = ?", {mine.dump(), row->Text(0)});
+    return claim;
 }
 
 } // namespace server

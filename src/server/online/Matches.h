@@ -13,4 +13,16 @@ Json SubmitTurn(Request& request);
 Json EndMatch(Request& request);
 void DeleteOldMatches(World& world);
 
+/// One member's account of one game of a hosted match.
+struct GameOutcome {
+    bool won = false;
+    int points = 0;
+    int foePoints = 0;
+};
+
+/// Records the caller's result of the next game of their latest match with that opponent, and gives it as it counts:
+/// a win that the opponent has already lost to, at most one game for each shortest match since the match began, and
+/// none that begins after it ended. Refuses when there is no such game to save.
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim);
+
 } // namespace server

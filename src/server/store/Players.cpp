@@ -11,14 +11,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, avatar, frame, frames, 
                                                 createdBy, legacyId, migrationConsent, invitation, referralRedeemed,
                                                 gifts, mailDay, mailsThatDay)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableProgress, played, unlocked, rewardTaken, stakePaid, paymentId,
-                                                drawnRow)
+                                                drawnRow, openedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Statistics, played, won, scopeTaken, scopeReceived, settebelli,
                                                 bestPoints, daysPlayed, lastDay, lastResults)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, experience, levelBonus, statistics, tables, multipliableCoins,
-                                                multipliableExperience, onlineOpponent, onlineMatchSaved, dailyPrizeDay,
-                                                dailyPrizeStep, freeProductAt, wheelStep, goldOfferEnds, goldSpinsOwed,
-                                                noAdsProduct, noAdsUntil, choices, chatEnabled, version,
-                                                previousVersion, announcementsRead)
+                                                multipliableExperience, dailyPrizeDay, dailyPrizeStep, freeProductAt,
+                                                wheelStep, goldOfferEnds, goldSpinsOwed, noAdsProduct, noAdsUntil,
+                                                choices, chatEnabled, version, previousVersion, announcementsRead)
 
 void InsertPlayer(Database& database, const std::string& id, const Profile& profile) {
     database.Run("INSERT INTO players (id, name, profile) VALUES (?, ?, ?)",

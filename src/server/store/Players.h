@@ -41,6 +41,7 @@ struct TableProgress {
     bool stakePaid = false;
     std::string paymentId; ///< The device's name for the stake that was paid last.
     int drawnRow = -1;     ///< The selector's row for the next match saved here; -1 without a draw.
+    Time openedAt = 0;     ///< When the stake or the selector opened the match to be saved here; 0 when none is open.
 
     bool operator==(const TableProgress&) const = default;
 };
@@ -69,8 +70,6 @@ struct Progress {
 
     int multipliableCoins = 0; ///< What the last match paid, until the multiplier has been used on it.
     int multipliableExperience = 0;
-    std::string onlineOpponent; ///< Of the last match that this server hosted.
-    bool onlineMatchSaved = false;
 
     std::int64_t dailyPrizeDay = 0;
     int dailyPrizeStep = 0;

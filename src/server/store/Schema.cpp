@@ -121,6 +121,11 @@ CREATE TABLE chat (
     sender  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
     message TEXT NOT NULL
 );
+)",
+                                  R"(
+ALTER TABLE matches ADD COLUMN ended_at INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE matches ADD COLUMN owner_results TEXT NOT NULL DEFAULT '[]';
+ALTER TABLE matches ADD COLUMN guest_results TEXT NOT NULL DEFAULT '[]';
 )"};
 
 } // namespace

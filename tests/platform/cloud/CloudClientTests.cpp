@@ -55,6 +55,12 @@ protected:
         return Await([&](auto done) { client.RealTime().Enable(done); });
     }
 
+    /// Opens a match at the free table, and gives what a win there pays.
+    int Open(CloudClient& client) {
+        const Json answer = Json::parse(Run(client, "events/REWARD_SELECTOR", R"({"table": "free"})").text);
+        return answer["data"]["response"]["scriptData"]["rewardSelector"]["spinResult"];
+    }
+
     int Coins(CloudClient& client) {
         return Json::parse(Run(client, "ootb/AccountDetailsRequest").text)["data"]["response"]["currency1"];
     }
@@ -71,7 +77,7 @@ protected:
 
 class EmbeddedCloud : public CloudTest {
 protected:
-    CloudClient& client = clients.emplace_back(MakeEmbeddedTransport(data.Path()));
+    CloudClient& client = clients.emplace_back(MakeEmbeddedTransport(data.Path(), kResultsAtOnce));
 };
 
 TEST_F(EmbeddedCloud, CallsGoOutInOrderUnderTheLoginBeforeThemEvenAtTimeScaleZero) {
@@ -100,17 +106,18 @@ TEST_F(EmbeddedCloud, ASpoiledCallEndsOnceAndPaysAtMostOnce) {
     const struct {
         CallFault fault;
         int status;
-        int paid;
-    } cases[] = {{CallFault::Fail, 500, 0},
-                 {CallFault::Unanswered, 900, 0},
-                 {CallFault::AnswerLost, 200, 3200},
-                 {CallFault::EveryAnswerLost, 900, 3200}};
+        bool paid;
+    } cases[] = {{CallFault::Fail, 500, false},
+                 {CallFault::Unanswered, 900, false},
+                 {CallFault::AnswerLost, 200, true},
+                 {CallFault::EveryAnswerLost, 900, true}};
     LogIn(client);
     for (const auto& spoiled : cases) {
         const int before = Coins(client);
+        const int prize = Open(client);
         client.Link().Spoil(client.Link().LastCallNumber() + 1, spoiled.fault);
         EXPECT_EQ(Run(client, "events/SCORE", kWin).status, spoiled.status);
-        EXPECT_EQ(Coins(client) - before, spoiled.paid);
+        EXPECT_EQ(Coins(client) - before, spoiled.paid ? prize : 0);
     }
 }
 
@@ -193,7 +200,7 @@ protected:
     }
 
     TemporaryFolder serverData;
-    std::optional<ServerProcess> server{serverData.Path()};
+    std::optional<ServerProcess> server{std::in_place, serverData.Path(), 0, kResultsAtOnce};
     CloudClient& anna = clients.emplace_back(MakeHttpTransport(server->Url() + "/"));
 };
 
@@ -227,15 +234,16 @@ TEST_F(SocketCloud, TwoClientsMeetAndPassATurn) {
 TEST_F(SocketCloud, TheLoginOutlastsARestartOfTheServerWhileTheChannelDrops) {
     LogIn(anna);
     OpenChannel(anna);
+    const int prize = Open(anna);
     Run(anna, "events/SCORE", kWin);
     const int port = server->Port();
     server.reset();
     Until([&] { return !anna.RealTime().IsEnabled(); });
     EXPECT_EQ(Run(anna, "events/SCORE", kWin).reasonCode, reason::kNoNetwork);
 
-    server.emplace(serverData.Path(), port);
+    server.emplace(serverData.Path(), port, kResultsAtOnce);
     EXPECT_TRUE(OpenChannel(anna).Ok());
-    EXPECT_EQ(Coins(anna), 5000 + 3200);
+    EXPECT_EQ(Coins(anna), 5000 + prize);
 }
 
 TEST_F(SocketCloud, BothTransportsFetchTheSameFilesAndNoOtherAddress) {
