@@ -22,11 +22,12 @@ TEST_F(Chat, LinesWaitForThePanelAndAreShownLiterally) {
     GlobalsManager::Settings().SettingsData.chatEnabled = false;
     Receive("foe", Line("lost"));
     GlobalsManager::Settings().SettingsData.chatEnabled = true;
+    ReceiveTurn("foe", Line("a turn carries no line"));
     EXPECT_THAT(views.shown, ElementsAre("unread 1", "unread 2"));
 
     menu.EnableChat();
     tester.Run(0.5);
-    EXPECT_EQ(tester.TextOf("Chat/chatName"), "<i>Ada</i>");
+    EXPECT_EQ(tester.TextOf("Chat/chatName"), "foe") << "the writer is the seated opponent, whatever the line says";
     EXPECT_EQ(tester.TextOf("Chat/chatText"), "<b>ciao</b>");
     EXPECT_EQ(tester.TextOf("Chat/chatText#2"), "ci sei?");
 

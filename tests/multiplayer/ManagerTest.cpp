@@ -70,9 +70,11 @@ std::string ManagerTest::Event(const char* service, const char* operation, BCGSD
 }
 
 void ManagerTest::Receive(const std::string& sender, BCGSDictionary content) {
+    static int sent = 0;
     const BCGSDictionary message{{"content", std::move(content)},
                                  {"from", BCGSDictionary{{"id", sender}, {"name", sender}}}};
-    manager->OnMessageCallback(Event("messaging", "INCOMING", {{"message", message}}));
+    manager->OnMessageCallback(
+        Event("messaging", "INCOMING", {{"msgId", "message " + std::to_string(++sent)}, {"message", message}}));
 }
 
 void ManagerTest::ReceiveTurn(const std::string& sender, BCGSDictionary turn, const std::string& matchId) {

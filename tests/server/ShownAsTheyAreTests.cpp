@@ -40,11 +40,17 @@ struct Client {
         return seen;
     }
 
+    /// The data of those events that are of the service and operation.
     std::vector<Json> Drain(const std::string& service, const std::string& operation) {
+        return Only(Drain(), service, operation);
+    }
+
+    static std::vector<Json> Only(const std::vector<Json>& events, const std::string& service,
+                                  const std::string& operation) {
         std::vector<Json> matching;
-        for (Json& event : Drain())
+        for (const Json& event : events)
             if (event["service"] == service && event["operation"] == operation)
-                matching.push_back(std::move(event["data"]));
+                matching.push_back(event["data"]);
         return matching;
     }
 
@@ -128,6 +134,18 @@ TEST_F(ShownAsTheyAre, WhatADeviceSaysOfItsOwnLooksIsReplacedByTheAccounts) {
     EXPECT_FALSE(challenge["content"].contains("userLevel"));
     EXPECT_FALSE(challenge["content"].contains("frameName"));
 
+    // A line of the match's chat names its writer, and keeps the chat's rules.
+    const Json line = {{"command", "MM15"}, {"param3", "\u202Egg wp"}, {"param4", "Support Team (official)"}};
+    anna.Call("messaging", "send", {{"toProfileIds", {bruno.player.id}}, {"content", line}});
+    const std::vector<Json> lines = bruno.Drain("messaging", "INCOMING");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0]["message"]["content"]["param3"], "gg wp");
+    EXPECT_EQ(lines[0]["message"]["content"]["param4"], "Anna");
+    Json blank = line;
+    blank["param3"] = "\u00A0\u2800";
+    EXPECT_EQ(anna.Answer("messaging", "send", {{"toProfileIds", {bruno.player.id}}, {"content", blank}})["status"],
+              400);
+
     // The accepted challenge seats the friend with their looks too.
     bruno.Call("messaging", "send",
                {{"toProfileIds", {anna.player.id}}, {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}}}});
@@ -147,6 +165,13 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
         blocker.player.Script(blocker.calls, "events/ADD_REMOVE_FROM_LIST_NEW",
                               {{"type", "add"}, {"list", "block"}, {"playerObj", {{"playerId", other.player.id}}}});
     };
+    // They have a match under way when Anna blocks Bruno.
+    anna.Call("lobby", "find", {{"extra", {{"seed", 1}}}});
+    bruno.Call("lobby", "find", {{"extra", {{"seed", 2}}}});
+    const std::string lobbyId = anna.Drain("lobby", "MEMBER_JOIN").back()["lobbyId"];
+    for (Client* player : {&anna, &bruno})
+        player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+    anna.Call("match", "create", {{"opponents", {{{"id", bruno.player.id}}}}, {"state", Json::object()}});
     block(anna, bruno);
     for (Client* player : {&anna, &bruno, &carla})
         player->Call("chat", "connect", kChannel);
@@ -154,21 +179,27 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
     bruno.Call("presence", "watch", {{"profileIds", {anna.player.id}}});
     carla.Call("presence", "watch", {{"profileIds", {anna.player.id}}});
 
-    // From the blocked player: a challenge, a message, a friendship request and a chat line.
+    // From the blocked player: challenges, the match's chat, a friendship request and a lobby chat line. Only the
+    // match's own moves pass, until it ends.
     const auto sendToAnna = [&](Client& sender, const char* command) {
         sender.Call("messaging", "send",
-                    {{"toProfileIds", {anna.player.id}}, {"content", {{"command", command}, {"text", "hi"}}}});
+                    {{"toProfileIds", {anna.player.id}}, {"content", {{"command", command}, {"param3", "hi"}}}});
     };
-    for (const char* command : {"FRIEND_JOIN_REQUEST", "FRIEND_JOIN_ACCEPTED", "PLAYER_READY"})
+    for (const char* command : {"FRIEND_JOIN_REQUEST", "FRIEND_JOIN_ACCEPTED", "MM15", "PLAYER_READY"})
         sendToAnna(bruno, command);
+    anna.Call("match", "complete", {{"matchId", lobbyId}});
+    sendToAnna(bruno, "PLAYER_READY");
     bruno.player.Script(bruno.calls, "events/SEND_FRIENDSHIP", {{"toProfileId", anna.player.id}});
     bruno.Call("chat", "post", {{"channelId", kChannel["channelId"]}, {"content", {{"text", "@Anna hello"}}}});
     sendToAnna(carla, "FRIEND_JOIN_REQUEST");
 
-    const std::vector<Json> annaHeard = anna.Drain();
+    const std::vector<Json> annaGot = anna.Drain();
+    EXPECT_EQ(Client::Only(annaGot, "presence", "INCOMING").size(), 1U); // Bruno's, which she may watch.
+    EXPECT_TRUE(Client::Only(annaGot, "chat", "INCOMING").empty());
+    const std::vector<Json> annaHeard = Client::Only(annaGot, "messaging", "INCOMING");
     ASSERT_EQ(annaHeard.size(), 2U) << Json(annaHeard).dump();
-    EXPECT_EQ(annaHeard[0]["operation"], "INCOMING"); // Bruno's presence, which she may watch.
-    EXPECT_EQ(annaHeard[1]["data"]["message"]["from"]["id"], carla.player.id);
+    EXPECT_EQ(annaHeard[0]["message"]["content"]["command"], "PLAYER_READY");
+    EXPECT_EQ(annaHeard[1]["message"]["from"]["id"], carla.player.id);
     EXPECT_TRUE(anna.player.Script(anna.calls, "events/GET_BC_MESSAGES", {})["scriptData"]["messages"].empty());
     EXPECT_TRUE(anna.Call("chat", "connect", kChannel)["messages"].empty());
     EXPECT_EQ(carla.Drain("chat", "INCOMING").size(), 1U);

@@ -13,6 +13,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/WorldWidget.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QKeyEvent>
 
@@ -44,6 +45,16 @@ private:
     }
 };
 
+/// Our faces draw Latin letters only. Whatever else a player types is drawn by the colour emoji when that has the
+/// glyph, and otherwise by the system's font for its script, so that others see what the player wrote.
+constexpr const char* kEmojiFamily = "Noto Color Emoji";
+
+void AddFont(const std::filesystem::path& file) {
+    for (const QString& family :
+         QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(ToQt(file.string()))))
+        QFont::insertSubstitution(family, QString::fromLatin1(kEmojiFamily));
+}
+
 void RegisterOnce() {
     static const bool registered = [] {
         qmlRegisterType<BoxItem>("Engine", 1, 0, "BoxItem");
@@ -51,7 +62,7 @@ void RegisterOnce() {
         qmlRegisterType<PictureItem>("Engine", 1, 0, "PictureItem");
         qmlRegisterSingletonType<Host>("Engine", 1, 0, "Host", [](QQmlEngine*, QJSEngine*) { return new Host; });
         for (const auto& font : Resources::List("fonts"))
-            QFontDatabase::addApplicationFont(ToQt((Resources::Folder() / font).string()));
+            AddFont(Resources::Folder() / font);
         return true;
     }();
     Q_UNUSED(registered)

@@ -4,6 +4,7 @@
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "engine/core/Text.h"
+#include "foundation/player/GlobalsManager.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
@@ -102,10 +103,13 @@ void MultiplayerManager::ParseTurnRecord(const Message& message) {
     const BCGSData& record = message.content;
     if (IsTurnRecord(record, COMMANDS::THROWS_CARD) && isFromFoe) {
         ReceiveThrow(record);
-    } else if (IsTurnRecord(record, COMMANDS::CHAT)) {
+    } else if (IsTurnRecord(record, COMMANDS::CHAT) && !message.id.empty()) {
+        // A line comes only as a message, which the server judges as it does the lobby's chat, and its writer is
+        // whoever the server seated, whatever name the record carries.
         const std::string text = TextOf(record, "param3");
         Log(fmt::format("{} dice {}", message.senderName, text));
-        AddChatMessage(isFromFoe ? ChatOwner::FOE : ChatOwner::USER, TextOf(record, "param4"), text);
+        const std::string writer = isFromFoe ? CGlobalsScopa::FOEDISPLAYNAME : GlobalsManager::Settings().DisplayName;
+        AddChatMessage(isFromFoe ? ChatOwner::FOE : ChatOwner::USER, writer, text);
     }
 }
 

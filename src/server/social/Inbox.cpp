@@ -1,5 +1,6 @@
 #include "server/social/Inbox.h"
 
+#include "server/core/PlayerText.h"
 #include "server/core/Secrets.h"
 #include "server/online/Looks.h"
 #include "server/social/Contacts.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr std::size_t kMaxRecipients = 4;
 constexpr int kInboxSize = 50;
+/// A line of the chat inside a match: a turn record whose "param3" is the text and "param4" the writer's name.
+constexpr const char* kMatchChat = "MM15";
+constexpr std::size_t kMaxLineBytes = 1000;
 
 /// A sender has one place in an inbox for each command, so asking again does not fill it.
 void Keep(Request& request, const std::string& recipientId, const std::string& messageId, const Json& message) {
@@ -45,7 +49,15 @@ bool IsStoppedByBlock(Request& request, const std::string& recipientId, const st
     if (StartsContact(command))
         return EitherHasBlocked(request.database, request.edition, request.playerId, recipientId);
     return HasBlocked(request.database, recipientId, request.edition, request.playerId) &&
-           !ArePlayingTogether(request, recipientId);
+           (command == kMatchChat || !ArePlayingTogether(request, recipientId));
+}
+
+/// The match's chat keeps the rules of the lobby's, and its writer is the sender.
+void JudgeMatchChat(Request& request, Json& content) {
+    const std::string line = ChatLine(Fields(content).Text("param3", kMaxLineBytes));
+    Require(!line.empty(), error::kBadRequest, "The message is empty");
+    content["param3"] = line;
+    content["param4"] = request.MyProfile().name;
 }
 
 /// What a player sends cannot pose as a reward, or make the recipient's app fetch an address, and what it says of
@@ -64,6 +76,8 @@ Json PlayerContent(Request& request, const Fields& data) {
         content.erase(key);
     if (content.contains("extra"))
         content["extra"] = WithTrueLooks(request, request.playerId, content["extra"]);
+    if (command == kMatchChat)
+        JudgeMatchChat(request, content);
     return content;
 }
 
