@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kPreference = "SafeAreaHeight";
-constexpr double kWatchedSeconds = 5;
+constexpr double kWatchedSeconds = 2;
 
 float SafeTop() {
     const engine::Rect area = engine::Screen::SafeArea();
