@@ -1,4 +1,5 @@
-// Measures the whole app at 450x900 on the software renderer. Each figure wants a process of its own, so the program
+// Measures the whole app at 450x900: headless on the software renderer, and in a real window on the renderer that the
+// app chooses for itself (`window`, which needs a display). Each figure wants a process of its own, so the program
 // takes the name of one; scripts/bench runs them all.
 
 #include "engine/core/Routine.h"
@@ -6,13 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/system/Device.h"
 #include "engine/views/Flow.h"
+#include "engine/views/Popup.h"
 #include "engine/views/View.h"
 #include "engine/world/WorldWidget.h"
 #include "main/App.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
+#include "support/driver/AppState.h"
 #include "support/driver/Driver.h"
 
+#include <QProcess>
 #include <QQuickWindow>
 
 #include <fmt/core.h>
@@ -21,7 +25,10 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <regex>
+#include <span>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +45,34 @@ double ResidentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// A line of /proc/self/status, in megabytes.
+double StatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key + ":"))
+            return engine::Text::ToDouble(std::regex_replace(line, std::regex("[^0-9]"), "")).value_or(0) / 1024;
+    return 0;
+}
+
+/// Times that any thread of this process went to sleep or was put aside: each is a wake-up.
+long long ContextSwitches() {
+    long long switches = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.find("ctxt_switches:") != std::string::npos)
+                switches += engine::Text::ToInt(std::regex_replace(line, std::regex("[^0-9]"), "")).value_or(0);
+    }
+    return switches;
+}
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -215,6 +250,194 @@ void Idle(const fs::path& folder, int seconds) {
     app.Runtime().Run();
 }
 
+// In a real window on the real clock: what a player's machine goes through.
+
+constexpr double kSettleSeconds = 5;
+
+void Say(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+/// Runs in a child on a new data folder: says when the splash screen is first drawn, and what the process holds once
+/// it has stood for a while.
+void StartInWindow(const fs::path& folder, int) {
+    App app(Options(folder, false));
+    engine::Owner watcher;
+    QObject::connect(&app.Runtime().Window(), &QQuickWindow::frameSwapped, &app.Runtime().Window(), [&] {
+        if (engine::Flow::ActiveNode().empty() || watcher.IsInvoking("settled"))
+            return;
+        Say("drawn");
+        watcher.InvokeUnscaled("settled", kSettleSeconds, [] {
+            Say(fmt::format("memory {:.1f}", ResidentMegabytes()));
+            engine::Application::Quit();
+        });
+    });
+    app.Runtime().Run();
+}
+
+/// Whatever is in the way of a player who only wants to play.
+constexpr std::string_view kWaysOn[] = {"PopupRequester/cancel",
+                                        "TermsOfService/accept",
+                                        "*/spin",
+                                        "*/collect",
+                                        "*/continue",
+                                        "EndMatch/nextHand",
+                                        "EndMatch/tiebreak",
+                                        "ConsentNotice/agree",
+                                        "PurchaseSheet/cancel",
+                                        "Advert/skip",
+                                        "*/close"};
+
+/// Plays with the system's own pointer, at what a finger could reach.
+class Pointer {
+public:
+    explicit Pointer(engine::Runtime& runtime) : runtime_(runtime), tester_(runtime), state_(runtime, tester_) {}
+
+    std::vector<ControlOnScreen> Controls() { return state_.Controls(); }
+
+    bool TapAny(std::span<const std::string_view> ids) {
+        const std::vector<ControlOnScreen> controls = Controls();
+        for (const std::string_view id : ids)
+            for (const ControlOnScreen& control : controls)
+                if (control.id == id || (id.starts_with("*/") && control.id.ends_with(id.substr(1)))) {
+                    TapAt(control.point);
+                    return true;
+                }
+        return false;
+    }
+
+    bool IsHomeAlone() {
+        const auto isOfHome = [](const ControlOnScreen& control) { return control.id.starts_with("HomePage/"); };
+        return engine::Flow::ActiveNode() == "HomePage" && engine::Popup::Open().empty() && !AppState::IsBusy() &&
+               std::ranges::any_of(Controls(), isOfHome);
+    }
+
+private:
+    void TapAt(engine::Vec2 point) {
+        const QPoint where = runtime_.Window().mapToGlobal(QPointF(point.x, point.y).toPoint());
+        QProcess::startDetached("xdotool", {"mousemove", QString::number(where.x()), QString::number(where.y()),
+                                            "mousedown", "1", "sleep", "0.05", "mouseup", "1"});
+    }
+
+    engine::Runtime& runtime_;
+    Tester tester_;
+    AppState state_;
+};
+
+constexpr float kBetweenTaps = 0.6F;
+constexpr double kLongestWalk = 300;
+
+engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
+    Pointer pointer(runtime);
+    const double start = engine::Time::Unscaled();
+    const auto lost = [&] { return engine::Time::Unscaled() - start > kLongestWalk; };
+    // What greets a returning player comes a moment after the home page.
+    do {
+        while (!pointer.IsHomeAlone() && !lost()) {
+            pointer.TapAny(kWaysOn);
+            co_await engine::UnscaledSeconds(kBetweenTaps);
+        }
+        co_await engine::UnscaledSeconds(kSettleSeconds);
+    } while (!pointer.IsHomeAlone() && !lost());
+    Say(fmt::format("home {:.1f}", ResidentMegabytes()));
+
+    const long long switches = ContextSwitches();
+    const double processor = ProcessorSeconds();
+    co_await engine::UnscaledSeconds(static_cast<float>(stillSeconds));
+    Say(fmt::format("still {:.2f} {:.2f}", 100 * (ProcessorSeconds() - processor) / stillSeconds,
+                    static_cast<double>(ContextSwitches() - switches) / stillSeconds));
+
+    // From here on the peak is the match's.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    std::vector<double> drawing;
+    std::optional<Clock::time_point> drawStart;
+    QQuickWindow& window = runtime.Window();
+    const QObject listener;
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &listener, [&] { drawStart = Clock::now(); },
+        Qt::DirectConnection);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&] {
+        if (drawStart)
+            drawing.push_back(SecondsSince(*std::exchange(drawStart, std::nullopt)) * 1000);
+    });
+    constexpr std::string_view kPlay[] = {"HomePage/play"};
+    while (engine::Flow::ActiveNode() != "GameSingle" && !lost()) {
+        if (!pointer.TapAny(kPlay))
+            pointer.TapAny(kWaysOn);
+        co_await engine::UnscaledSeconds(kBetweenTaps);
+    }
+    while (engine::Flow::ActiveNode() == "GameSingle" && !lost()) {
+        const auto controls = pointer.Controls();
+        const auto playable = std::ranges::find_if(controls, [](const ControlOnScreen& control) {
+            return control.id.starts_with("card/") || control.id.starts_with("choice/");
+        });
+        const std::string_view id = playable == controls.end() ? "" : std::string_view(playable->id);
+        if (!id.empty())
+            pointer.TapAny({&id, 1});
+        else
+            pointer.TapAny(kWaysOn);
+        co_await engine::UnscaledSeconds(kBetweenTaps);
+    }
+    Say(fmt::format("peak {:.1f}", StatusMegabytes("VmHWM")));
+    if (!drawing.empty())
+        Say(fmt::format("drawing {:.1f} {:.1f}", Percentile(drawing, 0.5), Percentile(drawing, 0.99)));
+    Say(lost() ? "lost" : "done");
+    engine::Application::Quit();
+}
+
+/// Runs in a child, for a returning player: goes to the home page, stands still there, then plays a match.
+void PlayInWindow(const fs::path& folder, int stillSeconds) {
+    App app(Options(folder, false));
+    engine::Owner player;
+    player.StartRoutine(WalkAndPlay(app.Runtime(), stillSeconds));
+    app.Runtime().Run();
+}
+
+void Window(const fs::path& folder, int stillSeconds) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        throw std::runtime_error("the window's figures need a display");
+    const int launches = stillSeconds >= 20 ? 5 : 1;
+    std::vector<double> firstFrames;
+    double splash = 0;
+    for (int launch = 0; launch < launches; ++launch) {
+        const fs::path fresh = folder / fmt::format("fresh{}", launch);
+        const auto start = Clock::now();
+        ChildProcess child("bench_app", {"window-start", fresh.string()});
+        if (child.ReadLine() != "drawn")
+            throw std::runtime_error("the splash screen was not drawn");
+        firstFrames.push_back(SecondsSince(start));
+        splash = engine::Text::ToDouble(child.ReadLine().value_or("").substr(7)).value_or(0);
+        child.Finish();
+    }
+    Report("In a window: launch to the first drawn frame", Percentile(firstFrames, 0.5), "s", "0.3");
+    Report("In a window: memory on the splash screen, settled", splash, "MB", "-");
+
+    const fs::path returning = folder / "returning";
+    BecomeReturningPlayer(returning);
+    ChildProcess child("bench_app", {"window-play", returning.string(), std::to_string(stillSeconds)});
+    std::map<std::string, std::vector<double>> said;
+    while (const auto line = child.ReadLine()) {
+        std::vector<double> values;
+        const std::string name = line->substr(0, line->find(' '));
+        for (const std::string& word : engine::Text::Split(*line, ' '))
+            if (const auto value = engine::Text::ToDouble(word))
+                values.push_back(*value);
+        said[name] = values;
+    }
+    child.Finish();
+    if (!said.contains("done"))
+        throw std::runtime_error("the match in a window was not played to its end");
+    Report("In a window: memory on the home page, settled", said.at("home").at(0), "MB", "100");
+    Report(fmt::format("In a window: a still home page, processor over {} s", stillSeconds), said.at("still").at(0),
+           "%", "0.0");
+    Report("In a window: a still home page, wake-ups a second", said.at("still").at(1), "", "2");
+    Report("In a window: peak memory over a match", said.at("peak").at(0), "MB", "130");
+    if (said.contains("drawing"))
+        Report(fmt::format("In a window: 99th-percentile drawing of a frame (median {:.1f})", said.at("drawing").at(0)),
+               said.at("drawing").at(1), "ms", "8");
+}
+
 void Memory(const fs::path& folder, int randomActions) {
     Run run(folder);
     run.PlayMatch();
@@ -251,22 +474,30 @@ void Matches(const fs::path& folder, int count) {
 } // namespace
 
 int main(int count, char** arguments) {
-    const std::map<std::string, void (*)(const fs::path&, int)> figures{
-        {"launch", Launch}, {"frames", Frames}, {"idle", Idle}, {"memory", Memory}, {"matches", Matches}};
+    const std::map<std::string, void (*)(const fs::path&, int)> figures{{"launch", Launch},   {"frames", Frames},
+                                                                        {"idle", Idle},       {"memory", Memory},
+                                                                        {"matches", Matches}, {"window", Window}};
     const std::map<std::string, void (*)(const fs::path&)> children{
         {"first-frame", DrawFirstFrame}, {"home-page", DrawHomePage}, {"first-run", [](const fs::path& folder) {
                                                                            Run{folder};
                                                                        }}};
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_QUICK_BACKEND", "software", 1);
+    const std::map<std::string, void (*)(const fs::path&, int)> windowChildren{{"window-start", StartInWindow},
+                                                                               {"window-play", PlayInWindow}};
 
-    const std::string name = count == 3 ? arguments[1] : "";
-    if (children.contains(name)) {
+    const std::string name = count >= 3 ? arguments[1] : "";
+    const int number = count >= 4 ? engine::Text::ToInt(arguments[3]).value_or(0) : 0;
+    if (name != "window" && !windowChildren.contains(name)) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QUICK_BACKEND", "software", 1);
+    }
+    if (windowChildren.contains(name)) {
+        windowChildren.at(name)(arguments[2], number);
+    } else if (children.contains(name)) {
         children.at(name)(arguments[2]);
     } else if (figures.contains(name)) {
         figures.at(name)(TemporaryFolder().Path(), engine::Text::ToInt(arguments[2]).value_or(1));
     } else {
-        std::fputs("usage: bench_app launch|frames|idle|memory|matches HOW_MANY\n", stderr);
+        std::fputs("usage: bench_app launch|frames|idle|memory|matches|window HOW_MANY\n", stderr);
         return 2;
     }
 }

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <malloc.h>
@@ -34,6 +35,10 @@ namespace {
 
 /// After a stall the game goes on from where it was rather than jumping.
 constexpr double kLongestFrame = 0.25;
+/// While nothing is due, a frame still runs this often, for what watches the time of day (a countdown on show).
+constexpr int kRestingMilliseconds = 1000;
+/// The window drew this many frames ago at most: something is moving, so the frames go on.
+constexpr int kMovingFrames = 2;
 constexpr QSize kSmallestWindow{270, 480};
 constexpr const char* kIcon = "logo/icon";
 
@@ -79,6 +84,96 @@ void DeliverPostedEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+/// Events that the frame loop itself causes, or that only draw what a frame has changed.
+bool IsOwnEvent(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Paint:
+    case QEvent::PolishRequest:
+    case QEvent::LayoutRequest:
+    case QEvent::DeferredDelete:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::DynamicPropertyChange: return true;
+    default: return false;
+    }
+}
+
+/// Runs frames at the target rate while anything moves or is due, and rests in between: then it wakes for an event
+/// from outside (input, the window, a socket, a timer of Qt's), for the next delayed call, routine or tween that falls
+/// due, and once a resting period. A frame after a rest is as long as the rest was, so game time keeps up with the
+/// real clock and what was due in the meantime runs as it would have.
+class FrameLoop : public QObject {
+public:
+    FrameLoop(Runtime& runtime, QQuickWindow& window) : runtime_(runtime) {
+        ticker_.setTimerType(Qt::PreciseTimer);
+        ticker_.setSingleShot(true);
+        connect(&ticker_, &QTimer::timeout, this, [this] { Tick(); });
+        connect(&window, &QQuickWindow::frameSwapped, this, [this] { sinceDrawn_.start(); });
+        qApp->installEventFilter(this);
+        sinceFrame_.start();
+        Arm(0);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (resting_ && !IsOwnEvent(*event) && !IsDrawingTimer(target, *event)) {
+            resting_ = false;
+            Arm(FrameMilliseconds());
+        }
+        return false;
+    }
+
+private:
+    /// The ticker's own timer, and the one by which the window schedules its drawing.
+    bool IsDrawingTimer(const QObject* target, const QEvent& event) const {
+        return event.type() == QEvent::Timer && (target == &ticker_ || target->isWindowType());
+    }
+
+    static int FrameMilliseconds() { return 1000 / Application::TargetFrameRate(); }
+
+    /// Counted from the start of the last frame, so that the frame's own work does not lower the rate.
+    void Arm(qint64 milliseconds) {
+        ticker_.start(static_cast<int>(std::max<qint64>(milliseconds - sinceFrame_.elapsed(), 0)));
+    }
+
+    void Tick() {
+        const double seconds = static_cast<double>(sinceFrame_.nsecsElapsed()) / 1e9;
+        sinceFrame_.start();
+        runtime_.Step(std::min(seconds, longestRest_ + kLongestFrame));
+        WorldWidget::PlaceAll();
+        if (Application::IsQuitting() || terminated) {
+            QCoreApplication::exit();
+            return;
+        }
+
+        const int frame = FrameMilliseconds();
+        const bool moving = sinceDrawn_.isValid() && sinceDrawn_.elapsed() <= kMovingFrames * frame;
+        const double toWork = Service<Scheduler>().SecondsToWork() * 1000;
+        if (moving || toWork == 0) {
+            resting_ = false;
+            longestRest_ = 0;
+            Arm(frame);
+        } else {
+            // A frame never comes sooner than it would at the target rate, and the timer's milliseconds must not end
+            // a hair before the work is due.
+            const int rest = std::clamp(static_cast<int>(std::ceil(toWork)), frame, kRestingMilliseconds);
+            resting_ = true;
+            longestRest_ = rest / 1000.0;
+            Arm(rest);
+        }
+    }
+
+    Runtime& runtime_;
+    QTimer ticker_;
+    QElapsedTimer sinceFrame_;
+    QElapsedTimer sinceDrawn_;
+    bool resting_ = false;
+    double longestRest_ = 0;
+};
 
 void FitOnDesktop(QQuickWindow& window) {
     const QSize room = window.screen()->availableSize() * 0.92;
@@ -150,21 +245,7 @@ int Runtime::Run() {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { terminated = 1; });
 
-    QElapsedTimer sinceFrame;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const double seconds = static_cast<double>(sinceFrame.nsecsElapsed()) / 1e9;
-        sinceFrame.start();
-        Step(std::min(seconds, kLongestFrame));
-        WorldWidget::PlaceAll();
-        if (Application::IsQuitting() || terminated)
-            QCoreApplication::exit();
-        if (const int interval = 1000 / Application::TargetFrameRate(); interval != ticker.interval())
-            ticker.start(interval);
-    });
-    sinceFrame.start();
-    ticker.start(0);
+    const FrameLoop loop(*this, Window());
     return QGuiApplication::exec();
 }
 

@@ -1,4 +1,6 @@
 #include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -27,6 +29,11 @@ public:
         co_await Count(0);
         co_await Count(2);
         log_.push_back("over");
+    }
+
+    Routine Spin(int frames) {
+        for (; frames > 0; --frames)
+            co_await NextFrame();
     }
 
     Routine Perish() {
@@ -182,3 +189,48 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
 }
 
 } // namespace
+
+TEST_F(SceneTest, TheSchedulerKnowsHowLongNothingIsDue) {
+    auto& scheduler = Service<Scheduler>();
+    const auto toWork = [&] { return scheduler.SecondsToWork(); };
+    Witness& witness = Started();
+    const double idle = toWork();
+
+    Task call = witness.Invoke(3, [] {});
+    EXPECT_NEAR(toWork(), 3, 1e-6);
+    Time::SetScale(0.5);
+    EXPECT_NEAR(toWork(), 6, 1e-6) << "scaled time passes at half the real speed";
+    Task unscaled = witness.InvokeUnscaled("", 2, [] {});
+    EXPECT_NEAR(toWork(), 2, 1e-6);
+    Time::SetScale(0);
+    unscaled.Stop();
+    EXPECT_EQ(toWork(), idle) << "at time scale 0 scaled work never falls due";
+    Time::SetScale(1);
+    call.Stop();
+
+    // A routine is due when its innermost wait ends, and every frame while it waits for the next.
+    const Task routine = witness.StartRoutine(witness.CountTwice());
+    EXPECT_NEAR(toWork(), 1, 1e-6);
+    tester.Run(1.5);
+    EXPECT_NEAR(toWork(), 0.5, 0.02);
+    tester.Run(3);
+    EXPECT_FALSE(routine.IsRunning());
+    const Task spinning = witness.StartRoutine(witness.Spin(2));
+    EXPECT_EQ(toWork(), 0);
+    tester.Run(0.1);
+    EXPECT_FALSE(spinning.IsRunning());
+    EXPECT_EQ(toWork(), idle);
+
+    const Task tween = witness.Tween({.duration = 1, .delay = 2}, [](float) {});
+    EXPECT_NEAR(toWork(), 2, 1e-6);
+    tester.Run(2.5);
+    EXPECT_EQ(toWork(), 0) << "a running tween moves every frame";
+    tester.Run(1);
+    EXPECT_FALSE(tween.IsRunning());
+
+    int calls = 0;
+    witness.InvokeRepeating("", 1, 4, [&] { ++calls; });
+    tester.Run(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(toWork(), 3, 0.02);
+}

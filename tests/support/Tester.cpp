@@ -6,6 +6,7 @@
 
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,10 @@ bool Tester::Tap(std::string_view id) {
     if (control)
         TapAt(control->point);
     return control.has_value();
+}
+
+void Tester::FromEventLoop(int milliseconds, const engine::Action& action) {
+    QTimer::singleShot(milliseconds, qApp, action);
 }
 
 void Tester::TapAt(engine::Vec2 point) {

@@ -41,6 +41,10 @@ public:
     bool Shot(const std::filesystem::path& file);
     void Resize(int width, int height);
 
+    /// Runs `action` from the event loop, outside any frame, after that many milliseconds of real time: as a reply or
+    /// a timer reaches a running app.
+    static void FromEventLoop(int milliseconds, const engine::Action& action);
+
     /// Runs before every frame.
     engine::Action beforeFrame;
 

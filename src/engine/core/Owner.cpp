@@ -15,13 +15,16 @@ namespace {
 using TimeSource = double (*)();
 
 Task CallOnce(const Owner& owner, std::string name, TimeSource now, float delay, Action action) {
-    auto step = [now, due = now() + delay, action = std::move(action)](Job& job) {
+    const double due = now() + delay;
+    auto step = [now, due, action = std::move(action)](Job& job) {
         if (now() + Clock::kTolerance < due)
             return;
         job.stopped = true;
         action();
     };
-    return Task(Service<Scheduler>().Add(owner, Job::Kind::Call, std::move(name), std::move(step)));
+    const auto job = Service<Scheduler>().Add(owner, Job::Kind::Call, std::move(name), std::move(step));
+    job->due = {due, now == &Time::Unscaled};
+    return Task(job);
 }
 
 void StopAll(const Owner& owner, Job::Kind kind) {
@@ -58,13 +61,15 @@ Task Owner::InvokeUnscaled(std::string name, float delay, Action action) {
 }
 
 Task Owner::InvokeRepeating(std::string name, float delay, float period, Action action) {
-    auto step = [due = Time::Now() + delay, period, action = std::move(action)](Job&) mutable {
-        if (Time::Now() + Clock::kTolerance < due)
+    auto step = [period, action = std::move(action)](Job& job) {
+        if (Time::Now() + Clock::kTolerance < job.due.at)
             return;
-        due = std::max(due + period, Time::Now());
+        job.due.at = std::max(job.due.at + period, Time::Now());
         action();
     };
-    return Task(Service<Scheduler>().Add(*this, Job::Kind::Call, std::move(name), std::move(step)));
+    const auto job = Service<Scheduler>().Add(*this, Job::Kind::Call, std::move(name), std::move(step));
+    job->due = {Time::Now() + delay};
+    return Task(job);
 }
 
 bool Owner::IsInvoking(std::string_view name) const {
@@ -86,6 +91,7 @@ Task Owner::StartRoutine(Routine routine) {
     auto step = [running = std::make_shared<Routine>(std::move(routine))](Job& job) {
         if (!running->Advance())
             job.stopped = true;
+        job.due = running->Next();
     };
     const auto job = Service<Scheduler>().Add(*this, Job::Kind::Routine, "", std::move(step));
     Scheduler::Step(*job);
@@ -109,7 +115,9 @@ Task Owner::Tween(TweenOptions options, std::function<void(float)> step, Action 
         if (last && done && !job.life.expired())
             done();
     };
-    return Task(Service<Scheduler>().Add(*this, Job::Kind::Tween, "", std::move(advance)));
+    const auto job = Service<Scheduler>().Add(*this, Job::Kind::Tween, "", std::move(advance));
+    job->due = {now() + options.delay, options.unscaled};
+    return Task(job);
 }
 
 void Owner::StopAllTweens() {

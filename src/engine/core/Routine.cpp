@@ -21,6 +21,12 @@ bool Wait::IsOver() const {
     return (kind_ == Kind::Unscaled ? clock.unscaled : clock.now) + Clock::kTolerance >= due_;
 }
 
+Due Wait::Next() const {
+    if (startPass_ < 0 || kind_ == Kind::EndOfFrame)
+        return {};
+    return {due_, kind_ == Kind::Unscaled};
+}
+
 Wait Seconds(float seconds) {
     return {Wait::Kind::Scaled, seconds};
 }
@@ -68,6 +74,13 @@ bool Routine::Advance() {
     promise.inner.reset();
     handle_.resume();
     return !handle_.done();
+}
+
+Due Routine::Next() const {
+    if (!handle_ || handle_.done())
+        return {};
+    const auto& promise = handle_.promise();
+    return promise.inner ? promise.inner->Next() : promise.wait.Next();
 }
 
 } // namespace engine

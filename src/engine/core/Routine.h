@@ -6,6 +6,13 @@
 
 namespace engine {
 
+/// When a piece of work next has something to do: a time on the scaled clock, or on the unscaled one. The default is
+/// at once.
+struct Due {
+    double at = 0;
+    bool unscaled = false;
+};
+
 /// What a routine waits for. Make one with `Seconds`, `UnscaledSeconds`, `NextFrame` or `EndOfFrame`.
 class Wait {
 public:
@@ -15,6 +22,7 @@ public:
     Wait(Kind kind, float seconds);
 
     bool IsOver() const;
+    Due Next() const;
 
 private:
     Kind kind_ = Kind::Scaled;
@@ -58,6 +66,8 @@ public:
 
     /// Runs on if the current wait is over. False once the routine has ended.
     bool Advance();
+    /// When the wait that holds it now can end.
+    Due Next() const;
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}

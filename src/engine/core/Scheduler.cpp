@@ -1,7 +1,12 @@
 #include "engine/core/Scheduler.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Console.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -40,6 +45,23 @@ void Scheduler::RunEndOfFrame() {
         ended.push_back(job);
         return true;
     });
+}
+
+double Scheduler::SecondsToWork() const {
+    const auto& clock = Service<Clock>();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& job : jobs_) {
+        if (!job->IsLive())
+            continue;
+        const double ahead = job->due.at - (job->due.unscaled ? clock.unscaled : clock.now);
+        if (ahead <= Clock::kTolerance)
+            return 0;
+        if (job->due.unscaled)
+            soonest = std::min(soonest, ahead);
+        else if (clock.scale > 0)
+            soonest = std::min(soonest, ahead / clock.scale);
+    }
+    return soonest;
 }
 
 void Scheduler::Step(Job& job) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Owner.h"
+#include "engine/core/Routine.h"
 
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Job {
     std::function<void(Job&)> step;
     long long startFrame = 0;
     bool stopped = false;
+    /// Nothing is done before then; the step keeps it up to date.
+    Due due;
 };
 
 class Scheduler {
@@ -31,6 +34,9 @@ public:
     /// Steps the jobs that began in an earlier frame, the oldest first.
     void RunFrame();
     void RunEndOfFrame();
+    /// Real seconds until some job has work: 0 when one has work in the next frame, infinite when none ever will
+    /// unless something else happens first.
+    double SecondsToWork() const;
 
     static void Step(Job& job);
 

@@ -4,14 +4,15 @@
 #include "engine/core/Console.h"
 
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QThread>
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include <unistd.h>
 
 #ifdef __SANITIZE_ADDRESS__
 /// Fontconfig keeps its pointers as offsets, which the leak check cannot follow.
@@ -55,15 +56,30 @@ bool HasDisplay() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-/// OpenGL that is itself emulated costs many times what Qt's own software renderer does.
+/// Drivers of render nodes that draw nothing themselves: OpenGL on them would be emulated on the processor.
+const std::set<std::string, std::less<>> kDriversWithoutDrawing{"vgem", "vkms"};
+
+/// True when a render node that this user may open has a driver that draws. OpenGL that is itself emulated costs
+/// many times what Qt's own software renderer does, and even asking for a context loads that emulation's compiler
+/// (tens of megabytes, and threads) for the rest of the run; the system's list of devices costs nothing.
 bool HasGraphicsHardware() {
-    QOpenGLContext context;
-    QOffscreenSurface surface;
-    surface.create();
-    if (!context.create() || !context.makeCurrent(&surface))
-        return false;
-    const QByteArray renderer(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
-    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::directory_entry& node : fs::directory_iterator("/sys/class/drm", error)) {
+        const std::string name = node.path().filename().string();
+        if (!name.starts_with("renderD") || access(("/dev/dri/" + name).c_str(), R_OK | W_OK) != 0)
+            continue;
+        std::error_code unreadable;
+        const fs::path driver = fs::read_symlink(node.path() / "device" / "driver", unreadable);
+        if (!unreadable && !kDriversWithoutDrawing.contains(driver.filename().string()))
+            return true;
+    }
+    // The vendor's own driver for some cards offers no render node.
+    return access("/dev/nvidia0", R_OK | W_OK) == 0;
+#else
+    return true;
+#endif
 }
 
 } // namespace

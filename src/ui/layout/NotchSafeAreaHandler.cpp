@@ -1,5 +1,6 @@
 #include "ui/layout/NotchSafeAreaHandler.h"
 
+#include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Screen.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr const char* kPreference = "SafeAreaHeight";
+constexpr double kWatchedSeconds = 2;
 
 float SafeTop() {
     const engine::Rect area = engine::Screen::SafeArea();
@@ -28,8 +30,11 @@ void SafeAreaInset::UpdateRect() {
 engine::Routine NotchSafeAreaHandler::RecordSafeArea(engine::Action onRecorded) {
     if (HasCutOut() || engine::Preferences::Has(kPreference))
         co_return;
-    while (!HasCutOut())
-        co_await engine::NextFrame();
+    // A display that has a cut-out reports it within moments of the window opening; one that has none never does,
+    // and watching it every frame from then on would keep the app from ever resting.
+    for (const double end = engine::Time::Unscaled() + kWatchedSeconds; !HasCutOut(); co_await engine::NextFrame())
+        if (engine::Time::Unscaled() > end)
+            co_return;
 
     engine::Preferences::SetFloat(kPreference, SafeTop());
     CLog::Log("The safe area's height has been stored");

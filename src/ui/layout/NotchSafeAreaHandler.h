@@ -21,8 +21,8 @@ private:
 /// Notices a cut-out that the display reports only some time after the start.
 class NotchSafeAreaHandler : public engine::Component {
 public:
-    /// Waits for a cut-out, stores the safe area's top in the preference "SafeAreaHeight" and calls `onRecorded`. Ends
-    /// early when the cut-out or the preference is there already.
+    /// Waits a few seconds for a cut-out, stores the safe area's top in the preference "SafeAreaHeight" and calls
+    /// `onRecorded`. Ends early when the cut-out or the preference is there already.
     static engine::Routine RecordSafeArea(engine::Action onRecorded);
     static void UpdateAllSafePaddings();
 

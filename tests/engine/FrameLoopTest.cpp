@@ -1,0 +1,70 @@
+#include "engine/core/Time.h"
+#include "engine/system/Device.h"
+#include "support/EngineTest.h"
+
+#include <chrono>
+
+using namespace engine;
+
+namespace {
+
+/// Counts the frames that run on the real clock.
+class FrameCounter : public Component {
+public:
+    int frames = 0;
+    Action onFrame;
+
+protected:
+    void Update() override {
+        ++frames;
+        if (onFrame)
+            onFrame();
+    }
+};
+
+struct FrameLoopTest : EngineTest {
+    FrameLoopTest() {
+        tester.Frame();
+        counter.frames = 0;
+    }
+
+    double RealSeconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    FrameCounter& counter = Spawn<FrameCounter>("counter");
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+TEST_F(FrameLoopTest, RestsUntilWorkFallsDueAndKeepsGameTimeWithTheRealClock) {
+    const double gameStart = Time::Now();
+    double realAtCall = 0;
+    double gameAtCall = 0;
+    counter.Invoke(1.5, [&] {
+        realAtCall = RealSeconds();
+        gameAtCall = Time::Now() - gameStart;
+        Application::Quit();
+    });
+    runtime.Run();
+
+    EXPECT_GE(realAtCall, 1.5);
+    EXPECT_NEAR(gameAtCall, realAtCall, 0.25) << "a frame after a rest is as long as the rest";
+    EXPECT_LT(counter.frames, 20) << "with nothing due it would step 90 frames at 60 a second";
+}
+
+TEST_F(FrameLoopTest, AnEventFromOutsideWakesItForTheNextFrame) {
+    double realAtEvent = 0;
+    double realAtFrame = 0;
+    counter.Invoke(3, [] { Application::Quit(); });
+    Tester::FromEventLoop(1200, [&] { realAtEvent = RealSeconds(); });
+    counter.onFrame = [&] {
+        if (realAtEvent > 0 && realAtFrame == 0)
+            realAtFrame = RealSeconds();
+    };
+    runtime.Run();
+
+    ASSERT_GT(realAtEvent, 0);
+    EXPECT_LT(realAtFrame - realAtEvent, 0.5) << "resting, it would have waited for the next whole second";
+}
+
+} // namespace
