@@ -103,6 +103,18 @@ function(add_decks)
     add_deck_samples(${deck})
   endforeach()
   copy_asset(${SHARE_DIR}/files/napoletane.png art/decks/napoletane.png)
+
+  # Each suit's sign alone, for the mark that names the trump once the deck is gone.
+  set(signs "coin 60 60 2.6" "cudgel 60 58 1.1" "cup 60 36 2.4" "sword 60 63 1.15")
+  foreach(suit sign IN ZIP_LISTS suits signs)
+    separate_arguments(sign)
+    list(GET sign 0 element)
+    list(GET sign 1 x)
+    list(GET sign 2 y)
+    list(GET sign 3 size)
+    add_deck_sheet(art/suits/${suit}.png napoletane 120 120
+                   "<use href='#${element}' transform='translate(${x} ${y}) scale(${size})'/>")
+  endforeach()
 endfunction()
 
 add_decks()

@@ -266,7 +266,6 @@ void Runtime::Step(double seconds) {
     scheduler.RunEndOfFrame();
     graph.DestroyDoomed();
     Preferences::Save();
-    Service<Stage>().FitIfPending();
     if (parts_->animations)
         DeliverPostedEvents();
 }

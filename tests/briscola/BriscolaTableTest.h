@@ -18,7 +18,7 @@ protected:
     /// Each leaves any table that is up and deals a match on a new one.
     void StartAgainstComputer(std::string tableKey = "free");
     void StartOnline(int networkId, const Cards& deck);
-    /// The screen keeps its shape while a table is on it, so this clears the table away first.
+    /// Clears the table away first, so that the next one is built for the new screen.
     void Resize(int width, int height);
 
     GameManagerBriscola& Game() const { return dynamic_cast<GameManagerBriscola&>(*controller->GetGameManager()); }
@@ -34,7 +34,8 @@ protected:
     /// Taps random cards until the match is over or that many cards have been thrown.
     void PlayUntil(int thrownCards = kDeckSize + 1);
 
-    /// Each card object lies, the right way up, where the match has it, and the counters agree.
+    /// Each card object lies, the right way up, where the match has it, the counters agree, and the trump is marked
+    /// once the deck is gone.
     void ExpectTableShowsMatch();
 
     int resultsOpened = 0; ///< Since the deal.

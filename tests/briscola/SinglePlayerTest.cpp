@@ -193,27 +193,65 @@ TEST_F(SinglePlayerTest, ThePointsCanBeHiddenWithoutTheDecksCount) {
     EXPECT_TRUE(shown(CSetLayoutBase::POINT_USER) && shown(CSetLayoutBase::POINT_FOE));
 }
 
-TEST_F(SinglePlayerTest, OnEveryScreenTheCardsKeepClearOfTheBarsAndTheHandIsLargeAndUncovered) {
+/// Every card lies on the screen, clear of the top bar and of the advert banner, and the hand is large and uncovered:
+/// a quarter of an upright screen's width, or of a wide one's height.
+void ExpectCardsClearOfTheBars(const CSetLayoutBriscolaSingle& layout) {
     constexpr float kTopBar = 64;
     constexpr float kAdvertBanner = 50;
-    for (const auto& [width, height] : {std::pair{450, 900}, {360, 780}, {450, 800}, {768, 1024}, {660, 1000}}) {
+    const engine::Vec2 canvas = engine::Screen::CanvasSize();
+    for (const CardRef& card : CardsUnder(&layout.LayoutContainer())) {
+        const engine::Rect rect = card->CanvasRect();
+        EXPECT_TRUE(rect.x >= 0 && rect.x + rect.width <= canvas.x && rect.y >= kTopBar &&
+                    rect.y + rect.height <= canvas.y - kAdvertBanner)
+            << card->SlotName();
+    }
+    for (const CardRef& card : layout.cardsUser) {
+        const engine::Rect rect = card->CanvasRect();
+        EXPECT_GE(canvas.x > canvas.y ? rect.height : rect.width, (canvas.x > canvas.y ? canvas.y : canvas.x) / 4);
+        for (const CardRef& other : layout.cardsUser) {
+            const engine::Rect next = other->CanvasRect();
+            EXPECT_TRUE(card == other || rect.x + rect.width <= next.x || next.x + next.width <= rect.x)
+                << card->cardName << " and " << other->cardName;
+        }
+    }
+}
+
+TEST_F(SinglePlayerTest, OnEveryScreenTheCardsKeepClearOfTheBarsAndTheHandIsLargeAndUncovered) {
+    for (const auto& [width, height] : {std::pair{450, 900},
+                                        {360, 780},
+                                        {450, 800},
+                                        {768, 1024},
+                                        {660, 1000},
+                                        {1280, 800},
+                                        {1920, 1080},
+                                        {1024, 768}}) {
         Resize(width, height);
         for (const char* table : {"free", "premium1", ""}) {
             SCOPED_TRACE(testing::Message() << width << "x" << height << " " << table);
             *table ? StartAgainstComputer(table) : StartOnline(2, OrderedDeck());
             ASSERT_TRUE(AwaitTurn());
-            const engine::Vec2 canvas = engine::Screen::CanvasSize();
-            for (const CardRef& card : CardsUnder(&Layout().LayoutContainer())) {
-                const engine::Rect rect = card->CanvasRect();
-                EXPECT_TRUE(rect.x >= 0 && rect.x + rect.width <= canvas.x && rect.y >= kTopBar &&
-                            rect.y + rect.height <= canvas.y - kAdvertBanner)
-                    << card->SlotName();
-            }
-            const engine::Rect first = Layout().cardsUser[0]->CanvasRect();
-            EXPECT_GE(first.width, canvas.x / 4);
-            EXPECT_LE(first.x + first.width, Layout().cardsUser[1]->CanvasRect().x);
+            EXPECT_EQ(Layout().getCurrentOrientation() == ORIENTATION::PORTRAIT, width < height);
+            ExpectCardsClearOfTheBars(Layout());
         }
     }
+}
+
+TEST_F(SinglePlayerTest, AMatchPlaysOnWhileItsWindowTurnsWideAndBack) {
+    StartAgainstComputer();
+    PlayUntil(6);
+    for (const auto& [width, height] : {std::pair{1280, 800}, {450, 900}, {1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        tester.Resize(width, height);
+        ASSERT_TRUE(AwaitTurn());
+        tester.Run(1);
+        EXPECT_EQ(Layout().getCurrentOrientation() == ORIENTATION::PORTRAIT, width < height);
+        ExpectTableShowsMatch();
+        ExpectCardsClearOfTheBars(Layout());
+        PlayUntil(Match().ThrownCards() + 8);
+    }
+    PlayUntil();
+    EXPECT_TRUE(Match().IsOver());
+    EXPECT_EQ(Match().Points(Side::Player) + Match().Points(Side::Foe), 120);
 }
 
 } // namespace

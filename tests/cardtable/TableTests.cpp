@@ -215,15 +215,20 @@ TEST_F(ScreenShape, ChoosesTheLayoutFileAndTheSizeOfItsObjects) {
         const char* table;
         const char* file;
         float ratio;
-    } cases[] = {{450, 1000, "free", "portrait_Single", 1.15F},
-                 {450, 800, "premium2", "portrait_Premium", 0.78125F},
-                 {600, 800, "premium9", "portraitIpad_Premium", 0.35F}};
+        float deckX;
+    } cases[] = {{450, 1000, "free", "portrait_Single", 1.15F, 0.2F},
+                 {450, 800, "premium2", "portrait_Premium", 0.78125F, 0.2F},
+                 {600, 800, "premium9", "portraitIpad_Premium", 0.35F, 0.2F},
+                 {1280, 800, "free", "portrait_Single", 1, 0.1F}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         tester.Resize(c.width, c.height);
         Shared::CGlobals::TYPE_TABLE_SINGLE = c.table;
-        EXPECT_TRUE(StartTable().GetLoader().Find(c.file));
+        const CLayoutLoader& loader = StartTable().GetLoader();
+        EXPECT_TRUE(loader.Find(c.file));
+        EXPECT_FLOAT_EQ(loader.Find("deck")->position.x, c.deckX);
         EXPECT_NEAR(CSetLayoutBase::CorrectionRatio(1), c.ratio, 1e-4);
+        EXPECT_NEAR(CSetLayoutBase::CorrectionRatio(1.2F), c.width > c.height ? 1 : c.ratio + 0.2F, 1e-4);
         controller.Dispose();
         controller.Table()->Destroy();
         tester.Frame();

@@ -11,12 +11,15 @@
 /// A table with only what both games have.
 class TestLayout : public CSetLayoutBase {
 public:
-    /// Writes its own layout files. Each has an object named after the file.
+    /// Writes its own layout files. Each upright one has an object named after the file; the wide one only moves the
+    /// deck.
     TestLayout() : CSetLayoutBase(engine::Files::InData("layouts").string()) {
         for (const std::string file :
              {"portrait_Single", "portrait_Premium", "portrait_Multiplayer", "portraitIpad_Premium"})
             engine::Files::Write(engine::Files::InData("layouts/desk_" + file + ".txt"),
                                  kObjects + file + "|0;0|0;0|1;1|0");
+        engine::Files::Write(engine::Files::InData("layouts/desk_landscape_Single.txt"),
+                             "screen=1280;800\ndeck|0.1;0.5|0;0|1;1|0\n");
     }
 
     /// Deals the top card of the deck into a hand place.
@@ -67,7 +70,7 @@ public:
 
     void StartGame(bool singlePlayer, int, const std::optional<GameManagerStartGameParameters>& parameters) override {
         layout.ClearTable();
-        layout.CreateTable(ORIENTATION::PORTRAIT,
+        layout.CreateTable(CSetLayoutBase::ScreenOrientation(),
                            singlePlayer ? TestLayout::ETableType::SinglePlayer : TestLayout::ETableType::MultiPlayer);
         gameStarted = true;
         calls.push_back("start " + std::to_string(parameters ? parameters->TotalGamePlayed : -1));

@@ -213,16 +213,20 @@ TEST_F(ViewsTest, WhatIsMissingIsAFault) {
                 ElementsAre(HasSubstr("nothing"), HasSubstr("NO_SUCH_TEXT"), HasSubstr("no/such/art")));
 }
 
-TEST_F(ViewsTest, TheCanvasStaysPortraitAndRoomyInAnyWindow) {
+TEST_F(ViewsTest, TheCanvasTakesTheWindowsShapeAndStaysRoomy) {
     struct Case {
         int width, height;
         Vec2 canvas;
         int screenWidth;
     };
-    for (const Case& window :
-         {Case{360, 780, {450, 975}, 360}, {768, 1024, {600, 800}, 768}, {1600, 800, {600, 800}, 600}}) {
+    for (const Case& window : {Case{360, 780, {450, 975}, 360},
+                               {768, 1024, {600, 800}, 768},
+                               {1600, 800, {1600, 800}, 1600},
+                               Case{1920, 1080, {1422, 800}, 1920},
+                               Case{3000, 900, {1867, 800}, 2100}}) {
         tester.Resize(window.width, window.height);
-        EXPECT_EQ(Screen::CanvasSize(), window.canvas);
+        EXPECT_NEAR(Screen::CanvasSize().x, window.canvas.x, 1);
+        EXPECT_EQ(Screen::CanvasSize().y, window.canvas.y);
         EXPECT_EQ(Screen::Width(), window.screenWidth);
     }
 }

@@ -61,13 +61,4 @@ TEST_F(WorldTest, OnlyTouchesThatNoViewTakesReachTheTable) {
     EXPECT_EQ(touched, (std::vector{&card, &card}));
 }
 
-TEST_F(WorldTest, TheCanvasKeepsItsShapeWhileATableIsOnIt) {
-    Sprite& card = AddCard("denari7", 0);
-    tester.Resize(768, 1024);
-    EXPECT_EQ(Screen::CanvasSize(), (Vec2{450, 900}));
-    card.Object().Destroy();
-    tester.Frame();
-    EXPECT_EQ(Screen::CanvasSize(), (Vec2{600, 800}));
-}
-
 } // namespace

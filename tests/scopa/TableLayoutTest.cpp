@@ -44,6 +44,30 @@ TEST(TableRows, SpreadWithTheScreenButKeepTheirHeight) {
 class FullTable : public ScopaTableTest,
                   public testing::WithParamInterface<std::tuple<std::pair<int, int>, std::string>> {};
 
+/// Every card in play lies on the screen, clear of the bars and of everything else on the table, and the hand is a
+/// quarter of an upright screen's width, or of a wide one's height.
+void ExpectCardsInPlayClear(CSetLayoutScopaSingle& layout) {
+    constexpr float kTopBar = 64;
+    constexpr float kAdvert = 50;
+    const engine::Vec2 canvas = engine::Screen::CanvasSize();
+    const auto widgets = layout.LayoutContainer().GetAllInChildren<engine::WorldWidget>();
+    for (const CardList* cards : {&layout.cardsTable, &layout.cardsUser, &layout.cardsFoe}) {
+        for (const CardRef& card : *cards) {
+            const Rect rect = card->CanvasRect();
+            EXPECT_TRUE(rect.x >= 0 && rect.x + rect.width <= canvas.x) << card->cardName;
+            EXPECT_TRUE(rect.y >= kTopBar && rect.y + rect.height <= canvas.y - kAdvert) << card->cardName;
+            for (const engine::WorldWidget* other : widgets) {
+                const bool mayOverlap = cards == &layout.cardsFoe || other->Object().Name() == "hand_light" ||
+                                        card == other->Object().GetInParents<CCard>();
+                EXPECT_TRUE(mayOverlap || !Overlap(rect, other->CanvasRect()))
+                    << card->cardName << " and " << other->Object().Name();
+            }
+        }
+    }
+    const engine::Rect hand = layout.cardsUser.at(0)->CanvasRect();
+    EXPECT_GE(canvas.x > canvas.y ? hand.height : hand.width, std::min(canvas.x, canvas.y) / 4);
+}
+
 TEST_P(FullTable, KeepsEveryCardInPlayClearOfTheOthersAndOfTheBars) {
     const auto [window, table] = GetParam();
     tester.Resize(window.first, window.second);
@@ -57,30 +81,23 @@ TEST_P(FullTable, KeepsEveryCardInPlayClearOfTheOthersAndOfTheBars) {
     ASSERT_TRUE(tester.RunUntil([this] { return Hand().deck.size() == 24 && Match().state == STATES::AI_TURN; }));
     tester.Run(0.15);
     ASSERT_EQ(Hand().table.size(), 10U);
+    EXPECT_EQ(Layout().getCurrentOrientation() == ORIENTATION::PORTRAIT, window.first < window.second);
+    ExpectCardsInPlayClear(Layout());
 
-    constexpr float kTopBar = 64;
-    constexpr float kAdvert = 50;
-    const engine::Vec2 canvas = engine::Screen::CanvasSize();
-    const auto widgets = Layout().LayoutContainer().GetAllInChildren<engine::WorldWidget>();
-    for (const CardList* cards : {&Layout().cardsTable, &Layout().cardsUser, &Layout().cardsFoe}) {
-        for (const CardRef& card : *cards) {
-            const Rect rect = card->CanvasRect();
-            EXPECT_TRUE(rect.x >= 0 && rect.x + rect.width <= canvas.x) << card->cardName;
-            EXPECT_TRUE(rect.y >= kTopBar && rect.y + rect.height <= canvas.y - kAdvert) << card->cardName;
-            for (const engine::WorldWidget* other : widgets) {
-                const bool mayOverlap = cards == &Layout().cardsFoe || other->Object().Name() == "hand_light" ||
-                                        card == other->Object().GetInParents<CCard>();
-                EXPECT_TRUE(mayOverlap || !Overlap(rect, other->CanvasRect()))
-                    << card->cardName << " and " << other->Object().Name();
-            }
-        }
-    }
-    EXPECT_GE(Layout().cardsUser[0]->CanvasRect().width, canvas.x / 4);
+    // Turned the other way, the same table is laid out again.
+    const bool wide = window.first > window.second;
+    tester.Resize(wide ? 450 : 1280, wide ? 900 : 800);
+    ASSERT_TRUE(AwaitTurn());
+    tester.Run(1);
+    EXPECT_EQ(Layout().getCurrentOrientation() == ORIENTATION::PORTRAIT, wide);
+    ExpectTableShowsHand();
+    ExpectCardsInPlayClear(Layout());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scopa, FullTable,
                          testing::Combine(testing::Values(std::pair(450, 900), std::pair(360, 780), std::pair(450, 800),
-                                                          std::pair(768, 1024)),
+                                                          std::pair(768, 1024), std::pair(1280, 800),
+                                                          std::pair(1920, 1080)),
                                           testing::Values("free", "premium1")));
 
 using TurnedTable = ScopaTableTest;

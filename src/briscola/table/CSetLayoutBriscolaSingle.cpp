@@ -11,13 +11,23 @@ void CSetLayoutBriscolaSingle::BuildTable(CLayoutLoader& layout) {
     MeasureHands();
 }
 
+void CSetLayoutBriscolaSingle::AdjustLayout(CLayoutLoader& layout) {
+    PlaceAgain(layout, CorrectionRatio(ShapeRatio(layout)));
+    for (const bool isUser : {true, false})
+        ShiftHand(isUser, true, true);
+    EndTableOrientation();
+}
+
 void CSetLayoutBriscolaSingle::CreateObject(const TLayoutObject& data, float ratio) {
     if (CreateCommonObject(data, ratio))
         return;
 
-    if (data.name == "deck")
+    if (data.name == "deck") {
         placeHolderDeck = CreateUprightPlaceHolder(data, ratio);
-    else if (data.name == "deck_seed")
+        engine::SceneObject& mark = placeHolderDeck->CreateChild("trump_mark");
+        trumpMark_ = mark.Add<engine::WorldWidget>("briscola/table/TrumpMark.qml", kMarkingOrder);
+        mark.SetActive(false);
+    } else if (data.name == "deck_seed")
         placeHolderDeckSeed = CreateUprightPlaceHolder(data, ratio);
     else if (data.name == "deck_user")
         placeHolderDeckUser = CreatePile(data, ratio);
@@ -44,6 +54,18 @@ engine::SceneObject& CSetLayoutBriscolaSingle::CreatePile(const TLayoutObject& d
 void CSetLayoutBriscolaSingle::ClearTable() {
     CSetLayout::ClearTable();
     placeHolderDeckSeed = placeholderCardTableUser = placeholderCardTableFoe = nullptr;
+    trumpMark_ = nullptr;
+}
+
+void CSetLayoutBriscolaSingle::MarkTrump(Card faceUp) {
+    if (!trumpMark_)
+        return;
+    trumpMark_->Root().Set("suit", std::string(SuitWord(faceUp.suit)));
+    trumpMark_->Object().SetActive(cardsDeck.empty());
+}
+
+std::string CSetLayoutBriscolaSingle::TrumpMarkShown() const {
+    return trumpMark_ && trumpMark_->Object().IsActiveSelf() ? trumpMark_->Root().Get("suit").AsText() : "";
 }
 
 void CSetLayoutBriscolaSingle::ShowScore(Side side, int score) {

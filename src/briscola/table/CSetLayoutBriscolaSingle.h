@@ -37,6 +37,11 @@ public:
     CardList OnDesk(Side side) const { return CardsUnder(&DeskSlot(side)); }
     CardList OnPile(Side side) const { return CardsUnder(&Pile(side)); }
 
+    /// Once the deck is gone, a mark where it lay names the suit of this card, the trump.
+    void MarkTrump(Card faceUp);
+    /// The suit that the mark names, or nothing while it is hidden.
+    std::string TrumpMarkShown() const;
+
     void ShowScore(Side side, int score);
     void ShowScores(bool shown);
     /// Also brings it up to date.
@@ -48,6 +53,7 @@ public:
 
 protected:
     void BuildTable(CLayoutLoader& layout) override;
+    void AdjustLayout(CLayoutLoader& layout) override;
 
 private:
     void CreateObject(const TLayoutObject& data, float ratio);
@@ -62,6 +68,8 @@ private:
     engine::SceneObject& FreeHandPlace(Side side) const;
     engine::SceneObject& DeskSlot(Side side) const;
     engine::SceneObject& Pile(Side side) const;
+
+    engine::Weak<engine::WorldWidget> trumpMark_;
 };
 
 } // namespace briscola

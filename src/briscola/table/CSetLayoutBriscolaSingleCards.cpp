@@ -39,6 +39,7 @@ void CSetLayoutBriscolaSingle::CreateAllCardsDeck(const Cards& deck) {
     for (size_t index = 0; index + 1 < deck.size(); ++index)
         cardsDeck.emplace_back(CreateCardIn(*placeHolderDeck, deck[index].Name(), kFaceDown, depth--));
     cardsDeck.emplace_back(CreateCardSeed(deck.back()));
+    MarkTrump(deck.back());
 }
 
 CCard& CSetLayoutBriscolaSingle::CreateCardSeed(Card faceUp) {
@@ -47,6 +48,7 @@ CCard& CSetLayoutBriscolaSingle::CreateCardSeed(Card faceUp) {
 
 void CSetLayoutBriscolaSingle::CreateCardsInPlace(const MatchState& match) {
     CreateAllCardsDeck(match.deck);
+    MarkTrump(match.faceUp);
     int pileDepth = 0;
     for (const Side side : {Side::Player, Side::Foe}) {
         for (const Card card : match.piles[side])
@@ -106,6 +108,8 @@ void CSetLayoutBriscolaSingle::DrawCard(Side side) {
     card.setDepth(cardsDeck.empty() ? kHandDepth - 1 : kHandDepth);
     MoveInto(FreeHandPlace(side), card, engine::Quat::Euler(AsHeldBy(side)), DrawSeconds() - GLOBAL_ANIMATION_SPEED,
              side == Side::Player ? AUDIOEFFECTS::THROWCARD : AUDIOEFFECTS::NONE);
+    if (cardsDeck.empty())
+        MarkTrump(card.Value());
 }
 
 CCard& CSetLayoutBriscolaSingle::TakeFrom(CardList& list, Card card) {

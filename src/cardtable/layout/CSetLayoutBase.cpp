@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kTabletRatio = 0.64F;
@@ -61,15 +63,30 @@ void CSetLayoutBase::Awake() {
     Util::CalculateAspectRatio();
     container_ = Object().CreateChild("LayoutContainer");
     precAspectRatio_ = engine::Camera::Aspect();
-    currentLayoutOrientation = precAspectRatio_ > 1 ? ORIENTATION::LANDSCAPE_LEFT : ORIENTATION::PORTRAIT;
+    currentLayoutOrientation = ScreenOrientation();
     precLayoutOrientation_ = currentLayoutOrientation;
+    engine::Screen::Resized().Connect(*this, [this] { relayoutPending_ = true; });
 }
 
 void CSetLayoutBase::Update() {
+    if (relayoutPending_ && !container_->GetAllInChildren<CCard>().empty() && IsAtRest()) {
+        relayoutPending_ = false;
+        LayOutForScreen();
+    }
     if (!std::exchange(REFRESH_CARD_TEXTURE, false))
         return;
     for (CSetLayoutBase* table : engine::Scene::FindAll<CSetLayoutBase>())
         table->ChangeDeck();
+}
+
+ORIENTATION CSetLayoutBase::ScreenOrientation() {
+    return engine::Camera::Aspect() > 1 ? ORIENTATION::LANDSCAPE_LEFT : ORIENTATION::PORTRAIT;
+}
+
+bool CSetLayoutBase::IsAtRest() const {
+    const std::vector<CCard*> cards = LayoutContainer().GetAllInChildren<CCard>();
+    return std::none_of(cards.begin(), cards.end(),
+                        [](const CCard* card) { return card->IsMoving() || card->isAligning(); });
 }
 
 bool CSetLayoutBase::IsTablet() {
@@ -87,11 +104,47 @@ void CSetLayoutBase::CreateTable(ORIENTATION orientation, ETableType tableType) 
 
 void CSetLayoutBase::InitTable(ORIENTATION orientation, ETableType tableType) {
     currentLayoutOrientation = orientation;
+    tableType_ = tableType;
+    relayoutPending_ = false;
     loader = {};
-    const std::string path =
-        fmt::format("{}/desk_portrait{}_{}", layoutFolder_, IsTablet() ? "Ipad" : "", LayoutKind(tableType));
+    // The upright file names every object of this kind of table; a turned one only places them.
+    const std::string path = LayoutPath(ORIENTATION::PORTRAIT);
     if (!loader.LoadLayout(path))
         engine::Console::Fault("Missing table layout " + path);
+    if (orientation != ORIENTATION::PORTRAIT)
+        TakePlacesFrom(LayoutPath(orientation));
+}
+
+std::string CSetLayoutBase::LayoutPath(ORIENTATION orientation) const {
+    if (orientation != ORIENTATION::PORTRAIT)
+        return fmt::format("{}/desk_landscape_{}", layoutFolder_, LayoutKind(tableType_));
+    return fmt::format("{}/desk_portrait{}_{}", layoutFolder_, IsTablet() ? "Ipad" : "", LayoutKind(tableType_));
+}
+
+void CSetLayoutBase::TakePlacesFrom(const std::string& path) {
+    CLayoutLoader placed;
+    if (!placed.LoadLayout(path)) {
+        engine::Console::Fault("Missing table layout " + path);
+        return;
+    }
+    loader.ScreenSize = placed.ScreenSize;
+    for (const TLayoutObject& moved : placed.layoutData) {
+        if (TLayoutObject* object = loader.Find(moved.name)) {
+            object->position = moved.position;
+            object->rotation = moved.rotation;
+            object->scale = moved.scale;
+        }
+    }
+}
+
+void CSetLayoutBase::LayOutForScreen() {
+    Util::CalculateAspectRatio();
+    precAspectRatio_ = engine::Camera::Aspect();
+    currentLayoutOrientation = precLayoutOrientation_ = ScreenOrientation();
+    TakePlacesFrom(LayoutPath(currentLayoutOrientation));
+    SetSfondoOrientation(currentLayoutOrientation == ORIENTATION::PORTRAIT);
+    SeatOpponent();
+    AdjustLayout(loader);
 }
 
 void CSetLayoutBase::SeatOpponent() const {
@@ -143,6 +196,7 @@ void CSetLayoutBase::ForgetObjects() {
     portraits = {};
     names = {};
     turnIndicator = textSelectCards = nullptr;
+    keepsItsTurn_.clear();
 }
 
 float CSetLayoutBase::ShapeRatio(const CLayoutLoader& layout) {
@@ -152,8 +206,9 @@ float CSetLayoutBase::ShapeRatio(const CLayoutLoader& layout) {
 }
 
 float CSetLayoutBase::CorrectionRatio(float ratio, float narrowBelow) {
+    // A table on its side is designed at its cards' largest.
     if (engine::Screen::Height() <= engine::Screen::Width())
-        return ratio;
+        return std::min(ratio, 1.0F);
     const float shape = Constants::RATIO_SCREEN_PORTRAIT;
     const float slope = shape < narrowBelow ? 3.0F : shape < kTabletRatio ? 3.5F : 2.6F;
     return ratio - (shape - kPhoneRatio) * slope;
@@ -187,7 +242,21 @@ engine::SceneObject& CSetLayoutBase::CreatePlaceHolder(const TLayoutObject& data
 engine::SceneObject& CSetLayoutBase::CreateUprightPlaceHolder(const TLayoutObject& data, float ratio) {
     engine::SceneObject& object = CreatePlaceHolder(data, ratio);
     object.SetLocalRotation({});
+    keepsItsTurn_.insert(data.name);
     return object;
+}
+
+void CSetLayoutBase::PlaceAgain(const CLayoutLoader& layout, float ratio) {
+    for (engine::SceneObject* child : LayoutContainer().Children()) {
+        const TLayoutObject* data = layout.Find(child->Name());
+        if (!data)
+            continue;
+        const engine::Quat turn = child->LocalRotation();
+        Place(*child, *data, ratio);
+        if (keepsItsTurn_.contains(child->Name()))
+            child->SetLocalRotation(turn);
+    }
+    MeasureHands();
 }
 
 template <class Widget>

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 
 /// The base of both games' table views. It chooses and reads the layout file, shows the background, keeps the deck's
@@ -56,8 +57,12 @@ public:
     /// Takes up the current deck, loads the layout, seats the opponent's character at its "opponent" and runs
     /// `BuildTable`.
     void CreateTable(ORIENTATION orientation, ETableType tableType);
-    /// Loads the layout file for this kind of table and this screen.
+    /// Loads the layout file for this kind of table, with the places of the file for that orientation.
     void InitTable(ORIENTATION orientation, ETableType tableType);
+    /// A table on a screen wider than tall is laid out on its side.
+    static ORIENTATION ScreenOrientation();
+    /// No card is moving or sliding.
+    bool IsAtRest() const;
     /// Destroys all that the table holds and empties the card lists.
     virtual void ClearTable();
     CLayoutLoader& GetLoader() { return loader; }
@@ -68,7 +73,8 @@ public:
 
     /// The design's height over its width, less the screen's, plus 1.
     static float ShapeRatio(const CLayoutLoader& layout);
-    /// Corrects a `ShapeRatio` for a portrait screen. Screens narrower than `narrowBelow` get larger objects.
+    /// Corrects a `ShapeRatio` for a portrait screen. Screens narrower than `narrowBelow` get larger objects. On a
+    /// wide screen objects grow no larger than their layout has them.
     static float CorrectionRatio(float ratio, float narrowBelow = 0.5F);
     /// 0.95 for a desk card on a small portrait screen, else 1.
     float ResizeRatio(std::string_view objectName) const;
@@ -116,7 +122,8 @@ public:
     void ChangeDeck();
     void ChangeTextureListCards(const CardList& cards) const;
 
-    // Orientation. A match is played upright; these lay the table out again for a caller that turns it.
+    // Orientation. A table is built for the screen's shape, and once the screen has changed its shape it is laid out
+    // again as soon as no card is moving.
 
     ORIENTATION getCurrentOrientation() const { return currentLayoutOrientation; }
     /// Follows the device, waiting until the screen has taken its new shape.
@@ -157,11 +164,15 @@ protected:
 
     /// Makes the layout's objects.
     virtual void BuildTable(CLayoutLoader& /*layout*/) {}
-    /// Places them again after a change of orientation, and ends with `EndTableOrientation`.
+    /// Places them again after a change of orientation or shape, and ends with `EndTableOrientation`.
     virtual void AdjustLayout(CLayoutLoader& layout);
     void EndTableOrientation();
-    /// The name, within the layout folder, of the file for a turned table.
-    virtual std::string OrientationLayoutName(bool isPortrait) const;
+    /// Puts every object where the layout has it, at `ratio`; one made upright keeps its turn.
+    void PlaceAgain(const CLayoutLoader& layout, float ratio);
+    /// Centres, at once or in a slide, a hand that has fewer than three cards; spreads it back otherwise.
+    void ShiftHand(bool isUser, bool centred, bool atOnce);
+    /// The resource of the layout for this kind of table in that orientation, on this screen.
+    std::string LayoutPath(ORIENTATION orientation) const;
 
     CLayoutLoader loader;
     ORIENTATION currentLayoutOrientation = ORIENTATION::PORTRAIT;
@@ -171,11 +182,13 @@ private:
     Widget& CreateWidget(const TLayoutObject& data, bool visible, float ratio);
     void SeatOpponent() const;
     void ForgetObjects();
-    void ShiftHand(bool isUser, bool centred);
     void CheckChangeOrientation();
     void CheckAspectRatio();
     void UpdateTableOrientation();
     void ChangeTableOrientation(ORIENTATION orientation);
+    /// Takes the places, turns and sizes of the file's objects into the loaded layout.
+    void TakePlacesFrom(const std::string& path);
+    void LayOutForScreen();
 
     std::string layoutFolder_;
     ObjectRef container_;
@@ -186,4 +199,7 @@ private:
     bool rotationInProgress_ = false;
     bool isFromLandscapeToLandscape_ = false;
     std::optional<bool> inputBeforeRotation_;
+    ETableType tableType_ = ETableType::SinglePlayer;
+    bool relayoutPending_ = false;
+    std::set<std::string, std::less<>> keepsItsTurn_;
 };

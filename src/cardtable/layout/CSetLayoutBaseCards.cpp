@@ -70,15 +70,15 @@ void CSetLayoutBase::MeasureHands() {
 }
 
 void CSetLayoutBase::CloseUpHand(bool isUser) {
-    ShiftHand(isUser, true);
+    ShiftHand(isUser, true, false);
 }
 
 void CSetLayoutBase::SpreadHand(bool isUser) {
-    ShiftHand(isUser, false);
+    ShiftHand(isUser, false, false);
 }
 
 // Destinations come from the places, not from where the cards are, so that a hand that is still sliding cannot drift.
-void CSetLayoutBase::ShiftHand(bool isUser, bool centred) {
+void CSetLayoutBase::ShiftHand(bool isUser, bool centred, bool atOnce) {
     const CardList& hand = isUser ? cardsUser : cardsFoe;
     const float centre = isUser ? card_central_x_user : card_central_x_foe;
     const float spacing = isUser ? card_min_distance_user : card_min_distance_foe;
@@ -96,6 +96,10 @@ void CSetLayoutBase::ShiftHand(bool isUser, bool centred) {
             destination.x = centre;
         else if (centred)
             destination.x = centre + (rank++ == 0 ? -spacing : spacing) / 2;
+        if (atOnce) {
+            (*held)->Object().SetPosition(destination);
+            continue;
+        }
         if (!isUser)
             (*held)->setInteractive(false);
         (*held)->DeferredAnimCardFluid(destination);

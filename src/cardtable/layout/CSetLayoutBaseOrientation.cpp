@@ -82,27 +82,13 @@ void CSetLayoutBase::ForceOrientation(ORIENTATION orientation) {
 
 void CSetLayoutBase::ChangeTableOrientation(ORIENTATION orientation) {
     engine::Console::Info(std::string("New orientation: ") + kOrientationNames.at(static_cast<size_t>(orientation)));
-    const bool isPortrait = orientation == ORIENTATION::PORTRAIT;
-    SetSfondoOrientation(isPortrait);
-
-    CLayoutLoader turned;
-    if (turned.LoadLayout(layoutFolder_ + "/" + OrientationLayoutName(isPortrait)))
-        loader.ScreenSize = turned.ScreenSize;
-    for (const TLayoutObject& moved : turned.layoutData) {
-        if (TLayoutObject* object = loader.Find(moved.name)) {
-            object->position = moved.position;
-            object->rotation = moved.rotation;
-            object->scale = moved.scale;
-        }
-    }
+    SetSfondoOrientation(orientation == ORIENTATION::PORTRAIT);
+    TakePlacesFrom(LayoutPath(orientation));
     AdjustLayout(loader);
 }
 
-std::string CSetLayoutBase::OrientationLayoutName(bool isPortrait) const {
-    return isPortrait ? "desk_portrait" : "desk_landscape";
-}
-
-void CSetLayoutBase::AdjustLayout(CLayoutLoader&) {
+void CSetLayoutBase::AdjustLayout(CLayoutLoader& layout) {
+    PlaceAgain(layout, CorrectionRatio(ShapeRatio(layout)));
     EndTableOrientation();
 }
 

@@ -43,7 +43,7 @@ void TableMatch::PrepareOpponentsSeat() {
 
 void TableMatch::CreateTable() {
     using enum CSetLayoutBase::ETableType;
-    layout_.CreateTable(ORIENTATION::PORTRAIT, HandleNetwork::SINGLE_PLAYER ? SinglePlayer : MultiPlayer);
+    layout_.CreateTable(CSetLayoutBase::ScreenOrientation(), HandleNetwork::SINGLE_PLAYER ? SinglePlayer : MultiPlayer);
     layout_.ShowTurnIndicator(false);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/system/Program.h"
 #include "engine/system/Screen.h"
 #include "engine/world/Camera.h"
-#include "engine/world/WorldWidget.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -24,7 +23,8 @@
 namespace engine {
 namespace {
 
-constexpr qreal kWidestShape = 3.0 / 4;
+// Beyond these shapes the canvas stops following the window and leaves it margins.
+constexpr qreal kWidestShape = 21.0 / 9;
 constexpr qreal kNarrowestShape = 9.0 / 22;
 const QColor kMarginColor(0x1B, 0x0F, 0x07);
 
@@ -133,13 +133,9 @@ QQuickItem* Stage::Create(std::string_view qmlFile, QQuickItem& parent, const QV
 
 void Stage::Fit() {
     const QSizeF window = QSizeF(window_->size()).expandedTo({1, 1});
-    QSizeF size = canvas_->size();
-    fitPending_ = WorldWidget::AnyExists() && !size.isEmpty();
-    if (!fitPending_) {
-        const qreal shape = std::clamp(window.width() / window.height(), kNarrowestShape, kWidestShape);
-        const qreal width = std::max<qreal>(Screen::kMinCanvas.x, Screen::kMinCanvas.y * shape);
-        size = {width, width / shape};
-    }
+    const qreal shape = std::clamp(window.width() / window.height(), kNarrowestShape, kWidestShape);
+    const qreal width = std::max<qreal>(Screen::kMinCanvas.x, Screen::kMinCanvas.y * shape);
+    const QSizeF size{width, width / shape};
 
     const qreal scale = std::min(window.width() / size.width(), window.height() / size.height());
     canvas_->setSize(size);
@@ -151,11 +147,6 @@ void Stage::Fit() {
     for (auto* item : canvas_->findChildren<DrawnItem*>())
         item->update();
     resized.Emit();
-}
-
-void Stage::FitIfPending() {
-    if (fitPending_ && !WorldWidget::AnyExists())
-        Fit();
 }
 
 void Stage::SettleAround(QQuickItem& item) {

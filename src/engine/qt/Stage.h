@@ -27,10 +27,8 @@ public:
 
     /// Null, after a fault, when the file cannot be made.
     QQuickItem* Create(std::string_view qmlFile, QQuickItem& parent, const QVariantMap& properties);
-    /// Gives the canvas the shape that suits the window, unless a table holds it.
+    /// Gives the canvas the window's shape, at least `Screen::kMinCanvas` each way. A table lays itself out again.
     void Fit();
-    /// Fits the canvas if a table kept it from that earlier.
-    void FitIfPending();
 
     /// Once the next frame has let go of what hidden items drew, gives the memory back to the system.
     void ReturnMemoryAfterNextFrame() { returnMemory_ = true; }
@@ -52,7 +50,6 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* canvas_;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::System) + 1> layers_{};
-    bool fitPending_ = false;
     bool returnMemory_ = false;
 };
 

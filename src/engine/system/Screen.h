@@ -3,7 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 
-/// The app's screen: a portrait canvas scaled into the window. While a table is on it, it keeps its shape.
+/// The app's screen: a canvas of the window's shape, scaled into it. A view that stays a portrait column stands in
+/// the middle of it.
 namespace engine::Screen {
 
 /// The canvas always has room for this many of its own units.

@@ -2,7 +2,6 @@
 
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/online/HandleNetwork.h"
-#include "foundation/util/ScreenRatio.h"
 #include "scopa/table/Poses.h"
 
 #include <algorithm>
@@ -11,8 +10,6 @@ namespace scopa {
 namespace {
 
 constexpr float kNarrowScreen = 0.51F;
-constexpr float kWideTurnedScreen = 0.67F;
-constexpr float kLargestTurnedRatio = 0.98F;
 constexpr int kDeckBottomDepth = 12;
 
 } // namespace
@@ -76,27 +73,14 @@ void CSetLayoutScopaSingle::SetScaleCardsOnDesk(const TLayoutObject& data, float
 }
 
 void CSetLayoutScopaSingle::AdjustLayout(CLayoutLoader& layout) {
-    const float shape = ShapeRatio(layout);
-    const float ratio = SizeRatio(shape > 1 ? kLargestTurnedRatio : shape);
-    for (engine::SceneObject* object : LayoutContainer().Children()) {
-        const TLayoutObject* data = layout.Find(object->Name());
-        if (!data)
-            continue;
-        const TweenTransformParams before = TweenTransformParams::ToTweenParams(*object);
-        Place(*object, *data, ratio);
-        if (containerCardOnDesk == object)
-            object->SetPosition(before.position);
-        if (placeHolderDeck == object)
-            object->SetRotation(before.rotation);
-    }
-    MeasureHands();
+    const float ratio = SizeRatio(ShapeRatio(layout));
+    const engine::Vec3 deskAt = containerCardOnDesk->Position();
+    PlaceAgain(layout, ratio);
+    containerCardOnDesk->SetPosition(deskAt);
+    if (const TLayoutObject* desk = layout.Find(kDeskName))
+        SetScaleCardsOnDesk(*desk, ratio);
     UpdateCardOnDeskChangeLayout();
     EndTableOrientation();
-}
-
-std::string CSetLayoutScopaSingle::OrientationLayoutName(bool isPortrait) const {
-    const bool isWide = isPortrait && ScreenRatio::RATIO_SCREEN_PORTRAIT > kWideTurnedScreen;
-    return isWide ? "desk_portraitIpad" : CSetLayout::OrientationLayoutName(isPortrait);
 }
 
 void CSetLayoutScopaSingle::ClearTable() {

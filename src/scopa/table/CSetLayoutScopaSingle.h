@@ -59,7 +59,6 @@ protected:
     void Awake() override;
     void BuildTable(CLayoutLoader& layout) override;
     void AdjustLayout(CLayoutLoader& layout) override;
-    std::string OrientationLayoutName(bool isPortrait) const override;
 
     /// The size of the layout's objects on this screen, from the layout's `ShapeRatio`.
     virtual float SizeRatio(float shapeRatio) const;

@@ -64,7 +64,13 @@ TableRows TableRows::Portrait(const RowFile& file, engine::Vec2 screen) {
 }
 
 TableRows TableRows::Landscape(const RowFile& file, engine::Vec2 screen) {
-    TableRows rows = Scaled(file, 1 / ShapeOf(screen) / file.DesignAspect());
+    // A wider screen spreads the places out but is no taller; a narrower one draws them together as the cards shrink.
+    const float scale = 1 / ShapeOf(screen) / file.DesignAspect();
+    TableRows rows = Scaled(file, scale);
+    const float upright = std::min(scale, 1.0F) / scale;
+    rows.cY_Fuid_OneRow *= upright;
+    rows.cY1_Fluid_TwoRow *= upright;
+    rows.cY2_Fluid_TwoRow *= upright;
     rows.NUM_MAX_CARDS_FOR_ROW = kLandscapeRow;
     return rows;
 }
