@@ -109,7 +109,7 @@ TEST_F(ViewsTest, KeysPressOnlyWhatATapWouldReach) {
     const auto plain = AddPart<Button>("Button", "plain");
     const auto main = View::Named("Sheet")
                           ->Root()
-                          .Create("engine/Kit/Button.qml", {{"objectName", "main"}, {"y", 300}, {"tone", 0}})
+                          .Create("engine/Kit/Button.qml", {{"objectName", "main"}, {"y", 300}, {"tone", 0 /* gold */}})
                           .As<Button>();
     const auto field = AddPart<Field>("Field", "name", 400);
     plain.OnClick(owner, [this] { log.push_back("plain"); });

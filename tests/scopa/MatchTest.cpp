@@ -3,6 +3,7 @@
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/MatchAdverts.h"
 #include "engine/io/Preferences.h"
+#include "engine/views/View.h"
 #include "scopa/ScopaTableTest.h"
 #include "scopa/chooser/PresaMultiplaMenu.h"
 #include "ui/views/ViewModels.h"
@@ -164,6 +165,36 @@ TEST_F(SinglePlayer, TheChooserTakesOneAnswerEvenAfterAnEarlierOneWasLeftOpen) {
     tester.Run(0.5);
     EXPECT_EQ(Hand().Pile(Side::Player), CardsOf("d8c3c5"));
     EXPECT_EQ(engine::Scene::Find<PresaMultiplaMenu>(engine::Inactive::Include), nullptr);
+}
+
+TEST_F(SinglePlayer, TheKeysThrowAndPickACaptureOnlyWhileATapWould) {
+    StartAgainstComputer(Side::Player, "d8b9d9b10d10s10c5c3c6c2");
+    AwaitTurn();
+    std::vector<std::pair<float, std::string>> hand;
+    for (const CardRef& card : Layout().cardsUser)
+        hand.emplace_back(card->CanvasRect().x, card->cardName);
+    std::ranges::sort(hand);
+    const auto place = std::ranges::find(hand, std::string("denari8"), &std::pair<float, std::string>::second);
+    tester.Key(std::to_string(place - hand.begin() + 1));
+    tester.Run(0.3);
+    ASSERT_EQ(Match().DescribeTable()->choices.size(), 2);
+
+    const auto entry = [](const char* name) {
+        return engine::Scene::Find<PresaMultiplaMenu>()->Root().Find(std::string("choice/") + name);
+    };
+    engine::View& cover = Spawn<engine::View>("Cover", engine::Route{"Test", "Cover"}, "engine/Kit/Page.qml");
+    cover.InstantShow();
+    for (const char* key : {"1", "Left", "Return"})
+        tester.Key(key);
+    EXPECT_FALSE(entry("1").HasKeyFocus());
+    cover.InstantHide();
+    tester.Key("3");
+    EXPECT_EQ(Hand().throwedCards, 0) << "there is no third capture";
+    tester.Key("Left");
+    EXPECT_TRUE(entry("1").HasKeyFocus()) << "the arrows go round";
+    tester.Key("space");
+    tester.Run(0.5);
+    EXPECT_EQ(Hand().Pile(Side::Player), CardsOf("d8c3c5"));
 }
 
 TEST_F(SinglePlayer, AScopaIsCountedCalledAndLaidCrosswiseUnderThePile) {

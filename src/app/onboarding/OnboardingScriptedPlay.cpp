@@ -4,6 +4,7 @@
 #include "cardtable/audio/AudioManagerHelper.h"
 #include "engine/core/Routine.h"
 #include "engine/views/Controls.h"
+#include "engine/views/KeyChoice.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ void OnboardingScriptedPlay::Awake() {
             StartRoutine(ChooseCard(script_.moves[index]));
         });
     }
+    // The digits and the arrows choose a card here as they do in a match.
+    engine::Input::OnKey(*this, engine::Layer::Views, [this](engine::Key key) {
+        std::vector<engine::Item> hand;
+        for (std::size_t index = 0; index < script_.moves.size(); ++index)
+            hand.push_back(Find(Numbered("card", index)));
+        return engine::ChooseByKey(hand, key);
+    });
 }
 
 void OnboardingScriptedPlay::AddCard(const std::string& name) {

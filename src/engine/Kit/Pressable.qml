@@ -17,8 +17,10 @@ Item {
     readonly property bool isControl: true
     /// The view's main action, which Enter and Space press when no control has the keyboard's focus.
     property bool main: false
-    /// The corners of the ring that shows the keyboard's focus.
+    /// The corners of the ring that shows the keyboard's focus, and how far it stands outside; a control that is
+    /// clipped at its edges draws it within.
     property real ringRadius: Theme.radius
+    property real ringOutset: Theme.ringWidth + 2
 
     signal clicked
 
@@ -47,9 +49,9 @@ Item {
     // The keyboard's focus: a light ring inside a blue one, plain on felt, wood, parchment and gold alike.
     Box {
         visible: control.activeFocus && control.interactable
-        anchors { fill: parent; margins: -Theme.ringWidth - 2 }
+        anchors { fill: parent; margins: -control.ringOutset }
         z: 100
-        radius: control.ringRadius + Theme.ringWidth + 2
+        radius: control.ringRadius + control.ringOutset
         color: "transparent"
         border { width: Theme.ringWidth; color: Theme.focusRing }
 

@@ -9,6 +9,9 @@ Pressable {
     readonly property int cardWidth: 48
     readonly property int padding: 6
 
+    // The list clips its entries, so the keyboard's ring stays within.
+    ringOutset: 0
+    ringRadius: 10
     width: faces.length * (cardWidth + cards.spacing) - cards.spacing + 2 * padding
     height: cardWidth * 5 / 3 + 2 * padding + 3
 

@@ -4,9 +4,8 @@
 #include "cardtable/match/GameManager.h"
 #include "engine/core/Text.h"
 #include "engine/views/Controls.h"
+#include "engine/views/KeyChoice.h"
 #include "foundation/text/Lang.h"
-
-#include <algorithm>
 
 namespace scopa {
 
@@ -40,28 +39,8 @@ void PresaMultiplaMenu::SelectCombinations(int index) {
         match->SelectPresaMultipla(index, data_.mov);
 }
 
-/// Keys count only while a tap on an entry would land.
 bool PresaMultiplaMenu::OnKey(engine::Key key) {
-    const std::vector<engine::Item> entries = Find("entries").Children();
-    const auto reachable = [](const engine::Item& entry) { return entry.IsReachable(); };
-    if (!isOpenMenu() || std::none_of(entries.begin(), entries.end(), reachable))
-        return false;
-
-    const auto count = static_cast<int>(entries.size());
-    if (const int digit = engine::Input::DigitOf(key); digit != 0) {
-        if (digit <= count && reachable(entries[static_cast<std::size_t>(digit - 1)]))
-            entries[static_cast<std::size_t>(digit - 1)].Call("click");
-        return true;
-    }
-    const auto focused =
-        std::find_if(entries.begin(), entries.end(), [](const engine::Item& entry) { return entry.HasKeyFocus(); });
-    const int at = static_cast<int>(focused - entries.begin());
-    const bool forward = key == engine::Key::Right || key == engine::Key::Down;
-    int next = forward || key == engine::Key::Confirm ? 0 : count - 1;
-    if (at < count && key != engine::Key::Confirm)
-        next = (at + (forward ? 1 : count - 1)) % count;
-    entries[static_cast<std::size_t>(next)].TakeKeyFocus();
-    return true;
+    return isOpenMenu() && engine::ChooseByKey(Find("entries").Children(), key);
 }
 
 } // namespace scopa
