@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/qt/PressGuard.h"
 #include "engine/views/Layer.h"
 
 #include <QQmlComponent>
@@ -32,6 +33,8 @@ public:
     /// Fits the canvas if a table kept it from that earlier.
     void FitIfPending();
 
+    /// A view has begun to open or to close.
+    void ViewsChanged() { pressGuard_.ViewsChanged(); }
     /// Once the next frame has let go of what hidden items drew, gives the memory back to the system.
     void ReturnMemoryAfterNextFrame() { returnMemory_ = true; }
 
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* canvas_;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::System) + 1> layers_{};
+    PressGuard pressGuard_;
     bool fitPending_ = false;
     bool returnMemory_ = false;
 };
