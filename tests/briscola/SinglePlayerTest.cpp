@@ -4,6 +4,7 @@
 #include "cardtable/avatar/AnimationManager.h"
 #include "engine/system/Screen.h"
 #include "foundation/player/CGlobals.h"
+#include "foundation/util/Util.h"
 #include "ui/views/ViewModels.h"
 
 namespace briscola {
@@ -45,6 +46,21 @@ TEST_F(SinglePlayerTest, WholeMatchesPlayOutByTapsAtEveryLevelAndTable) {
         EXPECT_EQ(resultsOpened, 1);
     }
     CAIPlayerBriscola::forceHighTablePremiunDict.clear();
+}
+
+TEST_F(SinglePlayerTest, TheBannerCallsATurnOnlyOnceTheCardsHaveLanded) {
+    WatchTurnBanner();
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        StartAgainstComputer();
+        while (AwaitTurn() && Match().ThrownCards() < 8) {
+            tester.Run(1.5);
+            TapCard(Util::GetRandomItem(Match().hands.player));
+        }
+        EXPECT_GT(bannerFrames, 0);
+        EXPECT_EQ(bannerFramesWhileMoving, 0) << "the banner was up during a deal or a draw";
+        bannerFrames = bannerFramesWhileMoving = 0;
+    }
 }
 
 TEST_F(SinglePlayerTest, TheEndIsReportedAndSavedOnceWithTheExperienceOfItsResult) {

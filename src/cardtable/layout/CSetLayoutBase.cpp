@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kTabletRatio = 0.64F;
@@ -66,6 +68,8 @@ void CSetLayoutBase::Awake() {
 }
 
 void CSetLayoutBase::Update() {
+    if (turnIndicatorWaits_)
+        ShowTurnIndicator(true);
     if (!std::exchange(REFRESH_CARD_TEXTURE, false))
         return;
     for (CSetLayoutBase* table : engine::Scene::FindAll<CSetLayoutBase>())
@@ -254,8 +258,10 @@ void CSetLayoutBase::PointTurnIndicatorAt(Side side) {
 }
 
 void CSetLayoutBase::ShowTurnIndicator(bool shown) {
+    const auto cards = engine::Scene::FindAll<CCard>();
+    turnIndicatorWaits_ = shown && std::ranges::any_of(cards, [](const CCard* card) { return card->IsMoving(); });
     if (turnIndicator)
-        turnIndicator->Object().SetActive(shown);
+        turnIndicator->Object().SetActive(shown && !turnIndicatorWaits_);
 }
 
 void CSetLayoutBase::LightHand(bool lit) {
