@@ -6,6 +6,7 @@
 #include "engine/system/Screen.h"
 #include "engine/views/View.h"
 #include "foundation/player/CGlobals.h"
+#include "foundation/util/Util.h"
 #include "ui/views/ViewModels.h"
 
 namespace briscola {
@@ -92,6 +93,21 @@ TEST_F(SinglePlayerTest, TheKeysPlayTheHandFromLeftToRightOnlyWhileATapWould) {
     tester.Run(0.1);
     tester.Key("space");
     EXPECT_EQ(std::ranges::count(NamesOf(Layout().cardsUser), hand[2]), 0);
+}
+
+TEST_F(SinglePlayerTest, TheBannerCallsATurnOnlyOnceTheCardsHaveLanded) {
+    WatchTurnBanner();
+    for (int match = 0; match < 2; ++match) {
+        SCOPED_TRACE(match);
+        StartAgainstComputer();
+        while (AwaitTurn() && Match().ThrownCards() < 8) {
+            tester.Run(1.5);
+            TapCard(Util::GetRandomItem(Match().hands.player));
+        }
+        EXPECT_GT(bannerFrames, 0);
+        EXPECT_EQ(bannerFramesWhileMoving, 0) << "the banner was up during a deal or a draw";
+        bannerFrames = bannerFramesWhileMoving = 0;
+    }
 }
 
 TEST_F(SinglePlayerTest, TheEndIsReportedAndSavedOnceWithTheExperienceOfItsResult) {

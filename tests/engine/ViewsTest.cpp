@@ -87,6 +87,41 @@ TEST_F(ViewsTest, APopupBlocksWhatIsBeneathAndWorksWhileTimeStandsStill) {
     EXPECT_THAT(log, ElementsAre("yes", "under"));
 }
 
+TEST_F(ViewsTest, AClickThatChangesTheViewReachesNothingThatAppearsBeneathIt) {
+    View& result = AddView("Result");
+    View& match = AddView("Match");
+    Flow::Define({{"Result", "", FlowNode::Kind::Root}, {"Match"}}, {{"Result", {"Go", "Next"}, "Match"}});
+    const auto place = [](View& view, const std::string& name, float x) {
+        return view.Root().Create("engine/Kit/Button.qml", {{"objectName", name}, {"x", x}, {"y", 8}}).As<Button>();
+    };
+    place(result, "close", 380).SetRoute({"Go", "Next"});
+    place(result, "more", 40).OnClick(owner, [this] { log.push_back("more"); });
+    place(match, "gear", 380).OnClick(owner, [this] { log.push_back("gear"); });
+    Flow::Enter("Result");
+    tester.Run(0.5);
+
+    const auto pointOf = [this](std::string_view id) {
+        for (const ControlOnScreen& control : tester.Controls())
+            if (control.id == id)
+                return control.point;
+        ADD_FAILURE() << "no " << id;
+        return Vec2{};
+    };
+    log.clear();
+    tester.DoubleClick(pointOf("Result/more"));
+    EXPECT_THAT(log, ElementsAre("more", "more")) << "a double click that changes nothing is two clicks";
+
+    log.clear();
+    tester.DoubleClick(pointOf("Result/close"));
+    tester.Run(0.5);
+    EXPECT_EQ(Flow::ActiveNode(), "Match");
+    EXPECT_THAT(log, ElementsAre("-Result", "+Match")) << "the gear where the close stood heard nothing";
+
+    log.clear();
+    EXPECT_TRUE(tester.Tap("Match/gear"));
+    EXPECT_THAT(log, ElementsAre("gear")) << "the next click is the player's own";
+}
+
 TEST_F(ViewsTest, ControlsReportOnlyWhatThePlayerDid) {
     const auto field = AddPart<Field>("Field", "name");
     const auto toggle = AddPart<Switch>("Switch", "sound", 300);

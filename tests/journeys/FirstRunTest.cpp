@@ -16,8 +16,14 @@ TEST_P(FirstRun, LeadsFromTheTermsThroughTheScriptedHandToTheChoicesAndComesOnly
     // The hand can be played again after a step back.
     player.Tap({"Onboarding/card1", "Onboarding/previous", "Onboarding/next", "Onboarding/card0"});
     player.Tap({"Onboarding/next", "Onboarding/next", "Cards/leggibili", "Cards/confirm"});
-    if (GetParam() == "scopa")
-        player.Tap({"GameStyle/Napola", "GameStyle/confirm"});
+    if (GetParam() == "scopa") {
+        // A step back from the rules finds the deck as it was chosen.
+        player.AwaitNode("GameStyleOnboarding");
+        player.Do("back");
+        player.AwaitNode("Cards");
+        EXPECT_EQ(player.Profile("deck"), "leggibili");
+        player.Tap({"Cards/confirm", "GameStyle/Napola", "GameStyle/confirm"});
+    }
     player.AwaitNode("HomePage");
     player.Do("go home");
 

@@ -73,6 +73,18 @@ TEST_F(Online, BothDevicesPlayTheSameHandFromTheThrowsAlone) {
               std::tie(owner.cardsFoe, owner.primieraFoe, owner.puntiTotFoe, owner.puntiTotPlayer));
 }
 
+TEST_F(Online, TheBannerCallsATurnOnlyOnceTheCardsHaveLanded) {
+    WatchTurnBanner();
+    for (const int role : {kOwner, kGuest}) {
+        SCOPED_TRACE(role);
+        StartOnline(role, kDeck);
+        PlayUntil(kThrowsPerDeal + 1);
+        EXPECT_GT(bannerFrames, 0);
+        EXPECT_EQ(bannerFramesWhileMoving, 0) << "the banner was up during a deal";
+        bannerFrames = bannerFramesWhileMoving = 0;
+    }
+}
+
 TEST_F(Online, AReceivedThrowIsPlayedOnlyIfItIsLegal) {
     const auto list = [](std::vector<const char*> captures) {
         std::vector<Cards> lists;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "cardtable/cards/CCard.h"
+#include "cardtable/layout/CSetLayoutBase.h"
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/match/TableSingleController.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 #include "support/FreshCardTable.h"
 #include "support/FreshPlayerState.h"
 #include "support/RecordingLink.h"
 
+#include <algorithm>
 #include <vector>
 
 /// Hosts a game's table as the match view does, and notes every event of the running match. A fixture derived from it
@@ -35,6 +39,23 @@ protected:
         return records;
     }
 
+    /// From now on, counts the frames in which the turn banner is up, and those in which a card moves meanwhile.
+    void WatchTurnBanner() {
+        tester.beforeFrame = [this, next = tester.beforeFrame] {
+            if (next)
+                next();
+            const IGameManager* match = controller->GetGameManager();
+            const CSetLayoutBase* layout = match ? match->CardGameLayout() : nullptr;
+            if (!layout || !layout->turnIndicator || !layout->turnIndicator->Object().IsActiveInHierarchy())
+                return;
+            ++bannerFrames;
+            const auto cards = engine::Scene::FindAll<CCard>();
+            bannerFramesWhileMoving += std::ranges::any_of(cards, [](const CCard* card) { return card->IsMoving(); });
+        };
+    }
+
+    int bannerFrames = 0;
+    int bannerFramesWhileMoving = 0;
     FreshPlayerState player;
     FreshCardTable cardTable;
     RecordingLink link;

@@ -88,6 +88,12 @@ void Tester::TapAt(engine::Vec2 point) {
     Frame();
 }
 
+void Tester::DoubleClick(engine::Vec2 point) {
+    runtime_.Settle();
+    QTest::mouseDClick(&runtime_.Window(), Qt::LeftButton, {}, ToPoint(point), kFrameMilliseconds);
+    Frame();
+}
+
 void Tester::Tap(const engine::WorldWidget& widget) {
     TapAt(CanvasToWindow(widget.CanvasRect()).Centre());
 }

@@ -28,6 +28,8 @@ public:
     bool Tap(std::string_view id);
     /// Points are in window pixels.
     void TapAt(engine::Vec2 point);
+    /// Two clicks in the time of one double click, with no frame between them.
+    void DoubleClick(engine::Vec2 point);
     /// Taps the middle of something on the table.
     void Tap(const engine::WorldWidget& widget);
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);

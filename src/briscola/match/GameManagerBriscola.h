@@ -78,7 +78,7 @@ private:
     void ExecuteState(STATES executed, const MovementPtr& data);
     void switchTurn(float delay);
     void setTurn();
-    void AnnounceTurn();
+    void AnnounceTurn(float settling = 0);
     void HideTurnIndicator();
     void EndWaiting();
     void EndAnimOnStart();

@@ -53,7 +53,7 @@ void GameManagerBriscola::switchTurn(float delay) {
     TURN_GAME = PLAYER_HAND = IdOf(Other(match_.turn));
     if (!HandleNetwork::SINGLE_PLAYER)
         CLog::Log("Multiplayer", fmt::format("SwitchTurn {}, {}", PLAYER_HAND, HandleNetwork::MY_NETWORK_ID));
-    AnnounceTurn();
+    AnnounceTurn(delay);
 
     if (match_.turn == Side::Player)
         Invoke(kFreeHand, delay, [this] { EndAnimOnStart(); });
@@ -77,14 +77,15 @@ void GameManagerBriscola::setTurn() {
         CLog::Log("Multiplayer", fmt::format("E' il mio turno ({})", PLAYER_HAND));
 }
 
-/// The computer is too quick to need a banner of its own.
-void GameManagerBriscola::AnnounceTurn() {
+/// The computer is too quick to need a banner of its own. The banner waits for the cards that are still moving, such as
+/// a deal, for `settling` seconds.
+void GameManagerBriscola::AnnounceTurn(float settling) {
     const bool isUser = match_.turn == Side::Player;
     CCardInput::lockInput = !isUser;
     HideTurnIndicator();
     if (isUser || !HandleNetwork::SINGLE_PLAYER) {
         cardGameLayout_.PointTurnIndicatorAt(match_.turn);
-        Invoke(kTurnBanner, TURN_INDICATOR_DELAY, [this] { cardGameLayout_.ShowTurnIndicator(true); });
+        Invoke(kTurnBanner, settling + TURN_INDICATOR_DELAY, [this] { cardGameLayout_.ShowTurnIndicator(true); });
     }
     if (HandleNetwork::SINGLE_PLAYER)
         return;

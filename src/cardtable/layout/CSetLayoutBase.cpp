@@ -69,6 +69,8 @@ void CSetLayoutBase::Awake() {
 }
 
 void CSetLayoutBase::Update() {
+    if (turnIndicatorWaits_)
+        ShowTurnIndicator(true);
     if (relayoutPending_ && !container_->GetAllInChildren<CCard>().empty() && IsAtRest()) {
         relayoutPending_ = false;
         LayOutForScreen();
@@ -323,8 +325,10 @@ void CSetLayoutBase::PointTurnIndicatorAt(Side side) {
 }
 
 void CSetLayoutBase::ShowTurnIndicator(bool shown) {
+    const auto cards = engine::Scene::FindAll<CCard>();
+    turnIndicatorWaits_ = shown && std::ranges::any_of(cards, [](const CCard* card) { return card->IsMoving(); });
     if (turnIndicator)
-        turnIndicator->Object().SetActive(shown);
+        turnIndicator->Object().SetActive(shown && !turnIndicatorWaits_);
 }
 
 void CSetLayoutBase::LightHand(bool lit) {

@@ -101,6 +101,7 @@ public:
 
     /// Moves the banner to that side and gives it that side's words, without showing or hiding it.
     void PointTurnIndicatorAt(Side side);
+    /// Shown, the banner waits until no card is moving, so that it never calls a turn during a deal.
     void ShowTurnIndicator(bool shown);
     /// Lights the felt under the user's hand while they may throw.
     void LightHand(bool lit);
@@ -196,6 +197,7 @@ private:
     engine::Weak<engine::WorldWidget> handLight_;
     ORIENTATION precLayoutOrientation_ = ORIENTATION::PORTRAIT;
     float precAspectRatio_ = 0;
+    bool turnIndicatorWaits_ = false;
     bool rotationInProgress_ = false;
     bool isFromLandscapeToLandscape_ = false;
     std::optional<bool> inputBeforeRotation_;

@@ -166,6 +166,8 @@ void Stage::SettleBelow(QQuickItem& item) {
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
+    if (pressGuard_.Swallows(*event))
+        return true;
     switch (event->type()) {
     case QEvent::Resize: Fit(); return false;
     case QEvent::UpdateRequest: return !drawsFrames;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/qt/PressGuard.h"
 #include "engine/views/Layer.h"
 
 #include <QQmlComponent>
@@ -30,6 +31,8 @@ public:
     /// Gives the canvas the window's shape, at least `Screen::kMinCanvas` each way. A table lays itself out again.
     void Fit();
 
+    /// A view has begun to open or to close.
+    void ViewsChanged() { pressGuard_.ViewsChanged(); }
     /// Once the next frame has let go of what hidden items drew, gives the memory back to the system.
     void ReturnMemoryAfterNextFrame() { returnMemory_ = true; }
 
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* canvas_;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::System) + 1> layers_{};
+    PressGuard pressGuard_;
     bool returnMemory_ = false;
 };
 

@@ -62,6 +62,7 @@ void View::Move(bool open, bool instant, Callbacks callbacks) {
     const State moving = open ? State::Showing : State::Hiding;
     if (IsOpen() != open) {
         state_ = moving;
+        Service<Stage>().ViewsChanged();
         Root().SetEnabled(open);
         if (open) {
             SetShown(true);

@@ -49,6 +49,7 @@ void GameManagerScopa::TableReady() {
     if (HandleNetwork::SINGLE_PLAYER)
         return;
 
+    cardGameLayout_.ShowTurnIndicator(true);
     if (Turn() == Side::Foe)
         HandleNetwork::UnlockQueue();
     if (OnlineLink* link = OnlineLink::Current())

@@ -106,12 +106,13 @@ void GameManagerScopa::setTurn() {
     AIAction();
 }
 
-/// Online the banner always says whose turn it is. Against the computer it only reminds a user who hesitates.
+/// Online the banner always says whose turn it is, once the opening deal has landed. Against the computer it only
+/// reminds a user who hesitates.
 void GameManagerScopa::AnnounceTurn() {
     const bool isUser = Turn() == Side::Player;
     CCardInput::lockInput = !isUser;
     cardGameLayout_.PointTurnIndicatorAt(Turn());
-    cardGameLayout_.ShowTurnIndicator(!HandleNetwork::SINGLE_PLAYER);
+    cardGameLayout_.ShowTurnIndicator(!HandleNetwork::SINGLE_PLAYER && phase_ != Phase::Dealing);
     if (HandleNetwork::SINGLE_PLAYER) {
         if (isUser)
             Invoke(kTurnBanner, kSecondsBeforeReminder, [this] { cardGameLayout_.ShowTurnIndicator(true); });

@@ -11,6 +11,8 @@
 #include "ui/choices/CardPreview.h"
 #include "ui/choices/ItemUnitController.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kOnboardingCards = UserGlobals::DEFAULT_CARDSTYPE;
@@ -45,7 +47,8 @@ void CardsScreen::EnterScreen() {
     ViewBase::EnterScreen();
     Root().Set("onboarding", Onboarding().IsOnboarding());
     if (Onboarding().IsOnboarding()) {
-        GlobalsManager::Globals().SetCardsType(kOnboardingCards);
+        if (!std::exchange(onboardingCardsShown_, true))
+            GlobalsManager::Globals().SetCardsType(kOnboardingCards);
         TopBar::Instance()->SetupBack(false);
     } else {
         TopBar::Instance()->SetDynamic(false);

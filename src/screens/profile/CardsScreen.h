@@ -32,5 +32,7 @@ private:
     OnboardingStepData step_{.stepName = "Cards", .stepIndex = "20", .stepId = "cards"};
     OnboardingStepData endStep_{.stepName = "End", .stepIndex = "99", .stepId = "end"};
     std::optional<CardsType> selectedCards_;
+    /// The first run has shown its own deck once; a step back to this view keeps what the player chose since.
+    bool onboardingCardsShown_ = false;
     engine::Action onNextStepOnboarding_;
 };

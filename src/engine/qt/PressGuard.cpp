@@ -1,0 +1,46 @@
+#include "engine/qt/PressGuard.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
+
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+bool PressGuard::Swallows(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto& press = static_cast<const QMouseEvent&>(event);
+        if (!swallowing_ && IsSecondPress(press.timestamp(), press.scenePosition()))
+            swallowing_ = true;
+        return swallowing_;
+    }
+    case QEvent::MouseMove: return swallowing_;
+    case QEvent::MouseButtonRelease: {
+        const auto& release = static_cast<const QMouseEvent&>(event);
+        if (std::exchange(swallowing_, false)) {
+            lastRelease_.reset();
+            return true;
+        }
+        // Counted before the release is delivered, so that a view which its click opens or closes counts as a change.
+        lastRelease_ = Release{release.timestamp(), release.scenePosition(), viewChanges_};
+        return false;
+    }
+    default: return false;
+    }
+}
+
+/// By the system's own measure of a double click, after a release since which some view has changed.
+bool PressGuard::IsSecondPress(std::uint64_t time, QPointF point) const {
+    if (!lastRelease_ || lastRelease_->viewChanges == viewChanges_)
+        return false;
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const QPointF moved = point - lastRelease_->point;
+    return time - lastRelease_->time < static_cast<std::uint64_t>(hints.mouseDoubleClickInterval()) &&
+           std::hypot(moved.x(), moved.y()) <= hints.mouseDoubleClickDistance();
+}
+
+} // namespace engine
