@@ -8,8 +8,6 @@
 #include <QMatrix4x4>
 #include <QQuickItem>
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 
@@ -105,11 +103,6 @@ void WorldWidget::PlaceAll() {
     for (const auto& widget : Service<World>().widgets)
         if (widget && widget->IsActiveAndEnabled())
             widget->Place();
-}
-
-bool WorldWidget::AnyExists() {
-    const auto& widgets = Service<World>().widgets;
-    return std::any_of(widgets.begin(), widgets.end(), [](const auto& widget) { return static_cast<bool>(widget); });
 }
 
 } // namespace engine

@@ -23,7 +23,6 @@ public:
 
     /// Moves every item to where its object is. The runtime does this before a frame is drawn.
     static void PlaceAll();
-    static bool AnyExists();
 
 protected:
     void Awake() override;

@@ -72,9 +72,12 @@ View {
             anchors.fill: parent
         }
 
+        // Over the emblem's column, also on a wide window.
         Thunder {
             objectName: "thunder"
-            anchors.fill: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: view.columnWidth
+            height: parent.height
         }
     }
 
