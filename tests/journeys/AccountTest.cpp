@@ -73,6 +73,51 @@ TEST(Account, ACancelledFacebookSignInIsCalledThat) {
     EXPECT_FALSE(player.Shows("couldn't connect"));
 }
 
+TEST(Account, AFacebookSignInRefusedAtTheStartIsExplainedAndCanBeTriedAgain) {
+    const TemporaryFolder serverFolder;
+    const ServerProcess server(serverFolder.Path());
+    Player first({"--server", server.Url()});
+    OpenAccount(first);
+    Connect(first, "facebook");
+    first.Do("choose deck notturne");
+    first.Do("run 2");
+    const std::string account = first.Id();
+
+    Player second({"--server", server.Url(), "--seed", "2"});
+    OpenAccount(second);
+    const std::string guest = second.Id();
+    Connect(second, "facebook");
+    ASSERT_EQ(second.Id(), account);
+    ASSERT_EQ(second.Profile("deck"), "notturne");
+    second.Do("go home");
+
+    second.Relaunch();
+    second.Do("service facebook fail");
+    second.Await("the explanation", [&] {
+        if (second.CanTap("ConsentNotice/agree"))
+            second.Do("tap ConsentNotice/agree");
+        return second.Node() == "HomePage" && second.CanTap("PopupRequester/confirm");
+    });
+    EXPECT_EQ(second.Id(), guest) << "the device's own profile stands in";
+    EXPECT_TRUE(second.Shows("Sign in again"));
+    second.Do("shot " + (second.Folder() / "explained.png").string());
+
+    // What is chosen meanwhile belongs to the guest.
+    second.Do("choose deck leggibili");
+    second.Do("service facebook ok");
+    second.Tap("PopupRequester/confirm");
+    second.Fill("SignIn/name", "Ada Rossi");
+    second.Tap("SignIn/confirm");
+    second.Await("the linked profile", [&] { return second.Id() == account; });
+    EXPECT_EQ(second.Profile("deck"), "notturne");
+
+    second.Do("go home");
+    second.Relaunch();
+    second.Do("go home");
+    EXPECT_EQ(second.Id(), account) << "the next start signs in with Facebook again";
+    EXPECT_EQ(second.Profile("deck"), "notturne");
+}
+
 TEST(Account, DeletingItStartsAgainAsANewPlayer) {
     Player player;
     OpenAccount(player);

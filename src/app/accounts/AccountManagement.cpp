@@ -2,14 +2,17 @@
 
 #include "app/accounts/LoginChange.h"
 #include "app/connection/GameReloader.h"
+#include "app/login/LoginHandler.h"
 #include "backend/contract/BackendService.h"
 #include "backend/contract/events/ProfileEvents.h"
 #include "backend/contract/links/LoginLinks.h"
+#include "engine/views/Flow.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupQueue.h"
 #include "ui/topbar/TopBar.h"
 
 namespace {
@@ -54,6 +57,15 @@ void AccountManagement::Start() {
 
 void AccountManagement::OnDisable() {
     EventSystem::Unsubscribe(&confirmations_);
+}
+
+/// After a refused Facebook login the app has reloaded on the device's own profile; the player learns that on the home
+/// page, where the linked profile is one tap away. Signing in again is the connection that the settings offer.
+void AccountManagement::Update() {
+    if (!LoginHandler::facebookSignInLost || engine::Flow::ActiveNode() != "HomePage" || !PopupQueue::IsFree())
+        return;
+    LoginHandler::facebookSignInLost = false;
+    PopupManager::Instance().Show("FacebookSignInLost", {nullptr, Guard([this] { ConnectFacebook(); })});
 }
 
 void AccountManagement::Confirmations::GetData(UserLogData& data) {

@@ -18,6 +18,7 @@ public:
 protected:
     void Start() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     /// Puts the question before each action.

@@ -125,6 +125,7 @@ void LoginHandler::OnFacebookAnswer(ResponseType result, const Record& login) {
     if (result != ResponseType::Success) {
         Log(result == ResponseType::Fail ? "Facebook failed to authenticate"
                                          : "Facebook Authentication Failed, " + FacebookRefusal(login) + "!");
+        facebookSignInLost = true;
         return Logout(GameReloader::ResetGame);
     }
 

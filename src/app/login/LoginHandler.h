@@ -15,6 +15,10 @@ public:
 
     explicit LoginHandler(BackendService& backend);
 
+    /// A stored Facebook login was refused at the start, and the reload that followed opened the device's own profile.
+    /// The player is told once, on the home page, how to get the linked profile back.
+    static inline bool facebookSignInLost = false;
+
     void InitializeSession(StatusCallback onLoginState);
     /// Records that the player agrees to the move of their data from the previous backend.
     void SetUserMigrationConsent();

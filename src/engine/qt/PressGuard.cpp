@@ -12,10 +12,11 @@ namespace engine {
 bool PressGuard::Swallows(const QEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
+    // Here a double click follows its press, and shares its fate; some systems send it in the press's place.
     case QEvent::MouseButtonDblClick: {
         const auto& press = static_cast<const QMouseEvent&>(event);
-        if (!swallowing_ && IsSecondPress(press.timestamp(), press.scenePosition()))
-            swallowing_ = true;
+        const bool follows = event.type() == QEvent::MouseButtonDblClick && swallowing_;
+        swallowing_ = follows || IsSecondPress(press.timestamp(), press.scenePosition());
         return swallowing_;
     }
     case QEvent::MouseMove: return swallowing_;
