@@ -217,4 +217,9 @@ bool Input::ReachesTable(Vec2 world) {
     return window && Keyboard::Receiver(*window->contentItem(), point) == &stage.LayerItem(Layer::Backdrop);
 }
 
+bool Input::IsControlFocused() {
+    QQuickWindow* window = Service<Stage>().Canvas().window();
+    return window && Keyboard::FocusedControl(*window) != nullptr;
+}
+
 } // namespace engine
