@@ -81,6 +81,18 @@ TEST_F(SinglePlayerTest, TheKeysPlayTheHandFromLeftToRightOnlyWhileATapWould) {
     EXPECT_EQ(input()->KeyFocus()->cardName, hand[2]) << "the ring goes round";
     EXPECT_NE(input()->KeyFocus()->Object().FindDescendant("keyFocus"), nullptr) << "the ring is drawn";
 
+    // A control that Tab reaches takes the ring, and an arrow brings it back.
+    engine::View& bar = Spawn<engine::View>("Bar", engine::Route{"Test", "Bar"}, "engine/Kit/View.qml");
+    bar.Root().Set("blocksInput", false);
+    bar.Root().Set("backdrop", "");
+    bar.Root().Create("engine/Kit/Button.qml", {{"objectName", "settings"}});
+    bar.InstantShow();
+    tester.Key("Tab");
+    EXPECT_EQ(input()->KeyFocus(), nullptr) << "one ring at a time";
+    tester.Key("Right");
+    EXPECT_EQ(input()->KeyFocus()->cardName, hand[0]);
+    bar.InstantHide();
+
     // A view over the table takes the keys away from it.
     engine::View& cover = Spawn<engine::View>("Cover", engine::Route{"Test", "Cover"}, "engine/Kit/Page.qml");
     cover.InstantShow();
@@ -92,7 +104,7 @@ TEST_F(SinglePlayerTest, TheKeysPlayTheHandFromLeftToRightOnlyWhileATapWould) {
     cover.InstantHide();
     tester.Run(0.1);
     tester.Key("space");
-    EXPECT_EQ(std::ranges::count(NamesOf(Layout().cardsUser), hand[2]), 0);
+    EXPECT_EQ(std::ranges::count(NamesOf(Layout().cardsUser), hand[0]), 0);
 }
 
 TEST_F(SinglePlayerTest, TheBannerCallsATurnOnlyOnceTheCardsHaveLanded) {

@@ -1,3 +1,4 @@
+#include "engine/views/View.h"
 #include "support/FreshCardTable.h"
 #include "ui/UiTest.h"
 #include "ui/carousel/CarouselTable.h"
@@ -61,6 +62,25 @@ TEST_F(CarouselTest, StepsAddUpAndASlotThatComesRoundAgainIsSelectedAnew) {
 
     EXPECT_EQ(Shared::CGlobals::TYPE_TABLE_SINGLE, "premium1");
     EXPECT_EQ(Markup("tableName"), "The Old Master");
+}
+
+TEST_F(CarouselTest, TheArrowsTurnTheStripUnlessItIsHeldOrCovered) {
+    tester.Key("Right");
+    tester.Run(1.5);
+    EXPECT_EQ(Shared::CGlobals::TYPE_TABLE_SINGLE, "premium1");
+    tester.Key("Left");
+    tester.Key("Left");
+    tester.Run(1.5);
+    EXPECT_EQ(Shared::CGlobals::TYPE_TABLE_SINGLE, "premium3") << "round the ring";
+
+    picker.GetCarousel().SetDragEnabled(false);
+    tester.Key("Right");
+    tester.Run(1.5);
+    picker.GetCarousel().SetDragEnabled(true);
+    Spawn<engine::View>("Cover", engine::Route{"Test", "Cover"}, "engine/Kit/Page.qml").InstantShow();
+    tester.Key("Right");
+    tester.Run(1.5);
+    EXPECT_EQ(Shared::CGlobals::TYPE_TABLE_SINGLE, "premium3");
 }
 
 TEST_F(CarouselTest, ATapBringsANeighbourToTheCentreAndEachOpeningPlaysTheNextAnimation) {

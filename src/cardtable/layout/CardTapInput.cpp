@@ -88,7 +88,8 @@ std::vector<CCard*> CardTapInput::PlayableHand() const {
 }
 
 CCard* CardTapInput::KeyFocus() const {
-    if (!keyFocus_)
+    // One ring at a time: Enter would press the control that Tab has reached.
+    if (!keyFocus_ || engine::Input::IsControlFocused())
         return nullptr;
     const std::vector<CCard*> hand = PlayableHand();
     if (hand.empty())

@@ -22,7 +22,7 @@ public:
 
     /// Whether a tap on an interactive card of the user's hand would throw it.
     bool AcceptsThrow() const;
-    /// The card that the arrows have selected, while its ring shows.
+    /// The card that the arrows have selected, while its ring shows: not while a control has the keyboard's focus.
     CCard* KeyFocus() const;
 
 protected:

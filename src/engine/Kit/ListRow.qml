@@ -10,6 +10,9 @@ Pressable {
     /// Keeps the caption clear of what you put at the right end.
     property real trailingRoom: chevron ? 32 : 0
 
+    // Rows and tiles stand in lists that clip them, so the keyboard's ring is drawn within.
+    ringOutset: 0
+    ringRadius: 12
     width: parent ? parent.cellWidth ?? parent.width : implicitWidth
     implicitHeight: 56
 

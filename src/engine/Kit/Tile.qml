@@ -8,6 +8,9 @@ Pressable {
     property bool selected: false
     property bool locked: false
 
+    // Rows and tiles stand in lists that clip them, so the keyboard's ring is drawn within.
+    ringOutset: 0
+    ringRadius: 12
     implicitWidth: 112
     implicitHeight: 128
     scale: pressed && interactable ? 0.96 : 1

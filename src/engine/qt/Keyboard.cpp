@@ -46,6 +46,18 @@ QQuickItem* ControlAround(QQuickItem* item) {
     return item;
 }
 
+/// Whether a press that goes to `receiver` lands on `target`: on a control when no other control is nearer, on
+/// anything else when it is inside.
+bool LandsOn(QQuickItem* receiver, const QQuickItem& target) {
+    for (; receiver; receiver = receiver->parentItem()) {
+        if (receiver == &target)
+            return true;
+        if (IsControl(*receiver) && IsControl(target))
+            return false;
+    }
+    return false;
+}
+
 /// Shown, takes input, is switched on and is not faded out, parents included.
 bool IsLive(const QQuickItem& control) {
     if (!control.isVisible() || !control.isEnabled() || control.property("interactable") == QVariant(false))
@@ -178,7 +190,7 @@ bool Keyboard::IsReachable(QQuickItem& control) {
         return false;
     for (const QPointF share : {QPointF(0.5, 0.5), {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.15}, {0.5, 0.85}}) {
         const QPointF point = rect.topLeft() + QPointF(rect.width() * share.x(), rect.height() * share.y());
-        if (ControlAround(Receiver(*control.window()->contentItem(), point)) == &control)
+        if (LandsOn(Receiver(*control.window()->contentItem(), point), control))
             return true;
     }
     return false;
@@ -203,6 +215,11 @@ bool Input::ReachesTable(Vec2 world) {
     const QPointF point = stage.Canvas().mapToScene({onCanvas.x, onCanvas.y});
     QQuickWindow* window = stage.Canvas().window();
     return window && Keyboard::Receiver(*window->contentItem(), point) == &stage.LayerItem(Layer::Backdrop);
+}
+
+bool Input::IsControlFocused() {
+    QQuickWindow* window = Service<Stage>().Canvas().window();
+    return window && Keyboard::FocusedControl(*window) != nullptr;
 }
 
 } // namespace engine

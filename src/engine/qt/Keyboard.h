@@ -21,8 +21,8 @@ void PointerPressed(QQuickWindow& window);
 
 /// The item that a press at this point of the window goes to, if any.
 QQuickItem* Receiver(QQuickItem& item, QPointF point);
-/// Whether a tap on some part of the control would reach it.
-bool IsReachable(QQuickItem& control);
+/// Whether a tap on some part of the item would reach it: a control itself, anything else within.
+bool IsReachable(QQuickItem& item);
 /// Gives the control the focus ring, or to a field the cursor.
 void Focus(QQuickItem& control);
 /// The control that has the focus ring or the cursor, if it can still be reached.

@@ -57,6 +57,8 @@ int DigitOf(Key key);
 
 /// Whether a tap at this point of the table would pass every view and reach it.
 bool ReachesTable(Vec2 world);
+/// Whether Tab has put the focus ring on a control that can still be reached; Enter and Space are then its.
+bool IsControlFocused();
 
 } // namespace Input
 } // namespace engine

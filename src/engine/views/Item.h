@@ -77,7 +77,8 @@ public:
     /// Its bounds on the canvas.
     Rect CanvasRect() const;
 
-    /// Whether a tap on some part of this control would reach it, past whatever covers it.
+    /// Whether a tap on some part of it would land, past whatever covers it: on a control itself, on anything else
+    /// within.
     bool IsReachable() const;
     /// Gives this control the keyboard's focus ring.
     void TakeKeyFocus() const;

@@ -1,6 +1,7 @@
 #include "ui/carousel/Carousel.h"
 
 #include "engine/core/Time.h"
+#include "engine/system/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,13 @@ void Carousel::Awake() {
     });
     Root().On("dragEnded", *this, [this] { EndDrag(); });
     Root().On("tapped", *this, [this](const Values& values) { Tap(values.at(0).AsFloat()); });
+    // The arrows turn the strip as a swipe would, where a swipe could.
+    engine::Input::OnKey(*this, engine::Layer::Views, [this](engine::Key key) {
+        if ((key != engine::Key::Left && key != engine::Key::Right) || !dragEnabled_ || !Root().IsReachable())
+            return false;
+        MoveTo(key == engine::Key::Left ? 1 : -1);
+        return true;
+    });
 }
 
 void Carousel::SetPool(std::shared_ptr<const ICarouselItemPool> pool, int selectedItemIndex) {

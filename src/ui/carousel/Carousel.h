@@ -5,8 +5,8 @@
 
 enum class ECarouselEventType { Before, After };
 
-/// A strip of recycled slots that the player drags sideways (Carousel.qml). On release it eases the nearest slot into
-/// the centre and selects it.
+/// A strip of recycled slots that the player drags sideways (Carousel.qml), or turns by a slot with the arrow keys. On
+/// release it eases the nearest slot into the centre and selects it.
 class Carousel : public ItemComponent {
 public:
     using Slots = std::vector<CarouselSlot*>;
