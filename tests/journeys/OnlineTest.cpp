@@ -83,8 +83,12 @@ TEST_P(OnlineMatch, AThirdClientsForgedAndMalformedMessagesChangeNothing) {
     wire::Connection events(duel.server.Port());
     wire::Player stranger(calls, "stranger", GetParam() == "scopa" ? "SCOPA" : "BRISCOLA");
     ASSERT_EQ(events.OpenEvents(stranger.token), 101);
+    // The server refuses some of these itself (a chat line that is no text); the rest reach the players.
     const auto send = [&](const wire::Json& recipients, const wire::Json& content) {
-        stranger.Call(calls, "messaging", "send", {{"toProfileIds", recipients}, {"content", content}});
+        calls.Post(stranger.token,
+                   wire::CallText("messaging", "send", {{"toProfileIds", recipients}, {"content", content}},
+                                  ++stranger.number));
+        calls.ReadResponse();
     };
 
     const Player& thrower = HasTurn(owner) ? owner : guest;

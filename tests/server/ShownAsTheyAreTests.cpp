@@ -165,7 +165,8 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
         blocker.player.Script(blocker.calls, "events/ADD_REMOVE_FROM_LIST_NEW",
                               {{"type", "add"}, {"list", "block"}, {"playerObj", {{"playerId", other.player.id}}}});
     };
-    // They have a match under way when Anna blocks Bruno.
+    // Bruno watches Anna, and they have a match under way, when she blocks him.
+    bruno.Call("presence", "watch", {{"profileIds", {anna.player.id}}});
     anna.Call("lobby", "find", {{"extra", {{"seed", 1}}}});
     bruno.Call("lobby", "find", {{"extra", {{"seed", 2}}}});
     const std::string lobbyId = anna.Drain("lobby", "MEMBER_JOIN").back()["lobbyId"];
@@ -176,7 +177,6 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
     for (Client* player : {&anna, &bruno, &carla})
         player->Call("chat", "connect", kChannel);
     anna.Call("presence", "watch", {{"profileIds", {bruno.player.id}}});
-    bruno.Call("presence", "watch", {{"profileIds", {anna.player.id}}});
     carla.Call("presence", "watch", {{"profileIds", {anna.player.id}}});
 
     // From the blocked player: challenges, the match's chat, a friendship request and a lobby chat line. Only the
@@ -210,8 +210,9 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
 
     // Anna stays offline to him, in the watch and in the lists, while others see her.
     const std::vector<Json> brunoSees = bruno.Drain("presence", "INCOMING");
-    ASSERT_EQ(brunoSees.size(), 1U);
-    EXPECT_EQ(brunoSees[0]["online"], false);
+    ASSERT_EQ(brunoSees.size(), 2U);
+    EXPECT_EQ(brunoSees[0]["online"], true);
+    EXPECT_EQ(brunoSees[1]["online"], false) << "the block itself takes her offline for him";
     carla.Call("presence", "watch", {{"profileIds", {anna.player.id}}});
     EXPECT_EQ(carla.Drain("presence", "INCOMING").at(0)["online"], true);
     const Json found = bruno.player.Script(bruno.calls, "events/SEARCH_USER", {{"text", "Player"}});
@@ -223,6 +224,13 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
     anna.Call("messaging", "send",
               {{"toProfileIds", {bruno.player.id}}, {"content", {{"command", "FRIEND_JOIN_REQUEST"}}}});
     EXPECT_TRUE(bruno.Drain("messaging", "INCOMING").empty());
+
+    // Ending the block brings her back for him.
+    anna.player.Script(anna.calls, "events/ADD_REMOVE_FROM_LIST_NEW",
+                       {{"type", "remove"}, {"list", "block"}, {"playerObj", {{"playerId", bruno.player.id}}}});
+    const std::vector<Json> back = bruno.Drain("presence", "INCOMING");
+    ASSERT_EQ(back.size(), 1U);
+    EXPECT_EQ(back[0]["online"], true);
 }
 
 std::string Repeated(const std::string& text, int times) {

@@ -34,6 +34,13 @@ void Presence::StopWatching(Session& watcher) {
     watcher.watched.clear();
 }
 
+void Presence::Retell(const std::string& playerId, Edition edition, const std::string& watcherId) {
+    if (const auto found = watchers_.find(playerId); found != watchers_.end())
+        for (const Session* watcher : found->second)
+            if (watcher->playerId == watcherId && watcher->edition == edition)
+                Tell(*watcher, playerId);
+}
+
 void Presence::Announce(const std::string& playerId, Edition edition) {
     const auto found = watchers_.find(playerId);
     if (found == watchers_.end())

@@ -23,6 +23,8 @@ public:
     /// Tells the watcher the player's state now, and from then on every change.
     void Watch(Session& watcher, const std::string& playerId);
     void StopWatching(Session& watcher);
+    /// Tells one player's logins that watch another what they are now to see of them, after a block or its end.
+    void Retell(const std::string& playerId, Edition edition, const std::string& watcherId);
 
     /// Makes a change to a login, and tells the watchers if it took its player online or offline.
     template <typename Change>

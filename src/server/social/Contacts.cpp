@@ -159,20 +159,23 @@ Json ChangeList(Request& request) {
     const std::string other = request.data.Object("playerObj").Text("playerId");
     RefuseUnless((type == "add" || type == "remove") && (name == kFavourites || name == kBlocked), "UNKNOWN_LIST");
     ContactList list(request, name);
+    const bool blocking = name == kBlocked;
     if (type == "remove") {
-        list.Remove(other);
+        if (list.Remove(other) && blocking)
+            request.world.presence.Retell(request.playerId, request.edition, other);
         return ScriptData({{"result", "REMOVED"}});
     }
 
     RefuseUnless(IsSomeoneElse(request, other), "UNKNOWN_PLAYER");
-    const bool blocking = name == kBlocked;
     if (!list.AddIfRoom(other, blocking ? request.config.maxBlocked : request.config.maxFriends))
         return ScriptData({{"result", "LIST_IS_OVER_MAX_SIZE"}});
-    ContactList(request, blocking ? kFavourites : kBlocked).Remove(other);
+    const bool wasBlocked = ContactList(request, blocking ? kFavourites : kBlocked).Remove(other) && !blocking;
     if (blocking)
         ContactList(request, kAsked).Remove(other);
     else
         AcceptFriendship(request, other);
+    if (blocking || wasBlocked)
+        request.world.presence.Retell(request.playerId, request.edition, other);
     return ScriptData({{"result", "ADDED"}});
 }
 
