@@ -37,7 +37,8 @@ protected:
         EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, "Ada", true);
         EventSystem::Raise(&IEmailSendRequest::OnSendEmail, "", "Hello");
         EventSystem::Raise(&IGetOpponentsDataCallback::GetOpponentsData, NoteCall("lists"));
-        EventSystem::Raise(&IGetOpponentsDataCallback::SearchUserData, "Ada", noteEmpty("search"));
+        EventSystem::Raise(&IGetOpponentsDataCallback::SearchUserData, "Ada",
+                           [this](const auto& found) { app.Note("search", found.has_value()); });
         EventSystem::Raise(&IGetOpponentsDataCallback::SendFriendship, "rival", "Rival", noteEmpty("friendship"));
         EventSystem::Raise(&ISetOpponentStatus::SetFavouriteOpponent, rival, NoteValue("add"));
         EventSystem::Raise(&ISetOpponentStatus::RemoveBlockedOpponent, rival, NoteValue("remove"));

@@ -84,7 +84,7 @@ TEST_F(ProfileTest, PlayersAreFoundListedAndRemoved) {
     const std::string adaId = AddPlayer("Ada");
     const OpponentData bice{.id = AddPlayer("Bice")};
     std::vector<OpponentData> found;
-    Ask(&IGetOpponentsDataCallback::SearchUserData, "Ada", [&found](const auto& players) { found = players; });
+    Ask(&IGetOpponentsDataCallback::SearchUserData, "Ada", [&found](const auto& players) { found = players.value(); });
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(found[0].id, adaId);
 

@@ -138,7 +138,7 @@ void FriendsScreen::ButtonSearch() {
     Root().Set("searchOpen", true);
     search_ = std::make_unique<engine::Owner>();
     EventSystem::Raise(&IGetOpponentsDataCallback::SearchUserData, text,
-                       search_->Guard([this](const std::vector<OpponentData>& players) { FillResultList(players); }));
+                       search_->Guard([this](const auto& players) { FillResultList(players); }));
 }
 
 void FriendsScreen::ButtonCloseSearch() {
@@ -147,10 +147,14 @@ void FriendsScreen::ButtonCloseSearch() {
     Find<engine::Field>("searchField").SetText("");
 }
 
-void FriendsScreen::FillResultList(const std::vector<OpponentData>& players) {
-    Log(fmt::format("Risultati {}", players.size()));
-    Find("results").Set("loading", false);
-    for (const OpponentData& player : players)
+void FriendsScreen::FillResultList(const std::optional<std::vector<OpponentData>>& players) {
+    const engine::Item results = Find("results");
+    results.Set("loading", false);
+    results.Set("emptyKey", players ? "Friends_NotFound" : "Friends_SearchOffline");
+    if (!players)
+        return;
+    Log(fmt::format("Risultati {}", players->size()));
+    for (const OpponentData& player : *players)
         AddSearchItem(player);
 }
 

@@ -33,7 +33,8 @@ private:
 
     void ButtonSearch();
     void ButtonCloseSearch();
-    void FillResultList(const std::vector<OpponentData>& players);
+    /// Nothing when the search could not be made.
+    void FillResultList(const std::optional<std::vector<OpponentData>>& players);
     void AddSearchItem(const OpponentData& player);
     static void SendFriendship(const OpponentData& player);
 

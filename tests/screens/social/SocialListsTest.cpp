@@ -1,12 +1,18 @@
 #include "backend/contract/events/SocialEvents.h"
+#include "engine/io/Files.h"
 #include "foundation/events/Subscribed.h"
 #include "foundation/player/GlobalsManager.h"
+#include "main/EmbeddedTransport.h"
+#include "platform/cloud/CloudClient.h"
 #include "screens/social/AllTablesScreen.h"
 #include "screens/social/ChartsScreen.h"
+#include "screens/social/FriendsScreen.h"
 #include "screens/social/OpponentScreens.h"
 #include "support/EngineTest.h"
 #include "support/FreshPlayerState.h"
 #include "ui/popups/StandardPopups.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -24,6 +30,15 @@ struct SlowBackend : SubscribedComponent, ISetOpponentStatus, ILeaderboardMpRequ
 
     std::vector<Answer> changes;
     std::vector<RecordCallback<LeaderboardData>> boards;
+};
+
+/// Answers every search at once with `found`.
+struct SearchBackend : SubscribedComponent, IGetOpponentsDataCallback {
+    void GetOpponentsData(DoneCallback onFinished) override { CallIfSet(onFinished); }
+    void SearchUserData(const std::string&, SearchCallback onFinished) override { onFinished(found); }
+    void SendFriendship(const std::string&, const std::string&, std::function<void(const std::string&)>) override {}
+
+    std::optional<std::vector<OpponentData>> found;
 };
 
 class SocialLists : public EngineTest {
@@ -134,6 +149,28 @@ TEST_F(SocialLists, ALateLeaderboardIsNotShownTwice) {
 
     EXPECT_EQ(RowsShown(charts), 2);
     EXPECT_EQ(tester.TextOf("Charts/playerName"), "<b>Ada");
+}
+
+TEST_F(SocialLists, ASearchThatCouldNotBeMadeSaysSoInsteadOfFindingNobody) {
+    // Only for the friends' presence, which the list checks as it opens.
+    const platform::CloudClient cloud(MakeEmbeddedTransport(engine::Files::DataFolder()));
+    auto& search = Spawn<SearchBackend>("Search");
+    auto& friends = Spawn<FriendsScreen>(FriendsScreen::kName);
+    Enter(friends);
+    const std::pair<std::optional<std::vector<OpponentData>>, const char*> answers[] = {
+        {std::nullopt, "Searching for players needs a connection"},
+        {std::vector<OpponentData>(), "Nobody has that name"},
+    };
+    for (const auto& [found, advice] : answers) {
+        search.found = found;
+        friends.Find<engine::Field>("searchField").SetText("Ada Rossi");
+        ASSERT_TRUE(tester.Tap("Friends/search"));
+        tester.Run(1);
+        EXPECT_THAT(tester.Labels(),
+                    testing::Contains(testing::Field(&LabelOnScreen::text, testing::HasSubstr(advice))));
+        ASSERT_TRUE(tester.Tap("Friends/closeSearch"));
+        tester.Run(1);
+    }
 }
 
 } // namespace

@@ -66,13 +66,13 @@ void OpponentResponder::GetOpponentsData(DoneCallback onFinished) {
         Storing(&UserGlobals::blockedOpponents, "Blocked opponents Data recovered!", std::move(onFinished)));
 }
 
-void OpponentResponder::SearchUserData(const std::string& searchString,
-                                       std::function<void(const std::vector<OpponentData>&)> onFinished) {
+void OpponentResponder::SearchUserData(const std::string& searchString, SearchCallback onFinished) {
     Use<BackendDataManipulator>().SearchOpponents(
         searchString, [onFinished](ResponseType, const std::shared_ptr<OpponentGroupData>& players) {
-            if (players)
-                CLog::Log("Braincloud", "Players list data recovered!");
-            CallIfSet(onFinished, players ? players->data : std::vector<OpponentData>());
+            if (!players)
+                return CallIfSet(onFinished, std::nullopt);
+            CLog::Log("Braincloud", "Players list data recovered!");
+            CallIfSet(onFinished, players->data);
         });
 }
 

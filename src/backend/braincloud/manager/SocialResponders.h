@@ -9,8 +9,7 @@ public:
     using BackendResponder::BackendResponder;
 
     void GetOpponentsData(DoneCallback onFinished) override;
-    void SearchUserData(const std::string& searchString,
-                        std::function<void(const std::vector<OpponentData>&)> onFinished) override;
+    void SearchUserData(const std::string& searchString, SearchCallback onFinished) override;
     void SendFriendship(const std::string& profileId, const std::string& userName,
                         std::function<void(const std::string&)> onFinished) override;
     void SetFavouriteOpponent(const OpponentData& opponent, std::function<void(bool)> onResult) override;

@@ -5,14 +5,17 @@
 #include "foundation/events/IGlobalEvent.h"
 #include "foundation/records/OpponentData.h"
 
+#include <optional>
+
 // Each callback is called exactly once, also on failure, and may be empty.
 
 struct IGetOpponentsDataCallback : virtual IGlobalEvent {
+    using SearchCallback = std::function<void(const std::optional<std::vector<OpponentData>>&)>;
+
     /// Refreshes the recent, favourite and blocked lists of `UserGlobals`; a list that fails to load stays as it was.
     virtual void GetOpponentsData(DoneCallback onFinished) = 0;
-    /// A failed search finds nobody.
-    virtual void SearchUserData(const std::string& searchString,
-                                std::function<void(const std::vector<OpponentData>&)> onFinished) = 0;
+    /// Gives the players found, or nothing when the search could not be made.
+    virtual void SearchUserData(const std::string& searchString, SearchCallback onFinished) = 0;
     /// Answers with `userName`, or with the empty text on failure.
     virtual void SendFriendship(const std::string& profileId, const std::string& userName,
                                 std::function<void(const std::string&)> onFinished) = 0;
