@@ -24,6 +24,7 @@ struct FakeFacebook : IFacebookSignIn {
             onFailure();
     }
     void Logout() override {}
+    bool WasCancelled() const override { return mood == Provider::IsCancelled; }
     bool isFBLoggedIn() const override { return false; }
     std::string GetId() const override { return "ada"; }
     std::string GetCurrentAccessId() const override { return "ada"; }

@@ -26,6 +26,7 @@ struct Facebook : IFacebookSignIn {
                 : onSuccess({{"id", "fb1"}, {"first_name", "Ada"}, {"token_for_business", "business-key"}});
     }
     void Logout() override { signedIn = false; }
+    bool WasCancelled() const override { return cancels; }
     bool isFBLoggedIn() const override { return signedIn; }
     std::string GetId() const override { return "fb1"; }
     std::string GetCurrentAccessId() const override { return "fb1"; }

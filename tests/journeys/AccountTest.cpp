@@ -64,6 +64,15 @@ TEST_P(Linking, AProviderThatNeverAnswersLeavesTheGuestAsTheyWere) {
     EXPECT_TRUE(player.CanTap("SettingsAccount/" + GetParam()));
 }
 
+TEST(Account, ACancelledFacebookSignInIsCalledThat) {
+    Player player;
+    OpenAccount(player);
+    player.Tap({"SettingsAccount/facebook", "PopupRequester/confirm", "SignIn/cancel"});
+    player.Await("the answer", [&] { return player.HasPopup() && !player.CanTap("SignIn/cancel"); });
+    EXPECT_TRUE(player.Shows("You cancelled the Facebook sign-in"));
+    EXPECT_FALSE(player.Shows("couldn't connect"));
+}
+
 TEST(Account, DeletingItStartsAgainAsANewPlayer) {
     Player player;
     OpenAccount(player);

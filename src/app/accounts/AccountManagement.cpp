@@ -4,6 +4,7 @@
 #include "app/connection/GameReloader.h"
 #include "backend/contract/BackendService.h"
 #include "backend/contract/events/ProfileEvents.h"
+#include "backend/contract/links/LoginLinks.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
@@ -78,7 +79,11 @@ void AccountManagement::ConnectFacebook() {
         ShowResult("FacebookConnectionSuccess");
     });
     const auto onFailure = Guard([](const auto&...) { ShowResult("FacebookConnectionError"); });
-    EventSystem::Raise(&IAuthenticationCallbacks::OnFacebookAuthenticationRequest, onSuccess, onFailure, onFailure,
+    const auto onRefused = Guard([] {
+        const IFacebookSignIn* facebook = IFacebookSignIn::Current();
+        ShowResult(facebook && facebook->WasCancelled() ? "FacebookConnectionCancelled" : "FacebookConnectionError");
+    });
+    EventSystem::Raise(&IAuthenticationCallbacks::OnFacebookAuthenticationRequest, onSuccess, onFailure, onRefused,
                        kForceCreate);
 }
 

@@ -22,6 +22,7 @@ public:
 
     void Login(std::function<void(const SignInProfile&)> onSuccess, DoneCallback onFailure) override;
     void Logout() override { platform_->Logout(); }
+    bool WasCancelled() const override { return platform_->WasCancelled(); }
     bool isFBLoggedIn() const override { return sdk_.IsInitialised() && sdk_.IsLoggedIn(); }
     std::string GetId() const override { return ProfileField("id"); }
     std::string GetCurrentAccessId() const override;

@@ -54,6 +54,7 @@ void FacebookPlatformAndroid::Login(Completion onLoginComplete) {
     Log("Android Facebook is not logged in, use permissions to log...");
     const auto onResult = [this, onLoginComplete](const Result& result) {
         Log("Android Facebook LoginReadPermission Callback");
+        NoteCancelled(result.cancelled);
         if (Sdk().IsLoggedIn() && !engine::Text::Contains(result.raw, "error")) {
             Log("Android Facebook login successfull, retrieving data...");
             return FetchProfile({}, onLoginComplete);
@@ -72,6 +73,7 @@ void FacebookPlatformIOS::Login(Completion onLoginComplete) {
     Log("New iOS Facebook Login started...");
     const auto onResult = [this, onLoginComplete](const Result& result) {
         const auto fields = JsonFields::Parse(result.raw);
+        NoteCancelled(result.cancelled);
         if (result.cancelled || !result.error.empty() || !fields) {
             Log(result.cancelled ? "Facebook login cancelled!" : "Error logging with Facebook: " + result.error);
             return onLoginComplete(std::nullopt);

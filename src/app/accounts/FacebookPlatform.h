@@ -22,16 +22,21 @@ public:
     /// For a player who is logged in already: only fetches the profile.
     virtual void AutoLogin(const SignInProfile& storedProfile, Completion onLoginComplete);
     virtual void Logout();
+    /// Whether the last login ended with the player closing the dialog.
+    bool WasCancelled() const { return wasCancelled_; }
 
 protected:
     static inline const std::vector<std::string> kPermissions{"public_profile", "email"};
 
     platform::FacebookSdk& Sdk() const { return sdk_; }
+    /// Called by each login as it ends.
+    void NoteCancelled(bool cancelled) { wasCancelled_ = cancelled; }
     /// An error also logs out.
     void FetchProfile(const SignInProfile& parameters, const Completion& onLoginComplete);
 
 private:
     platform::FacebookSdk& sdk_;
+    bool wasCancelled_ = false;
 };
 
 class FacebookPlatformAndroid : public FacebookPlatform {

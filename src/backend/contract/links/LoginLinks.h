@@ -27,6 +27,8 @@ public:
     /// and is empty when Facebook gave none.
     virtual void Login(std::function<void(const SignInProfile&)> onSuccess, DoneCallback onFailure) = 0;
     virtual void Logout() = 0;
+    /// Whether the last login failed because the player closed Facebook's dialog.
+    virtual bool WasCancelled() const = 0;
     virtual bool isFBLoggedIn() const = 0;
     /// The user id of the last completed login.
     virtual std::string GetId() const = 0;
