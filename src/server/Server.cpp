@@ -12,21 +12,65 @@ namespace server {
 namespace {
 
 constexpr Time kIdleSessionLifetime = 10 * kMinute;
-
-void Report(const char* what, const std::exception& problem) {
-    fmt::print(stderr, "server: {}: {}\n", what, problem.what());
-}
+constexpr auto kReminderInterval = std::chrono::minutes(1);
 
 std::string InternalErrorAnswer() {
     return ErrorAnswer(CallError(error::kInternal, "The server could not carry out the call"));
 }
+
+/// Tells the operator of a run of failures, such as a full disk, without a line for every call: the first failure, a
+/// count of the others once a minute while they go on, and the count again once the calls go through.
+class FailureLog {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    FailureLog(std::function<void(const std::string&)> write, Clock clock)
+        : write_(std::move(write)), clock_(std::move(clock)) {}
+
+    void Failed(const std::string& problem) {
+        const auto now = clock_();
+        if (!failing_) {
+            failing_ = true;
+            lastLine_ = now;
+            return Write(problem);
+        }
+        ++more_;
+        if (now - lastLine_ >= kReminderInterval) {
+            lastLine_ = now;
+            Write(fmt::format("{} more failures since, and still failing", std::exchange(more_, 0)));
+        }
+    }
+
+    /// A call has gone through.
+    void Cleared() {
+        if (std::exchange(failing_, false))
+            Write(fmt::format("{} more failures since, and now the calls go through again", std::exchange(more_, 0)));
+    }
+
+private:
+    void Write(const std::string& text) const {
+        const std::string line = "server: " + text;
+        if (write_)
+            write_(line);
+        else
+            fmt::print(stderr, "{}\n", line);
+    }
+
+    std::function<void(const std::string&)> write_;
+    Clock clock_;
+    bool failing_ = false;
+    int more_ = 0;
+    std::chrono::system_clock::time_point lastLine_;
+};
 
 } // namespace
 
 /// The world, and the calls that wait for its open transaction.
 class Server::Core {
 public:
-    explicit Core(Options options) : world(std::move(options)) {}
+    explicit Core(Options options)
+        : world(std::move(options)),
+          failures_(world.options.log, world.options.clock ? world.options.clock : std::chrono::system_clock::now) {}
 
     void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer) {
         std::string answer;
@@ -36,8 +80,13 @@ public:
     }
 
     void Flush() {
-        if (!Commit())
+        // A write that is durable again ends a run of failures; a read proves nothing on a full disk.
+        const bool wrote = begun_ && world.database.ChangeCount() > changesAtBegin_;
+        const bool committed = Commit();
+        if (!committed)
             Abandon();
+        if (!std::exchange(failedSinceFlush_, false) && committed && wrote)
+            failures_.Cleared();
         world.events.Release();
         for (Waiting& call : std::exchange(waiting_, {}))
             call.onAnswer(std::move(call.answer));
@@ -47,15 +96,19 @@ public:
     template <typename Work>
     bool Try(Work work) {
         try {
-            if (!std::exchange(begun_, true))
+            if (!std::exchange(begun_, true)) {
                 world.database.Run("BEGIN");
+                changesAtBegin_ = world.database.ChangeCount();
+            }
             // Once SQLite has given the transaction up, further writes would be durable although reported as failed.
-            if (!world.database.InTransaction())
+            if (!world.database.InTransaction()) {
+                Report("a call failed", "the database has given up the transaction");
                 return false;
+            }
             work();
             return true;
         } catch (const std::exception& problem) {
-            Report("a call failed", problem);
+            Report("a call failed", problem.what());
             return false;
         }
     }
@@ -73,7 +126,7 @@ private:
             world.database.Run("COMMIT");
         return true;
     } catch (const std::exception& problem) {
-        Report("could not write to the database", problem);
+        Report("could not write to the database", problem.what());
         return false;
     }
 
@@ -87,12 +140,20 @@ private:
             for (Session* session : world.sessions.All())
                 world.sessions.Restore(*session);
         } catch (const std::exception& problem) {
-            Report("could not read the database", problem);
+            Report("could not read the database", problem.what());
         }
+    }
+
+    void Report(std::string_view what, std::string_view problem) {
+        failedSinceFlush_ = true;
+        failures_.Failed(fmt::format("{}: {}", what, problem));
     }
 
     std::vector<Waiting> waiting_;
     bool begun_ = false;
+    FailureLog failures_;
+    bool failedSinceFlush_ = false;
+    std::int64_t changesAtBegin_ = 0;
 };
 
 Server::Server(Options options) : core_(std::make_unique<Core>(std::move(options))) {}

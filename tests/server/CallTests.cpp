@@ -1,6 +1,8 @@
 #include "server/ServerTest.h"
 #include "server/config/Config.h"
 
+#include <gmock/gmock.h>
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -48,20 +50,32 @@ TEST_F(Calls, NoAnswerOrEventLeavesBeforeItsChangesAreDurable) {
     EXPECT_EQ(anna.inbox->events.size(), 1U);
 }
 
-TEST_F(Calls, AWriteThatFailsIsReportedAndItsRepeatIsCarriedOut) {
+TEST_F(Calls, WritesThatFailAreReportedOnceWithACountAndTheirRepeatIsCarriedOut) {
     Device anna(*this, "anna");
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{1, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    const Json failed = anna.Call("script/run", {{"name", "events/SCORE"}, {"body", Device::ScoreBody()}});
+    std::vector<int> statuses;
+    for (int call = 0; call < 40; ++call) {
+        if (call == 20)
+            now += 61s;
+        statuses.push_back(
+            anna.Call("script/run", {{"name", "events/SCORE"}, {"body", Device::ScoreBody()}})["status"]);
+    }
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
 
-    EXPECT_EQ(failed["status"], 500);
+    EXPECT_EQ(statuses, std::vector<int>(40, 500));
+    ASSERT_EQ(logged.size(), 2U) << testing::PrintToString(logged);
+    EXPECT_THAT(logged[0], testing::StartsWith("server: "));
+    EXPECT_THAT(logged[1], testing::MatchesRegex("server: [0-9]+ more failures since, and still failing"));
     EXPECT_EQ(anna.Repeat()["status"], 200);
     EXPECT_EQ(anna.Wallet().coins, 5000 + 3200);
+    ASSERT_EQ(logged.size(), 3U) << testing::PrintToString(logged);
+    EXPECT_THAT(logged[2],
+                testing::MatchesRegex("server: [0-9]+ more failures since, and now the calls go through again"));
 }
 
 TEST_F(Calls, BadInputGetsAnErrorAnswer) {

@@ -10,7 +10,8 @@ void ServerTest::Restart(const Json& config, bool sandbox) {
                         .configJson = config.dump(),
                         .sandbox = sandbox,
                         .clock = [this] { return now; },
-                        .random = [this](int bound) { return drawHighest ? bound - 1 : 0; }});
+                        .random = [this](int bound) { return drawHighest ? bound - 1 : 0; },
+                        .log = [this](const std::string& line) { logged.push_back(line); }});
 }
 
 void ServerTest::TearDown() {

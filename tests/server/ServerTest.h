@@ -86,5 +86,7 @@ protected:
     TemporaryFolder folder;
     std::chrono::system_clock::time_point now{1'773'489'600s}; // 14 March 2026, noon
     bool drawHighest = false;
+    /// What the server told its operator.
+    std::vector<std::string> logged;
     std::unique_ptr<server::Server> server;
 };
