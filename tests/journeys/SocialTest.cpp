@@ -206,7 +206,9 @@ TEST(Lobby, WithoutAServerItSaysSoInsteadOfSearching) {
     Player ada;
     ada.Do("go home");
     ada.Do("go search");
-    ada.Await("the notice", [&] { return ada.Shows("needs a game server"); });
+    ada.Await("the notice", [&] { return ada.Shows("Online play needs a game server"); });
+    EXPECT_TRUE(ada.Shows("Help, in the menu"));
+    EXPECT_FALSE(ada.Shows("--server"));
     ada.Tap("PopupSingleButton/confirm");
     ada.Await(
         "the lobby", [&] { return ada.CanTap("Multiplayer/search"); }, 5);

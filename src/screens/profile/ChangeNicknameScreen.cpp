@@ -25,7 +25,7 @@ bool CanAfford() {
 } // namespace
 
 ChangeNicknameScreen::ChangeNicknameScreen()
-    : Subscribed(kName, "screens/profile/ChangeNicknameScreen.qml",
+    : Subscribed("screens/profile/ChangeNicknameScreen.qml",
                  TopBarItemsVisibility{.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {
 }
 
