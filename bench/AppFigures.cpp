@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <span>
 
@@ -326,6 +327,8 @@ private:
 };
 
 constexpr float kBetweenTaps = 0.6F;
+/// Seconds of stillness that make a full run, with several launches and a whole match.
+constexpr int kFullStill = 20;
 constexpr double kLongestWalk = 300;
 
 engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
@@ -367,14 +370,16 @@ engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
             pointer.TapAny(kWaysOn);
         co_await engine::UnscaledSeconds(kBetweenTaps);
     }
-    while (engine::Flow::ActiveNode() == "GameSingle" && !lost()) {
+    // A short run only shows that a match can be played in the window.
+    const int cardsToPlay = stillSeconds >= kFullStill ? std::numeric_limits<int>::max() : 2;
+    for (int played = 0; engine::Flow::ActiveNode() == "GameSingle" && played < cardsToPlay && !lost();) {
         const auto controls = pointer.Controls();
         const auto playable = std::ranges::find_if(controls, [](const ControlOnScreen& control) {
             return control.id.starts_with("card/") || control.id.starts_with("choice/");
         });
         const std::string_view id = playable == controls.end() ? "" : std::string_view(playable->id);
-        if (!id.empty())
-            pointer.TapAny({&id, 1});
+        if (!id.empty() && pointer.TapAny({&id, 1}))
+            ++played;
         else
             pointer.TapAny(kWaysOn);
         co_await engine::UnscaledSeconds(kBetweenTaps);
@@ -397,7 +402,7 @@ void PlayInWindow(const fs::path& folder, int stillSeconds) {
 void Window(const fs::path& folder, int stillSeconds) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         throw std::runtime_error("the window's figures need a display");
-    const int launches = stillSeconds >= 20 ? 5 : 1;
+    const int launches = stillSeconds >= kFullStill ? 5 : 1;
     std::vector<double> firstFrames;
     double splash = 0;
     for (int launch = 0; launch < launches; ++launch) {
@@ -432,7 +437,9 @@ void Window(const fs::path& folder, int stillSeconds) {
     Report(fmt::format("In a window: a still home page, processor over {} s", stillSeconds), said.at("still").at(0),
            "%", "0.0");
     Report("In a window: a still home page, wake-ups a second", said.at("still").at(1), "", "2");
-    Report("In a window: peak memory over a match", said.at("peak").at(0), "MB", "130");
+    Report(stillSeconds >= kFullStill ? "In a window: peak memory over a match"
+                                      : "In a window: peak memory, two cards in",
+           said.at("peak").at(0), "MB", "130");
     if (said.contains("drawing"))
         Report(fmt::format("In a window: 99th-percentile drawing of a frame (median {:.1f})", said.at("drawing").at(0)),
                said.at("drawing").at(1), "ms", "8");

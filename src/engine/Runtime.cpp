@@ -41,6 +41,7 @@ constexpr int kRestingMilliseconds = 1000;
 constexpr int kMovingFrames = 2;
 constexpr QSize kSmallestWindow{270, 480};
 constexpr const char* kIcon = "logo/icon";
+constexpr std::chrono::seconds kIconDelay{1};
 
 volatile std::sig_atomic_t terminated = 0;
 
@@ -77,6 +78,13 @@ void KeepLargeBlocksApart() {
     constexpr int kKeptTop = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, kOwnMapping);
     mallopt(M_TRIM_THRESHOLD, kKeptTop);
+#endif
+}
+
+/// What the allocator holds free goes back to the system while the app rests, when no frame would take it again soon.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -161,7 +169,8 @@ private:
             // A frame never comes sooner than it would at the target rate, and the timer's milliseconds must not end
             // a hair before the work is due.
             const int rest = std::clamp(static_cast<int>(std::ceil(toWork)), frame, kRestingMilliseconds);
-            resting_ = true;
+            if (!std::exchange(resting_, true) && rest >= kRestingMilliseconds)
+                ReturnFreedMemory();
             longestRest_ = rest / 1000.0;
             Arm(rest);
         }
@@ -180,9 +189,12 @@ void FitOnDesktop(QQuickWindow& window) {
     if (window.height() > room.height())
         window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
     window.setMinimumSize(kSmallestWindow);
-    if (Picture::Exists(kIcon))
-        window.setIcon(
-            QPixmap::fromImage(Picture::Load(kIcon).Data()->Pixels().scaledToWidth(128, Qt::SmoothTransformation)));
+    // The icon is no part of the first frames, so it comes a moment after them.
+    QTimer::singleShot(kIconDelay, &window, [&window] {
+        if (Picture::Exists(kIcon))
+            window.setIcon(
+                QPixmap::fromImage(Picture::Load(kIcon).Data()->Pixels().scaledToWidth(128, Qt::SmoothTransformation)));
+    });
 }
 
 } // namespace

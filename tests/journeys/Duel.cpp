@@ -13,7 +13,10 @@ constexpr int kLongestWait = 120;
 constexpr int kLongestMatch = 3000;
 
 std::string ServerConfig(bool relayRooms) {
-    return Player::Json{{"startingBalance", {{"coins", Duel::kStartingCoins}}}, {"relayRooms", relayRooms}}.dump();
+    // Two drivers play a match in less time than two people could.
+    Player::Json config = Player::Json::parse(kResultsAtOnce);
+    config.merge_patch({{"startingBalance", {{"coins", Duel::kStartingCoins}}}, {"relayRooms", relayRooms}});
+    return config.dump();
 }
 
 bool SeeTheSameCards(const Player& one, const Player& other) {

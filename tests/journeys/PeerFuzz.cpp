@@ -1,7 +1,7 @@
+#include "cardrules/scopa/CardText.h"
 #include "cardrules/scopa/HandState.h"
 #include "cardtable/cards/HandleDataDeckBase.h"
 #include "journeys/Duel.h"
-#include "scopa/online/CardText.h"
 #include "support/Mutator.h"
 #include "support/Soak.h"
 #include "support/Wire.h"

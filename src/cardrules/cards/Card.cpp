@@ -41,6 +41,14 @@ std::optional<Card> Card::FromName(std::string_view name) {
     return card.Name() == name ? std::optional(card) : std::nullopt;
 }
 
+std::optional<Card> Card::FromCompactName(std::string_view name) {
+    for (Suit suit : kSuits) {
+        if (!name.empty() && name.front() == SuitWord(suit).front())
+            return FromName(std::string(SuitWord(suit)).append(name.substr(1)));
+    }
+    return std::nullopt;
+}
+
 std::string Card::Name() const {
     return std::string(SuitWord(suit)) + std::to_string(value);
 }

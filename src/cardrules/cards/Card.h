@@ -29,6 +29,8 @@ struct Card {
 
     /// The card called exactly `name`, or nothing when there is no such card.
     static std::optional<Card> FromName(std::string_view name);
+    /// The card of a compact name, the suit's first letter and the value: "d7".
+    static std::optional<Card> FromCompactName(std::string_view name);
 
     /// The suit word and the value: "denari7".
     std::string Name() const;

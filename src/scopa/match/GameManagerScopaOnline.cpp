@@ -1,10 +1,10 @@
 #include "scopa/match/GameManagerScopa.h"
 
+#include "cardrules/scopa/CardText.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/online/OnlineLink.h"
 #include "cardtable/online/Seats.h"
 #include "foundation/log/CLog.h"
-#include "scopa/online/CardText.h"
 #include "scopa/players/CAIPlayerScopa.h"
 #include "scopa/table/ThrowMotions.h"
 

@@ -1,8 +1,8 @@
 #include "scopa/online/Snapshot.h"
 
+#include "cardrules/scopa/CardText.h"
 #include "cardtable/online/Seats.h"
 #include "cardtable/online/SnapshotFields.h"
-#include "scopa/online/CardText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,6 +6,7 @@
 #include "server/core/Sessions.h"
 #include "server/online/Lobbies.h"
 #include "server/online/Presence.h"
+#include "server/online/Referee.h"
 #include "server/online/Rooms.h"
 #include "server/store/Database.h"
 
@@ -26,6 +27,7 @@ struct World {
     Presence presence{*this};
     Lobbies lobbies{*this};
     Rooms rooms{*this};
+    Referee referee;
 };
 
 } // namespace server

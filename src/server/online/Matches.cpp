@@ -67,6 +67,7 @@ Json CreateMatch(Request& request) {
 
     request.database.Run("INSERT INTO matches (id, edition, owner, guest, created) VALUES (?, ?, ?, ?, ?)",
                          {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now});
+    request.world.referee.Begin(match.id, match.edition, state, request.now);
     TellBoth(request, match, "CREATE_MATCH", std::move(state));
     request.world.lobbies.Conclude(lobby);
     return {{"matchId", match.id}, {"ownerId", match.ownerId}};
@@ -75,40 +76,50 @@ Json CreateMatch(Request& request) {
 Json SubmitTurn(Request& request) {
     const Match match = MyMatch(request);
     Require(!match.ended, error::kWrongMoment, "The match has ended");
-    TellBoth(request, match, "SUBMIT_TURN", request.data.Record("state"));
+    Json turn = request.data.Record("state");
+    request.world.referee.Relay(match.id, request.playerId == match.ownerId, turn);
+    TellBoth(request, match, "SUBMIT_TURN", std::move(turn));
     return {{"matchId", match.id}};
 }
 
 Json EndMatch(Request& request) {
     const Match match = MyMatch(request);
-    request.database.Run("UPDATE matches SET ended = 1, ended_at = ? WHERE id = ? AND NOT ended",
-                         {request.now, match.id});
+    request.database.Run("UPDATE matches SET ended = 1 WHERE id = ? AND NOT ended", {match.id});
     return {{"matchId", match.id}};
 }
 
 void DeleteOldMatches(World& world) {
     world.database.Run("DELETE FROM matches WHERE created < ?", {world.Now() - kMatchLifetime});
+    world.referee.Forget(world.Now() - kMatchLifetime);
 }
 
 GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {
-    const auto row = request.database.First(
-        "SELECT id, owner = ?2, created, ended, ended_at, owner_results, guest_results FROM matches "
-        "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
-        "ORDER BY created DESC LIMIT 1",
-        {Segment(request.edition), request.playerId, opponentId});
+    const auto row =
+        request.database.First("SELECT id, owner = ?2, created, owner_results, guest_results FROM matches "
+                               "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
+                               "ORDER BY created DESC LIMIT 1",
+                               {Segment(request.edition), request.playerId, opponentId});
     RefuseUnless(row.has_value(), "NO_SUCH_MATCH");
     const bool isOwner = row->Int(1) != 0;
     const Time created = row->Number(2);
-    const Time until = row->Int(3) != 0 && row->Number(4) != 0 ? row->Number(4) : request.now;
-    Json mine = ResultList(row->Text(isOwner ? 5 : 6));
-    const Json theirs = ResultList(row->Text(isOwner ? 6 : 5));
+    Json mine = ResultList(row->Text(isOwner ? 3 : 4));
+    const Json theirs = ResultList(row->Text(isOwner ? 4 : 3));
 
-    // However it is told, a game takes its time: this many could have ended by now, or by the end of the match.
+    // However it is told, a game takes its time, also when the computer finishes it for a player who left: this many
+    // could have ended by now.
     const Time shortest = request.config.editions.at(request.edition).shortestMatch;
-    const Time gamesPlayed = shortest > 0 && until >= created ? (until - created) / shortest : 1;
+    const Time gamesInTheTime = shortest > 0 && request.now >= created ? (request.now - created) / shortest : 1;
+    // And only the first can end without the server relaying a whole game: the computer may finish it for a player
+    // who left. Each further game must have been thrown here card by card.
+    const Time gamesPlayed =
+        std::min<Time>(gamesInTheTime, std::max(request.world.referee.GamesRelayed(row->Text(0)), 1));
     const std::size_t game = mine.size();
     RefuseUnless(static_cast<Time>(game) < gamesPlayed, game == 0 ? "MATCH_TOO_SHORT" : "ALREADY_SAVED");
-    if (game < theirs.size()) {
+    if (const auto score = request.world.referee.Score(row->Text(0)); score && game == 0) {
+        const auto [own, other] =
+            isOwner ? std::pair(score->owner, score->guest) : std::pair(score->guest, score->owner);
+        claim = {.won = own > other, .points = own, .foePoints = other};
+    } else if (game < theirs.size()) {
         const GameOutcome other = Read(theirs[game]);
         claim = {.won = claim.won && !other.won, .points = other.foePoints, .foePoints = other.points};
     }

@@ -20,9 +20,11 @@ struct GameOutcome {
     int foePoints = 0;
 };
 
-/// Records the caller's result of the next game of their latest match with that opponent, and gives it as it counts:
-/// a win that the opponent has already lost to, at most one game for each shortest match since the match began, and
-/// none that begins after it ended. Refuses when there is no such game to save.
+/// Records the caller's result of the next game of their latest match with that opponent, and gives it as it counts.
+/// A game that the referee followed to its end counts as the rules made it, whatever the claim. Otherwise the claim
+/// stands, except a win in a game that the opponent has already reported won. There is at most one game for each
+/// shortest match since the match began, and beyond the first, one for each whole game of throws relayed. Refuses when
+/// there is no such game to save.
 GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim);
 
 } // namespace server

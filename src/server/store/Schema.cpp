@@ -123,7 +123,6 @@ CREATE TABLE chat (
 );
 )",
                                   R"(
-ALTER TABLE matches ADD COLUMN ended_at INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE matches ADD COLUMN owner_results TEXT NOT NULL DEFAULT '[]';
 ALTER TABLE matches ADD COLUMN guest_results TEXT NOT NULL DEFAULT '[]';
 )"};

@@ -24,11 +24,15 @@ void ViewBootstrap::SetOrderAlphabetic() {
 }
 
 engine::Routine ViewBootstrap::Load() {
+    Instantiate(splashScreen_);
+    // Nothing else holds up the splash screen's first frame.
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
     PopupManager::Instance();
     const engine::Weak<TopBar> topBar = canvas_->CreateChild("TopBar").Add<TopBar>();
     topBar->SetBackground(background_);
-    Instantiate(splashScreen_);
-    co_await engine::EndOfFrame();
+    // The splash screen, which has none of the bar, came before it.
+    topBar->Setup({});
 
     for (std::size_t index = 0; index < viewToLoad_.size(); ++index) {
         co_await engine::EndOfFrame();

@@ -1,4 +1,4 @@
-#include "scopa/online/CardText.h"
+#include "cardrules/scopa/CardText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,290 @@
+// Results as a modified app would report them, through the real routes of a running server.
+#include "cardrules/briscola/MatchState.h"
+#include "cardrules/cards/SeededRandom.h"
+#include "cardrules/scopa/CardText.h"
+#include "cardrules/scopa/Scoring.h"
+#include "server/store/Database.h"
+#include "support/ServerProcess.h"
+#include "support/TemporaryFolder.h"
+#include "support/Wire.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+namespace {
+
+using wire::Json;
+using namespace std::chrono_literals;
+
+/// A match takes at least a second here, so that the tests can wait for one, and a friendly stake is in reach.
+const std::string kConfig =
+    R"({"editions": {"BRISCOLA": {"shortestMatchSeconds": 1}, "SCOPA": {"shortestMatchSeconds": 1}},
+                                "online": {"friendlyStake": 1000, "friendlyWin": 1700}})";
+
+void WaitForAWholeMatch() {
+    std::this_thread::sleep_for(1100ms);
+}
+
+/// The deck as the owner's app sends it: "d7|c10|...".
+std::string Compact(const Cards& deck) {
+    std::string text;
+    for (const Card card : deck)
+        text += (text.empty() ? "" : "|") + std::string(1, SuitWord(card.suit).front()) + std::to_string(card.value);
+    return text;
+}
+
+Cards Shuffled(int seed) {
+    Cards deck = OrderedDeck();
+    SeededShuffle(deck, seed);
+    return deck;
+}
+
+Json Body(const Json& changes = Json::object(), const char* segment = "BRISCOLA") {
+    Json body = {{"LEV", 0},   {"PLY_SCORE", 61},        {"OPP_SCORE", 59},      {"WON", 1},
+                 {"SCORE", 2}, {"SCORE_EXPERIENCE", 10}, {"TABLE_TYPE", "free"}, {"SEGMENT", segment}};
+    body.update(changes);
+    return body;
+}
+
+class Results : public testing::Test {
+protected:
+    /// A device with its event channel open.
+    struct Device {
+        Device(Results& test, const std::string& name, const std::string& segment = "BRISCOLA")
+            : calls(test.server->Port()), events(test.server->Port()) {
+            player.emplace(calls, name, segment);
+            EXPECT_EQ(events.OpenEvents(player->token), 101);
+            events.Await("CONNECT");
+        }
+
+        Json Script(const std::string& name, const Json& body = Json::object()) {
+            return player->Script(calls, name, body);
+        }
+        Json Call(const std::string& service, const std::string& operation, const Json& data) {
+            return player->Call(calls, service, operation, data);
+        }
+        /// The reason of a refused result, which must change no balance.
+        std::string Refusal(const Json& body) {
+            const int before = Coins();
+            const Json answer = Script("events/SCORE", body);
+            EXPECT_EQ(Coins(), before) << body;
+            return answer.value("/error/message"_json_pointer, "");
+        }
+        int Coins() { return Script("ootb/AccountDetailsRequest")["currency1"]; }
+        const std::string& Id() const { return player->id; }
+
+        wire::Connection calls;
+        wire::Connection events;
+        std::optional<wire::Player> player;
+    };
+
+    ~Results() override {
+        server.reset();
+        server::Database database(folder.Path());
+        EXPECT_FALSE(database.First("SELECT id FROM players p WHERE (p.coins, p.gems) != "
+                                    "(SELECT total(l.coins), total(l.gems) FROM ledger l WHERE l.player = p.id)"))
+            << "a balance differs from its ledger";
+    }
+
+    /// Seats the two in a random search, the owner first, and has the owner open their match as the app does.
+    std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}}) {
+        owner.Call("lobby", "find", {{"extra", {{"seed", 7}}}});
+        guest.Call("lobby", "find", {{"extra", {{"seed", 7}}}});
+        std::string lobbyId;
+        while (lobbyId.empty() || !lobbies_.insert(lobbyId).second)
+            if (const Json join = owner.events.Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
+                lobbyId = join["lobbyId"];
+        for (Device* player : {&owner, &guest})
+            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+        const Json created = owner.Call("match", "create", {{"opponents", {{{"id", guest.Id()}}}}, {"state", state}});
+        return created.at("matchId");
+    }
+
+    TemporaryFolder folder;
+    std::optional<ServerProcess> server{std::in_place, folder.Path(), 0, kConfig};
+    Device anna{*this, "anna"};
+    Device bruno{*this, "bruno"};
+
+private:
+    std::set<std::string> lobbies_; ///< Those already seated.
+};
+
+TEST_F(Results, AFreeTableResultNeedsAMatchThatTheSelectorOpenedThereAndPlayedLongEnough) {
+    const Json win = Body();
+    for (int forged = 0; forged < 20; ++forged)
+        EXPECT_EQ(anna.Refusal(win), "MATCH_NOT_OPENED");
+
+    const int prize =
+        anna.Script("events/REWARD_SELECTOR", {{"table", "free"}})["scriptData"]["rewardSelector"]["spinResult"];
+    EXPECT_EQ(anna.Refusal(win), "MATCH_TOO_SHORT");
+    for (const Json& forged : {Body({{"TABLE_TYPE", "premium1"}}), Body({{"TABLE_TYPE", 5}}), Body({{"WON", "yes"}}),
+                               Body({{"TABLE_TYPE", nullptr}})})
+        EXPECT_NE(anna.Refusal(forged), "") << forged;
+
+    WaitForAWholeMatch();
+    const int before = anna.Coins();
+    EXPECT_EQ(anna.Script("events/SCORE", win)["scriptData"]["currency1"], prize);
+    EXPECT_EQ(anna.Coins(), before + prize);
+    EXPECT_EQ(anna.Refusal(win), "MATCH_NOT_OPENED") << "a match is saved once";
+
+    anna.Script("events/REWARD_SELECTOR", {{"table", "free"}});
+    WaitForAWholeMatch();
+    anna.Script("events/SCORE", Body({{"WON", 0}}));
+    EXPECT_EQ(anna.Refusal(win), "MATCH_NOT_OPENED") << "a loss closes its match too";
+}
+
+TEST_F(Results, AnOnlineResultNeedsAHostedMatchWithThatOpponentOnceForEachMemberAndOneWinner) {
+    Device carla(*this, "carla");
+    const auto onlineWin = [](const std::string& opponent) { return Body({{"LEV", 4}, {"OPP_ID", opponent}}); };
+    for (const std::string& opponent : {std::string(), std::string("nobody"), bruno.Id(), anna.Id()})
+        EXPECT_EQ(anna.Refusal(onlineWin(opponent)), "NO_SUCH_MATCH") << opponent;
+
+    HostMatch(anna, bruno);
+    EXPECT_EQ(anna.Refusal(onlineWin(bruno.Id())), "MATCH_TOO_SHORT");
+    EXPECT_EQ(carla.Refusal(onlineWin(bruno.Id())), "NO_SUCH_MATCH") << "Carla was not a member";
+    EXPECT_EQ(anna.Refusal(onlineWin(carla.Id())), "NO_SUCH_MATCH");
+    WaitForAWholeMatch();
+
+    const int before = anna.Coins();
+    anna.Script("events/SCORE", onlineWin(bruno.Id()));
+    EXPECT_EQ(anna.Coins(), before + 5000);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        EXPECT_EQ(anna.Refusal(onlineWin(bruno.Id())), "ALREADY_SAVED");
+        EXPECT_EQ(anna.Refusal(onlineWin("")), "NO_SUCH_MATCH");
+    }
+    EXPECT_EQ(bruno.Script("events/SCORE", onlineWin(anna.Id()))["scriptData"]["currency1"], 0)
+        << "Anna has already won it";
+    EXPECT_EQ(bruno.Refusal(onlineWin(anna.Id())), "ALREADY_SAVED");
+}
+
+TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAfterItsStakeAndAnAbandonedOneTheStayer) {
+    const Json stake = {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}};
+    HostMatch(anna, bruno);
+    WaitForAWholeMatch();
+    const Json annaWins = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}, {"FRIENDLYMATCH", 1}});
+    const Json brunoWins = Body({{"LEV", 4}, {"OPP_ID", anna.Id()}, {"FRIENDLYMATCH", 1}});
+    EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
+    for (Device* player : {&anna, &bruno})
+        EXPECT_EQ(player->Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 4000);
+    EXPECT_EQ(anna.Script("events/SCORE", annaWins)["scriptData"]["currency1"], 1700);
+    EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
+    EXPECT_EQ(anna.Coins(), 4000 + 1700);
+    EXPECT_EQ(bruno.Coins(), 4000);
+
+    // Bruno leaves the next match, and the computer finishes it for Anna.
+    const std::string matchId = HostMatch(bruno, anna);
+    bruno.Call("match", "abandon", {{"matchId", matchId}});
+    WaitForAWholeMatch();
+    const Json annaWinsAgain = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}});
+    EXPECT_EQ(anna.Script("events/SCORE", annaWinsAgain)["scriptData"]["currency1"], 5000);
+    EXPECT_EQ(anna.Refusal(annaWinsAgain), "ALREADY_SAVED");
+    EXPECT_EQ(bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}}))["scriptData"]["currency1"], 0);
+}
+
+/// Plays the first game of a hosted match by the rules, each device throwing its first card that it may throw.
+void PlayBriscolaThrough(const std::string& matchId, const Cards& deck, wire::Connection& ownerCalls,
+                         wire::Player& owner, wire::Connection& guestCalls, wire::Player& guest) {
+    briscola::MatchState match = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
+    while (!match.IsOver()) {
+        const bool byOwner = match.turn == Side::Player;
+        const Card card = match.hands[match.turn].front();
+        const Json turn = {{"command", "MM5"}, {"param1", 0}, {"param2", byOwner ? 1 : 2}, {"param3", card.Name()}};
+        (byOwner ? owner : guest)
+            .Call(byOwner ? ownerCalls : guestCalls, "match", "submitTurn", {{"matchId", matchId}, {"state", turn}});
+        match.Throw(card);
+    }
+}
+
+TEST_F(Results, AWholeBriscolaMatchIsPaidByTheRulesWhateverEitherDeviceClaims) {
+    const Cards deck = Shuffled(7);
+    const briscola::MatchState end = [&] {
+        briscola::MatchState match = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
+        while (!match.IsOver())
+            match.Throw(match.hands[match.turn].front());
+        return match;
+    }();
+    ASSERT_NE(end.Points(Side::Player), end.Points(Side::Foe));
+    const bool ownerWins = end.Points(Side::Player) > end.Points(Side::Foe);
+    Device& winner = ownerWins ? anna : bruno;
+    Device& loser = ownerWins ? bruno : anna;
+
+    const std::string matchId = HostMatch(anna, bruno, {{"seed", 7}, {"deck", Compact(deck)}});
+    PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player);
+    WaitForAWholeMatch();
+
+    const Json loserClaims =
+        Body({{"LEV", 4}, {"OPP_ID", winner.Id()}, {"WON", 1}, {"PLY_SCORE", 120}, {"SCORE", 120}});
+    const Json saved = loser.Script("events/SCORE", loserClaims)["scriptData"];
+    EXPECT_EQ(saved["currency1"], 0) << "the claim of a win is paid as the loss that it was";
+    const int before = winner.Coins();
+    winner.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", loser.Id()}, {"WON", 0}}));
+    EXPECT_EQ(winner.Coins(), before + 5000) << "the rules made it a win";
+    WaitForAWholeMatch();
+    EXPECT_EQ(winner.Refusal(Body({{"LEV", 4}, {"OPP_ID", loser.Id()}})), "ALREADY_SAVED")
+        << "a further game needs its throws relayed, not only its time";
+    const Json board = winner.Script("ootb/LeaderboardDataRequest",
+                                     {{"leaderboardShortCode", "MLDRBRD.LEV.4.SEGMENT.BRISCOLA.YEAR_MONTH.2026-03"}});
+    EXPECT_EQ(board["data"].size(), 1U) << "only the winner is on the board of online wins: " << board;
+}
+
+/// Plays the first hand of a hosted match by the rules, each device throwing its first card and taking the first
+/// capture that it has; gives the totals of the owner and of the guest.
+std::pair<int, int> PlayScopaThrough(const std::string& matchId, const Cards& deck, wire::Connection& ownerCalls,
+                                     wire::Player& owner, wire::Connection& guestCalls, wire::Player& guest) {
+    scopa::HandState hand{.deck = deck};
+    hand.DealHands(Side::Player);
+    hand.DealTable();
+    for (Side turn = Side::Player; !hand.IsOver(); turn = Other(turn)) {
+        const bool byOwner = turn == Side::Player;
+        const Card card = hand.hands[turn].front();
+        const std::vector<Cards> captures = hand.CapturesOf(card).combinations;
+        const Json record = {{"command", "MM5"},
+                             {"param1", 0},
+                             {"param2", byOwner ? 1 : 2},
+                             {"param3", card.Name()},
+                             {"param4", scopa::CombinationsToString(captures)}};
+        (byOwner ? owner : guest)
+            .Call(byOwner ? ownerCalls : guestCalls, "match", "submitTurn", {{"matchId", matchId}, {"state", record}});
+        hand.Play(turn, card, captures.empty() ? std::nullopt : std::optional(captures.front()));
+        if (hand.HandsAreEmpty() && !hand.IsOver())
+            hand.DealHands(Side::Player);
+    }
+    hand.TakeLastCards();
+    const ScoreData score = scopa::CheckScore(hand, {});
+    return {score.puntiTotPlayer, score.puntiTotFoe};
+}
+
+TEST_F(Results, AWholeScopaMatchIsPaidByTheRulesWhateverEitherDeviceClaims) {
+    Device dario(*this, "dario", "SCOPA");
+    Device elena(*this, "elena", "SCOPA");
+    const int seed = 1;
+    const Cards deck = Shuffled(seed);
+    const std::string matchId = HostMatch(dario, elena, {{"seed", seed}, {"deck", Compact(deck)}});
+    const auto [ownerPoints, guestPoints] =
+        PlayScopaThrough(matchId, deck, dario.calls, *dario.player, elena.calls, *elena.player);
+    ASSERT_NE(ownerPoints, guestPoints) << "pick a seed whose first hand is not tied";
+    Device& winner = ownerPoints > guestPoints ? dario : elena;
+    Device& loser = ownerPoints > guestPoints ? elena : dario;
+    WaitForAWholeMatch();
+
+    const Json claimedWin = Body({{"LEV", 4}, {"OPP_ID", winner.Id()}, {"WON", 1}}, "SCOPA");
+    EXPECT_EQ(loser.Script("events/SCORE", claimedWin)["scriptData"]["currency1"], 0);
+    const Json claimedLoss = Body({{"LEV", 4}, {"OPP_ID", loser.Id()}, {"WON", 0}}, "SCOPA");
+    EXPECT_EQ(winner.Script("events/SCORE", claimedLoss)["scriptData"]["currency1"], 5000);
+}
+
+TEST_F(Results, AMatchThatTheRulesCannotFollowFallsBackToTheFirstReport) {
+    const Cards deck = Shuffled(9);
+    const std::string matchId = HostMatch(anna, bruno, {{"seed", 9}, {"deck", Compact(deck)}});
+    // The owner throws out of turn, a card that the guest holds.
+    const briscola::MatchState dealt = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
+    const Json forged = {{"command", "MM5"}, {"param3", dealt.hands.foe.front().Name()}};
+    anna.Call("match", "submitTurn", {{"matchId", matchId}, {"state", forged}});
+    WaitForAWholeMatch();
+    EXPECT_EQ(bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}}))["scriptData"]["currency1"], 5000);
+    EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 0);
+}
+
+} // namespace
