@@ -205,8 +205,13 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
     EXPECT_EQ(carla.Drain("chat", "INCOMING").size(), 1U);
     EXPECT_EQ(carla.Call("chat", "connect", kChannel)["messages"].size(), 1U);
 
-    // The accepted challenge that never arrived seats nobody.
+    // The accepted challenge that never arrived seats nobody, and the blocker neither sees nor joins his table.
     EXPECT_EQ(anna.Answer("lobby", "create", {{"otherUserCxIds", {bruno.cxId}}})["status"], 403);
+    const std::string table = bruno.Call("lobby", "create", {{"extra", Json::object()}})["lobbyId"];
+    EXPECT_TRUE(anna.player.Script(anna.calls, "events/GET_LOBBIES")["scriptData"]["lobbies"].empty());
+    EXPECT_EQ(carla.player.Script(carla.calls, "events/GET_LOBBIES")["scriptData"]["lobbies"].size(), 1U);
+    EXPECT_EQ(anna.Answer("lobby", "join", {{"lobbyId", table}})["status"], 404);
+    bruno.Call("lobby", "leave", {{"lobbyId", table}});
 
     // Anna stays offline to him, in the watch and in the lists, while others see her.
     const std::vector<Json> brunoSees = bruno.Drain("presence", "INCOMING");
