@@ -77,34 +77,74 @@ QRectF VisibleRect(const QQuickItem& control) {
     return rect.intersected({{}, control.window()->size()});
 }
 
-/// Every control that a tap could reach, in the order in which they are drawn.
+/// The list that scrolls the item, if any.
+QQuickItem* ScrollerAround(const QQuickItem& item) {
+    for (QQuickItem* parent = item.parentItem(); parent; parent = parent->parentItem())
+        if (parent->inherits("QQuickFlickable"))
+            return parent;
+    return nullptr;
+}
+
+/// A live control that its list, which a tap could reach, has scrolled out of sight.
+bool IsScrolledAway(QQuickItem& control) {
+    QQuickItem* scroller = ScrollerAround(control);
+    return scroller && IsLive(control) &&
+           !scroller->mapRectToScene({{}, scroller->size()}).contains(control.mapRectToScene({{}, control.size()})) &&
+           Keyboard::IsReachable(*scroller);
+}
+
+/// Scrolls the list round a control until all of it shows.
+void ScrollIntoView(QQuickItem& control) {
+    constexpr qreal kRoom = 8;
+    QQuickItem* scroller = ScrollerAround(control);
+    auto* content = scroller ? scroller->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return;
+    const QRectF rect = control.mapRectToItem(content, {{}, control.size()});
+    const qreal top = scroller->property("contentY").toReal();
+    qreal y = top;
+    if (rect.top() < top)
+        y = rect.top() - kRoom;
+    else if (rect.bottom() > top + scroller->height())
+        y = rect.bottom() + kRoom - scroller->height();
+    const qreal reach = std::max<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
+    scroller->setProperty("contentY", std::clamp<qreal>(y, 0, reach));
+}
+
+/// Every control that a tap could reach, in the order in which they are drawn; with `scrolledAway`, also those that a
+/// list has scrolled out of sight.
 template <class Keep>
-void Collect(QQuickItem& item, std::vector<QQuickItem*>& found, const Keep& keep) {
+void Collect(QQuickItem& item, std::vector<QQuickItem*>& found, const Keep& keep, bool scrolledAway) {
     if (!item.isVisible() || item.opacity() < kFaintest)
         return;
-    if (IsControl(item) && keep(item) && Keyboard::IsReachable(item))
+    if (IsControl(item) && keep(item) && (Keyboard::IsReachable(item) || (scrolledAway && IsScrolledAway(item))))
         found.push_back(&item);
     auto children = item.childItems();
     std::stable_sort(children.begin(), children.end(), [](auto* left, auto* right) { return left->z() < right->z(); });
     for (QQuickItem* child : children)
-        Collect(*child, found, keep);
+        Collect(*child, found, keep, scrolledAway);
 }
 
 template <class Keep>
-std::vector<QQuickItem*> Controls(QQuickWindow& window, const Keep& keep) {
+std::vector<QQuickItem*> Controls(QQuickWindow& window, const Keep& keep, bool scrolledAway = false) {
     std::vector<QQuickItem*> found;
-    Collect(*window.contentItem(), found, keep);
+    Collect(*window.contentItem(), found, keep, scrolledAway);
     return found;
 }
 
+/// Tab goes through a list too, scrolling it.
 void MoveFocus(QQuickWindow& window, bool forward) {
-    const auto controls = Controls(window, [](const QQuickItem&) { return true; });
+    const auto controls = Controls(
+        window, [](const QQuickItem&) { return true; }, true);
     if (controls.empty())
         return;
     const auto count = static_cast<std::ptrdiff_t>(controls.size());
     const auto at = std::find(controls.begin(), controls.end(), Keyboard::FocusedControl(window)) - controls.begin();
     const std::ptrdiff_t next = at == count ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
-    Keyboard::Focus(*controls[static_cast<std::size_t>(next)]);
+    QQuickItem& control = *controls[static_cast<std::size_t>(next)];
+    if (!Keyboard::IsReachable(control))
+        ScrollIntoView(control);
+    Keyboard::Focus(control);
 }
 
 void Click(QQuickItem& control) {
