@@ -141,10 +141,7 @@ void MoveFocus(QQuickWindow& window, bool forward) {
     const auto count = static_cast<std::ptrdiff_t>(controls.size());
     const auto at = std::find(controls.begin(), controls.end(), Keyboard::FocusedControl(window)) - controls.begin();
     const std::ptrdiff_t next = at == count ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
-    QQuickItem& control = *controls[static_cast<std::size_t>(next)];
-    if (!Keyboard::IsReachable(control))
-        ScrollIntoView(control);
-    Keyboard::Focus(control);
+    Keyboard::Focus(*controls[static_cast<std::size_t>(next)]);
 }
 
 void Click(QQuickItem& control) {
@@ -237,6 +234,8 @@ bool Keyboard::IsReachable(QQuickItem& control) {
 }
 
 void Keyboard::Focus(QQuickItem& control) {
+    if (!IsReachable(control) && IsScrolledAway(control))
+        ScrollIntoView(control);
     // A field hands the focus to its editor.
     if (control.metaObject()->indexOfMethod("takeFocus()") >= 0)
         QMetaObject::invokeMethod(&control, "takeFocus");

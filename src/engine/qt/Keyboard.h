@@ -23,7 +23,7 @@ void PointerPressed(QQuickWindow& window);
 QQuickItem* Receiver(QQuickItem& item, QPointF point);
 /// Whether a tap on some part of the item would reach it: a control itself, anything else within.
 bool IsReachable(QQuickItem& item);
-/// Gives the control the focus ring, or to a field the cursor.
+/// Gives the control the focus ring, or to a field the cursor, scrolling its list to it if need be.
 void Focus(QQuickItem& control);
 /// The control that has the focus ring or the cursor, if it can still be reached.
 QQuickItem* FocusedControl(QQuickWindow& window);
