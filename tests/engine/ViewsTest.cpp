@@ -179,6 +179,14 @@ TEST_F(ViewsTest, TabScrollsAListToTheControlThatItReaches) {
         tester.Key("Tab");
     EXPECT_TRUE(rows[4].HasKeyFocus());
     EXPECT_TRUE(rows[4].IsReachable());
+
+    // The arrows and the page keys scroll it when nothing else takes them.
+    for (int page = 0; page < 3; ++page)
+        tester.Key("Page_Down");
+    EXPECT_TRUE(rows[9].IsReachable());
+    for (int row = 0; row < 12; ++row)
+        tester.Key("Up");
+    EXPECT_TRUE(rows[0].IsReachable());
 }
 
 TEST_F(ViewsTest, AListScrollsToItsRowsAndForgetsClearedOnes) {

@@ -93,6 +93,13 @@ bool IsScrolledAway(QQuickItem& control) {
            Keyboard::IsReachable(*scroller);
 }
 
+/// Moves a list's content by that much, within its bounds.
+void ScrollBy(QQuickItem& scroller, qreal distance) {
+    const qreal reach = std::max<qreal>(0, scroller.property("contentHeight").toReal() - scroller.height());
+    const qreal y = scroller.property("contentY").toReal() + distance;
+    scroller.setProperty("contentY", std::clamp<qreal>(y, 0, reach));
+}
+
 /// Scrolls the list round a control until all of it shows.
 void ScrollIntoView(QQuickItem& control) {
     constexpr qreal kRoom = 8;
@@ -107,8 +114,35 @@ void ScrollIntoView(QQuickItem& control) {
         y = rect.top() - kRoom;
     else if (rect.bottom() > top + scroller->height())
         y = rect.bottom() + kRoom - scroller->height();
-    const qreal reach = std::max<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-    scroller->setProperty("contentY", std::clamp<qreal>(y, 0, reach));
+    ScrollBy(*scroller, y - top);
+}
+
+/// The frontmost list that a tap could reach and that has more to show.
+void FindScroller(QQuickItem& item, QQuickItem*& found) {
+    if (!item.isVisible() || item.opacity() < kFaintest)
+        return;
+    if (item.inherits("QQuickFlickable") && item.property("contentHeight").toReal() > item.height() &&
+        Keyboard::IsReachable(item))
+        found = &item;
+    auto children = item.childItems();
+    std::stable_sort(children.begin(), children.end(), [](auto* left, auto* right) { return left->z() < right->z(); });
+    for (QQuickItem* child : children)
+        FindScroller(*child, found);
+}
+
+/// Up, Down, Page Up and Page Down that nobody took scroll the frontmost list; false for any other key.
+bool Scroll(QQuickWindow& window, int code) {
+    constexpr qreal kStep = 56;
+    const bool page = code == Qt::Key_PageUp || code == Qt::Key_PageDown;
+    if (!page && code != Qt::Key_Up && code != Qt::Key_Down)
+        return false;
+    QQuickItem* scroller = nullptr;
+    FindScroller(*window.contentItem(), scroller);
+    if (scroller) {
+        const qreal step = page ? scroller->height() - kStep : kStep;
+        ScrollBy(*scroller, code == Qt::Key_Up || code == Qt::Key_PageUp ? -step : step);
+    }
+    return true;
 }
 
 /// Every control that a tap could reach, in the order in which they are drawn; with `scrolledAway`, also those that a
@@ -177,7 +211,7 @@ bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
         return false;
     const std::optional<Key> playing = PlayingKey(code);
     if (!playing)
-        return false;
+        return Scroll(window, code);
     // Only the arrows repeat while held.
     if (key.isAutoRepeat() && (*playing == Key::Confirm || Input::DigitOf(*playing) != 0))
         return true;
@@ -193,9 +227,12 @@ bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
             PutRingAway(window);
         return true;
     }
-    if (*playing == Key::Confirm)
+    if (*playing == Key::Confirm) {
         if (QQuickItem* main = MainButton(window))
             Click(*main);
+    } else {
+        Scroll(window, code);
+    }
     return true;
 }
 

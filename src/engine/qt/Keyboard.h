@@ -10,7 +10,8 @@ class QQuickWindow;
 ///
 /// Tab and Shift+Tab move a focus ring over the controls that a tap could reach; Enter or Space presses the control
 /// that has it. Otherwise the digits, the arrows, Enter and Space go to the handlers of `Input::OnKey`, and Enter or
-/// Space that none takes presses the main button that a tap could reach. A text field that is being written in keeps
+/// Space that none takes presses the main button that a tap could reach; Up and Down (and Page Up and Page Down)
+/// scroll the frontmost list that a tap could reach. A text field that is being written in keeps
 /// every key but Tab and the back key.
 namespace engine::Keyboard {
 
