@@ -199,6 +199,35 @@ TEST_F(ViewsTest, KeysPressOnlyWhatATapWouldReach) {
     EXPECT_THAT(log, ElementsAre("main", "main", "3", "plain", "yes", "no"));
 }
 
+TEST_F(ViewsTest, TabScrollsAListToTheControlThatItReaches) {
+    AddView("Sheet").InstantShow();
+    const auto list = View::Named("Sheet")
+                          ->Root()
+                          .Create("engine/Kit/ScrollList.qml", {{"y", 100}, {"width", 300}, {"height", 200}})
+                          .As<List>();
+    std::vector<Button> rows;
+    for (int row = 0; row < 10; ++row)
+        rows.push_back(list.Add("engine/Kit/Button.qml", {{"objectName", "row" + std::to_string(row)}}).As<Button>());
+    tester.Run(0.1);
+    ASSERT_FALSE(rows[9].IsReachable());
+
+    tester.Key("ISO_Left_Tab");
+    EXPECT_TRUE(rows[9].HasKeyFocus()) << "Shift+Tab goes round to the end of the list";
+    EXPECT_FALSE(rows[0].IsReachable());
+    for (int row = 0; row < 5; ++row)
+        tester.Key("Tab");
+    EXPECT_TRUE(rows[4].HasKeyFocus());
+    EXPECT_TRUE(rows[4].IsReachable());
+
+    // The arrows and the page keys scroll it when nothing else takes them.
+    for (int page = 0; page < 3; ++page)
+        tester.Key("Page_Down");
+    EXPECT_TRUE(rows[9].IsReachable());
+    for (int row = 0; row < 12; ++row)
+        tester.Key("Up");
+    EXPECT_TRUE(rows[0].IsReachable());
+}
+
 TEST_F(ViewsTest, AListScrollsToItsRowsAndForgetsClearedOnes) {
     const auto list = AddPart<List>("ScrollList", "list");
     list.SetSize({300, 200});

@@ -142,6 +142,8 @@ bool Tester::Key(std::string_view name) {
         {"Right", Qt::Key_Right},
         {"Up", Qt::Key_Up},
         {"Down", Qt::Key_Down},
+        {"Page_Up", Qt::Key_PageUp},
+        {"Page_Down", Qt::Key_PageDown},
     };
     std::optional<Named> key;
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')

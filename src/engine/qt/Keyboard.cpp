@@ -77,28 +77,99 @@ QRectF VisibleRect(const QQuickItem& control) {
     return rect.intersected({{}, control.window()->size()});
 }
 
-/// Every control that a tap could reach, in the order in which they are drawn.
-template <class Keep>
-void Collect(QQuickItem& item, std::vector<QQuickItem*>& found, const Keep& keep) {
+/// The list that scrolls the item, if any.
+QQuickItem* ScrollerAround(const QQuickItem& item) {
+    for (QQuickItem* parent = item.parentItem(); parent; parent = parent->parentItem())
+        if (parent->inherits("QQuickFlickable"))
+            return parent;
+    return nullptr;
+}
+
+/// A live control that its list, which a tap could reach, has scrolled out of sight.
+bool IsScrolledAway(QQuickItem& control) {
+    QQuickItem* scroller = ScrollerAround(control);
+    return scroller && IsLive(control) &&
+           !scroller->mapRectToScene({{}, scroller->size()}).contains(control.mapRectToScene({{}, control.size()})) &&
+           Keyboard::IsReachable(*scroller);
+}
+
+/// Moves a list's content by that much, within its bounds.
+void ScrollBy(QQuickItem& scroller, qreal distance) {
+    const qreal reach = std::max<qreal>(0, scroller.property("contentHeight").toReal() - scroller.height());
+    const qreal y = scroller.property("contentY").toReal() + distance;
+    scroller.setProperty("contentY", std::clamp<qreal>(y, 0, reach));
+}
+
+/// Scrolls the list round a control until all of it shows.
+void ScrollIntoView(QQuickItem& control) {
+    constexpr qreal kRoom = 8;
+    QQuickItem* scroller = ScrollerAround(control);
+    auto* content = scroller ? scroller->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return;
+    const QRectF rect = control.mapRectToItem(content, {{}, control.size()});
+    const qreal top = scroller->property("contentY").toReal();
+    qreal y = top;
+    if (rect.top() < top)
+        y = rect.top() - kRoom;
+    else if (rect.bottom() > top + scroller->height())
+        y = rect.bottom() + kRoom - scroller->height();
+    ScrollBy(*scroller, y - top);
+}
+
+/// The frontmost list that a tap could reach and that has more to show.
+void FindScroller(QQuickItem& item, QQuickItem*& found) {
     if (!item.isVisible() || item.opacity() < kFaintest)
         return;
-    if (IsControl(item) && keep(item) && Keyboard::IsReachable(item))
+    if (item.inherits("QQuickFlickable") && item.property("contentHeight").toReal() > item.height() &&
+        Keyboard::IsReachable(item))
+        found = &item;
+    auto children = item.childItems();
+    std::stable_sort(children.begin(), children.end(), [](auto* left, auto* right) { return left->z() < right->z(); });
+    for (QQuickItem* child : children)
+        FindScroller(*child, found);
+}
+
+/// Up, Down, Page Up and Page Down that nobody took scroll the frontmost list; false for any other key.
+bool Scroll(QQuickWindow& window, int code) {
+    constexpr qreal kStep = 56;
+    const bool page = code == Qt::Key_PageUp || code == Qt::Key_PageDown;
+    if (!page && code != Qt::Key_Up && code != Qt::Key_Down)
+        return false;
+    QQuickItem* scroller = nullptr;
+    FindScroller(*window.contentItem(), scroller);
+    if (scroller) {
+        const qreal step = page ? scroller->height() - kStep : kStep;
+        ScrollBy(*scroller, code == Qt::Key_Up || code == Qt::Key_PageUp ? -step : step);
+    }
+    return true;
+}
+
+/// Every control that a tap could reach, in the order in which they are drawn; with `scrolledAway`, also those that a
+/// list has scrolled out of sight.
+template <class Keep>
+void Collect(QQuickItem& item, std::vector<QQuickItem*>& found, const Keep& keep, bool scrolledAway) {
+    if (!item.isVisible() || item.opacity() < kFaintest)
+        return;
+    if (IsControl(item) && keep(item) && (Keyboard::IsReachable(item) || (scrolledAway && IsScrolledAway(item))))
         found.push_back(&item);
     auto children = item.childItems();
     std::stable_sort(children.begin(), children.end(), [](auto* left, auto* right) { return left->z() < right->z(); });
     for (QQuickItem* child : children)
-        Collect(*child, found, keep);
+        Collect(*child, found, keep, scrolledAway);
 }
 
 template <class Keep>
-std::vector<QQuickItem*> Controls(QQuickWindow& window, const Keep& keep) {
+std::vector<QQuickItem*> Controls(QQuickWindow& window, const Keep& keep, bool scrolledAway = false) {
     std::vector<QQuickItem*> found;
-    Collect(*window.contentItem(), found, keep);
+    Collect(*window.contentItem(), found, keep, scrolledAway);
     return found;
 }
 
+/// Tab goes through a list too, scrolling it.
 void MoveFocus(QQuickWindow& window, bool forward) {
-    const auto controls = Controls(window, [](const QQuickItem&) { return true; });
+    const auto controls = Controls(
+        window, [](const QQuickItem&) { return true; }, true);
     if (controls.empty())
         return;
     const auto count = static_cast<std::ptrdiff_t>(controls.size());
@@ -140,7 +211,7 @@ bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
         return false;
     const std::optional<Key> playing = PlayingKey(code);
     if (!playing)
-        return false;
+        return Scroll(window, code);
     // Only the arrows repeat while held.
     if (key.isAutoRepeat() && (*playing == Key::Confirm || Input::DigitOf(*playing) != 0))
         return true;
@@ -156,9 +227,12 @@ bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
             PutRingAway(window);
         return true;
     }
-    if (*playing == Key::Confirm)
+    if (*playing == Key::Confirm) {
         if (QQuickItem* main = MainButton(window))
             Click(*main);
+    } else {
+        Scroll(window, code);
+    }
     return true;
 }
 
@@ -197,6 +271,8 @@ bool Keyboard::IsReachable(QQuickItem& control) {
 }
 
 void Keyboard::Focus(QQuickItem& control) {
+    if (!IsReachable(control) && IsScrolledAway(control))
+        ScrollIntoView(control);
     // A field hands the focus to its editor.
     if (control.metaObject()->indexOfMethod("takeFocus()") >= 0)
         QMetaObject::invokeMethod(&control, "takeFocus");

@@ -80,7 +80,7 @@ public:
     /// Whether a tap on some part of it would land, past whatever covers it: on a control itself, on anything else
     /// within.
     bool IsReachable() const;
-    /// Gives this control the keyboard's focus ring.
+    /// Gives this control the keyboard's focus ring, scrolling its list to it if need be.
     void TakeKeyFocus() const;
     bool HasKeyFocus() const;
 
