@@ -6,10 +6,12 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "server/Server.h"
+#include "server/store/Database.h"
 
 namespace {
 
 using platform::CloudTransport;
+using platform::SaveProblem;
 
 class HandlerSink : public server::EventSink {
 public:
@@ -59,32 +61,59 @@ private:
 
 class EmbeddedTransport : public CloudTransport {
 public:
-    explicit EmbeddedTransport(std::unique_ptr<server::Server> server) : server_(std::move(server)) {}
+    EmbeddedTransport(std::unique_ptr<server::Server> server, std::function<void(SaveProblem)> onFailure)
+        : server_(std::move(server)), onFailure_(std::move(onFailure)) {}
 
     void Post(const std::string& accessToken, const std::string& call, AnswerHandler onAnswer) override {
-        if (!server_)
+        if (!Usable())
             return onAnswer(std::nullopt);
         // With one player, nothing that grows old matters until that player's next call.
         server_->Sweep();
-        server_->Call(accessToken, call, std::move(onAnswer));
+        server_->Call(accessToken, call, [this, onAnswer = std::move(onAnswer)](std::string answer) {
+            if (!server::ReportsDamagedRecord(answer))
+                return onAnswer(std::move(answer));
+            hasDamagedRecord_ = true;
+            onAnswer(std::nullopt);
+        });
         server_->Flush();
+        if (hasDamagedRecord_ && !std::exchange(isReported_, true)) {
+            engine::Console::Error("The backend inside the app stops: a record in its database is damaged");
+            if (onFailure_)
+                onFailure_(SaveProblem::DamagedRecord);
+        }
     }
 
     std::unique_ptr<Stream> OpenEvents(const std::string& accessToken, EventHandlers handlers) override {
-        return std::make_unique<EmbeddedStream>(server_.get(), accessToken, std::move(handlers));
+        return std::make_unique<EmbeddedStream>(Usable() ? server_.get() : nullptr, accessToken, std::move(handlers));
     }
 
     void Download(const std::string& path, AnswerHandler onAnswer) override {
-        const auto file = server_ ? server_->FindFile(path) : std::nullopt;
+        const auto file = Usable() ? server_->FindFile(path) : std::nullopt;
         onAnswer(file ? engine::Files::Read(*file) : std::nullopt);
     }
 
 private:
+    /// A server that has met a damaged record goes on only for the channels that are open, and writes nothing more.
+    bool Usable() const { return server_ && !hasDamagedRecord_; }
+
     std::unique_ptr<server::Server> server_;
+    std::function<void(SaveProblem)> onFailure_;
+    bool hasDamagedRecord_ = false;
+    bool isReported_ = false;
 };
 
-std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFolder,
-                                            const std::string& configJson) try {
+SaveProblem ProblemOf(server::UnusableDatabase::Reason reason) {
+    using enum server::UnusableDatabase::Reason;
+    switch (reason) {
+    case Damaged: return SaveProblem::Damaged;
+    case Newer: return SaveProblem::Newer;
+    case InUse: return SaveProblem::InUse;
+    default: return SaveProblem::Unopenable;
+    }
+}
+
+std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFolder, const std::string& configJson,
+                                            const std::function<void(SaveProblem)>& onFailure) try {
     return std::make_unique<server::Server>(
         server::Options{.dataFolder = dataFolder,
                         .shareFolder = engine::Resources::Folder(),
@@ -92,8 +121,15 @@ std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFol
                         .sandbox = true,
                         .clock = engine::Time::UtcNow,
                         .random = [](int bound) { return engine::Random::Range(0, bound); }});
+} catch (const server::UnusableDatabase& problem) {
+    engine::Console::Error(problem.what());
+    if (onFailure)
+        onFailure(ProblemOf(problem.reason));
+    return nullptr;
 } catch (const std::exception& problem) {
     engine::Console::Error(problem.what());
+    if (onFailure)
+        onFailure(SaveProblem::Unopenable);
     return nullptr;
 }
 
@@ -101,9 +137,7 @@ std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFol
 
 std::unique_ptr<CloudTransport> MakeEmbeddedTransport(const std::filesystem::path& dataFolder,
                                                       const std::string& configJson,
-                                                      const std::function<void()>& onFailure) {
-    auto server = StartServer(dataFolder, configJson);
-    if (!server && onFailure)
-        onFailure();
-    return std::make_unique<EmbeddedTransport>(std::move(server));
+                                                      const std::function<void(SaveProblem)>& onFailure) {
+    auto server = StartServer(dataFolder, configJson, onFailure);
+    return std::make_unique<EmbeddedTransport>(std::move(server), onFailure);
 }

@@ -5,10 +5,11 @@
 #include <filesystem>
 
 /// The backend inside the app: no port, the engine's clock and randomness, and test sign-ins and receipts accepted. It
-/// keeps "server.db" and "outbox" in the data folder. When it cannot start, for example on a damaged database, it says
-/// why on the console, calls `onFailure` and from then on behaves as a server that cannot be reached.
+/// keeps "server.db" and "outbox" in the data folder. When it cannot start, for example on a damaged database, or later
+/// finds a record that it cannot read, it says why on the console, calls `onFailure` and from then on behaves as a
+/// server that cannot be reached, so that the file stays as it is.
 ///
 /// `configJson` is a merge patch on the built-in configuration.
-std::unique_ptr<platform::CloudTransport> MakeEmbeddedTransport(const std::filesystem::path& dataFolder,
-                                                                const std::string& configJson = {},
-                                                                const std::function<void()>& onFailure = {});
+std::unique_ptr<platform::CloudTransport>
+MakeEmbeddedTransport(const std::filesystem::path& dataFolder, const std::string& configJson = {},
+                      const std::function<void(platform::SaveProblem)>& onFailure = {});

@@ -20,11 +20,11 @@ std::string InternalErrorAnswer() {
 
 /// Tells the operator of a run of failures, such as a full disk, without a line for every call: the first failure, a
 /// count of the others once a minute while they go on, and the count again once the calls go through.
-class FailureLog {
+class OperatorLog {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    FailureLog(std::function<void(const std::string&)> write, Clock clock)
+    OperatorLog(std::function<void(const std::string&)> write, Clock clock)
         : write_(std::move(write)), clock_(std::move(clock)) {}
 
     void Failed(const std::string& problem) {
@@ -41,13 +41,13 @@ public:
         }
     }
 
-    /// A call has gone through.
+    /// A call has written again.
     void Cleared() {
         if (std::exchange(failing_, false))
             Write(fmt::format("{} more failures since, and now the calls go through again", std::exchange(more_, 0)));
     }
 
-private:
+    /// A line of its own, outside any run.
     void Write(const std::string& text) const {
         const std::string line = "server: " + text;
         if (write_)
@@ -56,6 +56,7 @@ private:
             fmt::print(stderr, "{}\n", line);
     }
 
+private:
     std::function<void(const std::string&)> write_;
     Clock clock_;
     bool failing_ = false;
@@ -70,11 +71,20 @@ class Server::Core {
 public:
     explicit Core(Options options)
         : world(std::move(options)),
-          failures_(world.options.log, world.options.clock ? world.options.clock : std::chrono::system_clock::now) {}
+          log_(world.options.log, world.options.clock ? world.options.clock : std::chrono::system_clock::now) {}
 
     void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer) {
         std::string answer;
-        if (!Try([&] { answer = Dispatch(world, accessToken, call); }))
+        const auto dispatch = [&] {
+            try {
+                answer = Dispatch(world, accessToken, call);
+            } catch (const DamagedRecord& damage) {
+                // Not a fault of the machine, and no use trying again: the operator must mend or restore the record.
+                log_.Write(damage.what());
+                answer = ErrorAnswer(CallError(error::kDamagedRecord, "A stored record is damaged"));
+            }
+        };
+        if (!Try(dispatch))
             answer = InternalErrorAnswer();
         waiting_.push_back({std::move(answer), std::move(onAnswer)});
     }
@@ -86,7 +96,7 @@ public:
         if (!committed)
             Abandon();
         if (!std::exchange(failedSinceFlush_, false) && committed && wrote)
-            failures_.Cleared();
+            log_.Cleared();
         world.events.Release();
         for (Waiting& call : std::exchange(waiting_, {}))
             call.onAnswer(std::move(call.answer));
@@ -146,12 +156,12 @@ private:
 
     void Report(std::string_view what, std::string_view problem) {
         failedSinceFlush_ = true;
-        failures_.Failed(fmt::format("{}: {}", what, problem));
+        log_.Failed(fmt::format("{}: {}", what, problem));
     }
 
     std::vector<Waiting> waiting_;
     bool begun_ = false;
-    FailureLog failures_;
+    OperatorLog log_;
     bool failedSinceFlush_ = false;
     std::int64_t changesAtBegin_ = 0;
 };

@@ -69,4 +69,7 @@ private:
 /// The answer to a call whose bearer token is unknown.
 std::string LoginLostAnswer();
 
+/// Whether an answer says that a record in the database cannot be read.
+bool ReportsDamagedRecord(std::string_view answer);
+
 } // namespace server

@@ -2,6 +2,7 @@
 #include "support/Mutator.h"
 #include "support/Soak.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -139,6 +140,38 @@ TEST_F(Damage, ADamagedDatabaseIsReportedAndLeftInPlace) {
         player.Do("go match");
         player.Quit();
         EXPECT_TRUE(Read(database) == damaged);
+    }
+    ExpectPlayableWith({});
+}
+
+TEST_F(Damage, ASoundDatabaseIsNeverCalledDamagedAndADamagedRecordIsNamedForWhatItIs) {
+    const struct {
+        const char* change;
+        const char* report;
+        const char* notReported;
+    } cases[] = {
+        {"UPDATE players SET profile = '{\"frame\": 7}'", "Part of the file with your progress is damaged",
+         "The connection has dropped"},
+        {"PRAGMA user_version = 99", "saved by a newer version of the game", "Damaged"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.change);
+        player.Quit();
+        Replace(player.Folder(), sound);
+        SQLite::Database(database.string(), SQLite::OPEN_READWRITE).exec(each.change);
+        const std::string changed = Read(database);
+        player.Relaunch();
+        player.Await("the report", [&] {
+            if (player.CanTap("ConsentNotice/agree"))
+                player.Do("tap ConsentNotice/agree");
+            return player.Shows("server.db");
+        });
+        EXPECT_TRUE(player.Shows(each.report));
+        EXPECT_FALSE(player.Shows(each.notReported));
+        player.Do("go home");
+        player.Do("go match");
+        player.Quit();
+        EXPECT_TRUE(Read(database) == changed);
     }
     ExpectPlayableWith({});
 }

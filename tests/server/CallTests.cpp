@@ -1,5 +1,6 @@
 #include "server/ServerTest.h"
 #include "server/config/Config.h"
+#include "server/store/Database.h"
 
 #include <gmock/gmock.h>
 
@@ -126,16 +127,61 @@ TEST_F(Calls, SecretsAreStoredOnlyAsHashes) {
     EXPECT_EQ(stored.find(anna.token), std::string::npos);
 }
 
-TEST_F(Calls, ADatabaseThatIsInUseOrDamagedIsRefusedAndLeftAsItIs) {
-    EXPECT_THROW(server::Server({.dataFolder = folder.Path()}), std::runtime_error);
+using Reason = server::UnusableDatabase::Reason;
+
+/// Why the database in the folder cannot be used, if it cannot.
+std::optional<Reason> WhyUnusable(const std::function<void()>& open) {
+    try {
+        open();
+    } catch (const server::UnusableDatabase& problem) {
+        return problem.reason;
+    }
+    return std::nullopt;
+}
+
+TEST_F(Calls, ADatabaseThatIsInUseDamagedOrNewerIsRefusedForWhatItIsAndLeftAsItIs) {
+    EXPECT_EQ(WhyUnusable([&] { server::Server({.dataFolder = folder.Path()}); }), Reason::InUse);
     server.reset();
+    server::Database(folder.Path()).Run("PRAGMA user_version = 999");
     const auto file = folder.Path() / "server.db";
-    const std::string sound = Contents(file);
-    for (const std::string& damaged : {std::string(), std::string(9000, 'j'), sound.substr(0, sound.size() / 2)}) {
+    const std::string newer = Contents(file);
+    EXPECT_EQ(WhyUnusable([&] { Restart(); }), Reason::Newer);
+    EXPECT_EQ(Contents(file), newer);
+
+    for (const std::string& damaged : {std::string(), std::string(9000, 'j'), newer.substr(0, newer.size() / 2)}) {
         std::ofstream(file, std::ios::binary) << damaged;
-        EXPECT_THROW(Restart(), std::runtime_error) << damaged.size();
+        EXPECT_EQ(WhyUnusable([&] { Restart(); }), Reason::Damaged) << damaged.size();
         EXPECT_EQ(Contents(file), damaged);
     }
+}
+
+TEST_F(Calls, ADamagedRecordInASoundDatabaseIsNamedAndLeftAsItIs) {
+    Device anna(*this, "anna");
+    Device bice(*this, "bice");
+    anna.Score();
+    const auto answerOnceDamaged = [&](Device& player, server::Database::Sql damage, const Json& body) {
+        server.reset();
+        server::Database(folder.Path()).Run(damage, {player.id});
+        Restart();
+        logged.clear();
+        return player.Call("script/run", body);
+    };
+    const Json details = {{"name", "ootb/AccountDetailsRequest"}, {"body", {{"scriptData", {{"version", "415"}}}}}};
+    const Json score = {{"name", "events/SCORE"}, {"body", Device::ScoreBody()}};
+
+    const Json lostProgress =
+        answerOnceDamaged(anna, "UPDATE progress SET state = '{\"experience\": [' WHERE player = ?", score);
+    EXPECT_EQ(lostProgress["status"], 500);
+    EXPECT_EQ(lostProgress["reason_code"], 50002);
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("BRISCOLA progress of player " + anna.id)));
+
+    const Json lostProfile =
+        answerOnceDamaged(bice, "UPDATE players SET profile = '{\"frame\": 7}' WHERE id = ?", details);
+    EXPECT_EQ(lostProfile["reason_code"], 50002);
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("profile of player " + bice.id)));
+    server.reset();
+    EXPECT_EQ(server::Database(folder.Path()).First("SELECT profile FROM players WHERE id = ?", {bice.id})->Text(0),
+              "{\"frame\": 7}");
 }
 
 TEST_F(Calls, EveryAddressThatTheServerGivesOutIsAnInstalledFileAndNothingElseIsServed) {

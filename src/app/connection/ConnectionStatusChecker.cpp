@@ -10,6 +10,7 @@
 #include "engine/views/Popup.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
+#include "foundation/text/Lang.h"
 #include "platform/cloud/CloudClient.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/PopupTimerLabel.h"
@@ -18,6 +19,18 @@ namespace {
 
 /// A button that no popup here has: choosing it only closes the popup.
 constexpr int kNoButton = 2;
+
+/// The title and the message that name a problem for what it is.
+std::pair<const char*, const char*> DatabaseTexts(platform::SaveProblem problem) {
+    using platform::SaveProblem;
+    switch (problem) {
+    case SaveProblem::DamagedRecord: return {"Popup_DatabaseUnreadable_Title", "Popup_DatabaseDamagedRecord_Message"};
+    case SaveProblem::Newer: return {"Popup_DatabaseNewer_Title", "Popup_DatabaseNewer_Message"};
+    case SaveProblem::InUse: return {"Popup_DatabaseInUse_Title", "Popup_DatabaseInUse_Message"};
+    case SaveProblem::Unopenable: return {"Popup_DatabaseUnopenable_Title", "Popup_DatabaseUnopenable_Message"};
+    default: return {"Popup_DatabaseUnreadable_Title", "Popup_DatabaseUnreadable_Message"};
+    }
+}
 
 bool IsBackendOffline() {
     const BackendManager* backend = BackendManager::Current();
@@ -101,10 +114,13 @@ void ConnectionStatusChecker::ShowOfflinePopup() {
 
 /// Trying again would not help. Without an account there is no offline game either, and so nothing to stay for.
 void ConnectionStatusChecker::ShowDatabasePopup() {
-    const std::string file = "\n\n" + engine::Markup::Escape(unreadableDatabase);
-    uiPopup_ = GlobalsManager::Settings().AuthType.empty()
-                   ? PopupManager::Instance().Show("DatabaseUnreadableNoAccount", file, {engine::Application::Quit})
-                   : PopupManager::Instance().Show("DatabaseUnreadable", file, {});
+    const auto [title, message] = DatabaseTexts(databaseProblem);
+    const bool hasAccount = !GlobalsManager::Settings().AuthType.empty();
+    const PopupData popup(PopupSystem::Type::Singlebutton, Lang::_L(title),
+                          Lang::_L(message) + "\n\n" + engine::Markup::Escape(unreadableDatabase),
+                          {Lang::_L(hasAccount ? "Popup_offline_Play_offline" : "CLOSE")});
+    uiPopup_ =
+        PopupManager::Instance().Show(popup, hasAccount ? PopupActions{} : PopupActions{engine::Application::Quit});
 }
 
 void ConnectionStatusChecker::Retry() {

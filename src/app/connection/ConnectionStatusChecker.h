@@ -3,6 +3,7 @@
 #include "backend/contract/links/PopupLinks.h"
 #include "foundation/events/ConnectionEvents.h"
 #include "foundation/events/Subscribed.h"
+#include "platform/cloud/CloudTransport.h"
 
 namespace engine {
 class Popup;
@@ -19,8 +20,9 @@ public:
     static constexpr float kHeartbeat = 2;
     static constexpr float kRetrySeconds = 30;
 
-    /// The file on which the backend inside the app could not start. When set, it is reported in place of an outage.
+    /// The file that the backend inside the app cannot use, and why. When set, it is reported in place of an outage.
     static inline std::string unreadableDatabase;
+    static inline platform::SaveProblem databaseProblem = platform::SaveProblem::Damaged;
 
     /// Whether the device had a network when last looked at.
     bool IsConnected() const { return isConnected_; }

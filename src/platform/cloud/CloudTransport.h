@@ -7,6 +7,15 @@
 
 namespace platform {
 
+/// Why the backend inside the app cannot use the file with the player's progress.
+enum class SaveProblem {
+    Damaged,       ///< The file as a whole.
+    DamagedRecord, ///< One of the records in a sound file.
+    Newer,         ///< A newer version of the game wrote it.
+    InUse,         ///< Another program holds it.
+    Unopenable,    ///< Anything else, such as a folder that cannot be written to.
+};
+
 /// Carries texts to the backend and back, without reading them. Handlers run on the main thread, possibly before
 /// the function that was given them returns.
 class CloudTransport {

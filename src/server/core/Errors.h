@@ -22,12 +22,19 @@ inline constexpr ErrorCode kStaleCall{409, 40901};
 inline constexpr ErrorCode kWrongMoment{409, 40902};
 inline constexpr ErrorCode kTooMany{429, 42901};
 inline constexpr ErrorCode kInternal{500, 50001};
+/// A record that the database holds cannot be read; the database itself is sound.
+inline constexpr ErrorCode kDamagedRecord{500, 50002};
 } // namespace error
 
 /// Ends a call with an error status and undoes its changes.
 struct CallError : std::runtime_error {
     CallError(ErrorCode errorCode, const std::string& message) : std::runtime_error(message), code(errorCode) {}
     ErrorCode code;
+};
+
+/// A stored record that cannot be read. It ends the call, whatever the call, with `error::kDamagedRecord`.
+struct DamagedRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 /// Ends a script with "error" in its response and undoes its changes. The message is a word such as "TABLE_LOCKED".

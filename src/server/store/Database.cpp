@@ -24,10 +24,12 @@ public:
         fs::create_directories(folder);
         descriptor_ = ::open((folder / "server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (descriptor_ < 0)
-            throw std::runtime_error(fmt::format("Cannot write to {}", folder.string()));
+            throw UnusableDatabase(UnusableDatabase::Reason::Unopenable,
+                                   fmt::format("Cannot write to {}", folder.string()));
         if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
             ::close(descriptor_);
-            throw std::runtime_error(fmt::format("Another server is using {}", folder.string()));
+            throw UnusableDatabase(UnusableDatabase::Reason::InUse,
+                                   fmt::format("Another server is using {}", folder.string()));
         }
     }
     FolderLock(const FolderLock&) = delete;
@@ -65,12 +67,14 @@ void Create(const fs::path& file) {
     fs::rename(draft, file);
 }
 
+using enum UnusableDatabase::Reason;
+
 void Check(SQLite::Database& database) {
     const int version = SchemaVersion(database);
     if (version <= 0 || database.execAndGet("PRAGMA quick_check").getString() != "ok")
-        throw std::runtime_error("it is damaged");
+        throw UnusableDatabase(Damaged, "it is damaged");
     if (static_cast<std::size_t>(version) > SchemaSteps().size())
-        throw std::runtime_error("a newer version wrote it");
+        throw UnusableDatabase(Newer, "a newer version wrote it");
 }
 
 SQLite::Database Open(const fs::path& file) try {
@@ -78,15 +82,23 @@ SQLite::Database Open(const fs::path& file) try {
         Create(file);
     // SQLite would take an empty file for a new database, and discard the log beside it.
     if (fs::file_size(file) == 0)
-        throw std::runtime_error("it is damaged");
+        throw UnusableDatabase(Damaged, "it is damaged");
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
     Check(database);
     database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
                   "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32768");
     Upgrade(database);
     return database;
+} catch (const UnusableDatabase& problem) {
+    throw UnusableDatabase(problem.reason,
+                           fmt::format("Cannot use the database {}: {}", file.string(), problem.what()));
+} catch (const SQLite::Exception& problem) {
+    // SQLite refuses a file that is not a database at all.
+    const bool isDamaged = problem.getErrorCode() == SQLITE_NOTADB || problem.getErrorCode() == SQLITE_CORRUPT;
+    throw UnusableDatabase(isDamaged ? Damaged : Unopenable,
+                           fmt::format("Cannot use the database {}: {}", file.string(), problem.what()));
 } catch (const std::exception& problem) {
-    throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), problem.what()));
+    throw UnusableDatabase(Unopenable, fmt::format("Cannot use the database {}: {}", file.string(), problem.what()));
 }
 
 Row ReadRow(const SQLite::Statement& statement) {

@@ -26,6 +26,14 @@ private:
 };
 
 /// The SQLite file. A statement is a string literal, prepared once; everything else reaches it as a parameter.
+/// Why a database cannot be opened; the file is left as it is.
+struct UnusableDatabase : std::runtime_error {
+    enum class Reason { Damaged, Newer, InUse, Unopenable };
+
+    UnusableDatabase(Reason why, const std::string& message) : std::runtime_error(message), reason(why) {}
+    Reason reason;
+};
+
 class Database {
 public:
     /// A literal: nothing that was put together at run time converts to it.
@@ -35,8 +43,8 @@ public:
     };
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
 
-    /// Opens the database in the folder, or creates it. Throws, and leaves the file as it is, when it is damaged, was
-    /// written by a newer version or is in use.
+    /// Opens the database in the folder, or creates it. Throws `UnusableDatabase`, and leaves the file as it is, when
+    /// it is damaged, was written by a newer version or is in use.
     explicit Database(const std::filesystem::path& folder);
     ~Database();
 

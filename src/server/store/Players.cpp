@@ -1,10 +1,22 @@
 #include "server/store/Players.h"
 
+#include "server/core/Errors.h"
 #include "server/store/Database.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace server {
+namespace {
+
+template <class Record>
+Record Read(const std::string& stored, std::string_view what, const std::string& id) try {
+    return nlohmann::json::parse(stored).get<Record>();
+} catch (const nlohmann::json::exception& problem) {
+    throw DamagedRecord(fmt::format("The {} of player {} is damaged: {}", what, id, problem.what()));
+}
+
+} // namespace
 
 // A member that a stored record lacks keeps its default, so adding one needs no new schema version.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, avatar, frame, frames, nameChanges, facebookId, email,
@@ -31,7 +43,7 @@ bool PlayerExists(Database& database, const std::string& id) {
 
 Profile LoadProfile(Database& database, const std::string& id) {
     const Row row = database.First("SELECT name, profile FROM players WHERE id = ?", {id}).value();
-    auto profile = nlohmann::json::parse(row.Text(1)).get<Profile>();
+    auto profile = Read<Profile>(row.Text(1), "profile", id);
     profile.name = row.Text(0);
     return profile;
 }
@@ -46,7 +58,7 @@ Progress LoadProgress(Database& database, const std::string& id, Edition edition
         database.First("SELECT level, state FROM progress WHERE player = ? AND edition = ?", {id, Segment(edition)});
     if (!row)
         return {};
-    auto progress = nlohmann::json::parse(row->Text(1)).get<Progress>();
+    auto progress = Read<Progress>(row->Text(1), fmt::format("{} progress", Segment(edition)), id);
     progress.level = row->Int(0);
     return progress;
 }
