@@ -14,8 +14,7 @@ namespace {
 
 class Screen : public ViewBase {
 public:
-    explicit Screen(std::string name, TopBarItemsVisibility topBar = {})
-        : ViewBase(std::move(name), "engine/Kit/View.qml", topBar) {}
+    explicit Screen(TopBarItemsVisibility topBar = {}) : ViewBase("engine/Kit/View.qml", topBar) {}
 
     void EnterScreen() override {
         ViewBase::EnterScreen();
@@ -37,8 +36,8 @@ using ViewsTest = UiTest;
 TEST_F(ViewsTest, TheFlowRunsAScreensHooksAndAnOverlayGivesItsTopBarBack) {
     Edition::SetCurrent(Edition(Edition::Game::Scopa));
     Spawn<TopBar>("TopBar");
-    auto& match = Spawn<Screen>("Match", "Match", TopBarItemsVisibility{.ShowBack = true});
-    Spawn<Screen>("Other", "Other", TopBarItemsVisibility{.FunctionButton = TopBar::FunctionButton::Close});
+    auto& match = Spawn<Screen>("Match", TopBarItemsVisibility{.ShowBack = true});
+    Spawn<Screen>("Other", TopBarItemsVisibility{.FunctionButton = TopBar::FunctionButton::Close});
     engine::Flow::Define({{"Match", ""}, {"Other", ""}},
                          {{"Match", {"UI", "Overlay"}, "Other", true}, {"Match", {"UI", "Page"}, "Other"}});
 
@@ -54,8 +53,8 @@ TEST_F(ViewsTest, TheFlowRunsAScreensHooksAndAnOverlayGivesItsTopBarBack) {
 }
 
 TEST_F(ViewsTest, LookupsPreferAnOpenScreenAndShareOneModel) {
-    auto& hidden = Spawn<Screen>("Hidden", "Hidden");
-    auto& open = Spawn<Screen>("Open", "Open");
+    auto& hidden = Spawn<Screen>("Hidden");
+    auto& open = Spawn<Screen>("Open");
     open.View().Show();
 
     EXPECT_EQ(UIViewExtensions::GetView<Screen>(), &open);
@@ -70,7 +69,7 @@ TEST_F(ViewsTest, LookupsPreferAnOpenScreenAndShareOneModel) {
 }
 
 TEST_F(ViewsTest, ButtonsComeBackAsTheyWereAndAListIsFilledOnce) {
-    auto& screen = Spawn<Screen>("Screen", "Screen");
+    auto& screen = Spawn<Screen>("Screen");
     const auto on = screen.Root().Create("engine/Kit/Button.qml").As<engine::Button>();
     const auto off = screen.Root().Create("engine/Kit/Button.qml", {{"interactable", false}}).As<engine::Button>();
     screen.SetButtonsEnabled(false);
@@ -97,7 +96,7 @@ TEST_F(ViewsTest, TheBootstrapReportsEachViewOnceAndSkipsABrokenOne) {
     };
     const engine::Console::Capture console;
     auto& canvas = engine::Scene::Create("Canvas");
-    const std::vector views{ViewTemplate::Of<Screen>("A", "A"), ViewTemplate(), ViewTemplate::Of<Screen>("B", "B")};
+    const std::vector views{ViewTemplate::Of<Screen>("A"), ViewTemplate(), ViewTemplate::Of<Screen>("B")};
     Spawn<ViewBootstrap>("Step", canvas, ViewTemplate::Of<Splash>("Splash"), views).Init();
     tester.Run(1);
 
@@ -109,7 +108,7 @@ TEST_F(ViewsTest, TheBootstrapReportsEachViewOnceAndSkipsABrokenOne) {
 
 TEST_F(ViewsTest, AVisibilityHandlerSparesItsOwnViewUnlessAsked) {
     using Visibility = ViewVisibilityHandler::Visibility;
-    auto& other = Spawn<Screen>("Other", "Other");
+    auto& other = Spawn<Screen>("Other");
     auto& handler = host.Object().Add<ViewVisibilityHandler>(std::vector<ViewVisibilityHandler::View>{
         {{}, "Host", Visibility::Hide}, {{}, "Gone", Visibility::Show}, {{}, "Other", Visibility::InstantShow}});
 
@@ -125,7 +124,7 @@ TEST_F(ViewsTest, AShadowExistsOnlyWhileItsViewIsOpen) {
         using Screen::Screen;
         void AwakeScreen() override { Add<ShadowPreset>(Root(), Shadow::Look()).Cast(); }
     };
-    auto& screen = Spawn<Shaded>("Shaded", "Shaded");
+    auto& screen = Spawn<Shaded>("Shaded");
     const auto shadowsAfterAWhile = [&] {
         tester.Run(0.5);
         return screen.Object().GetAllInChildren<Shadow>().size();

@@ -14,8 +14,7 @@ constexpr float kCharacterDelay = 0.01F;
 
 } // namespace
 
-OnboardingScreen::OnboardingScreen()
-    : ViewBase("Onboarding", "app/onboarding/OnboardingScreen.qml", TopBarItemsVisibility()) {}
+OnboardingScreen::OnboardingScreen() : ViewBase("app/onboarding/OnboardingScreen.qml", TopBarItemsVisibility()) {}
 
 void OnboardingScreen::AwakeScreen() {
     onboardingMessage_ = Add<TextTypewriter>(Find<engine::Label>("message"));

@@ -48,7 +48,7 @@ void ReportFailure(const std::string& logLine, std::string_view messageKey = "")
 } // namespace
 
 ProfileInitialisationScreen::ProfileInitialisationScreen()
-    : Subscribed(kName, "app/onboarding/ProfileInitialisationScreen.qml", TopBarItemsVisibility()) {}
+    : Subscribed("app/onboarding/ProfileInitialisationScreen.qml", TopBarItemsVisibility()) {}
 
 void ProfileInitialisationScreen::AwakeScreen() {
     OnClick("nextAvatar", [this] { CycleAvatars(true); });

@@ -7,7 +7,7 @@
 #include "ui/popups/PopupManager.h"
 
 TermsOfServiceScreen::TermsOfServiceScreen()
-    : ViewBase("TermsOfService", "app/onboarding/TermsOfServiceScreen.qml", TopBarItemsVisibility()) {}
+    : ViewBase("app/onboarding/TermsOfServiceScreen.qml", TopBarItemsVisibility()) {}
 
 void TermsOfServiceScreen::AwakeScreen() {
     Find<engine::Label>("greeting").SetKey("Terms_Greeting_" + Edition::Current().Segment());

@@ -23,8 +23,7 @@ void FillChest() {
 
 } // namespace
 
-TransitionScreen::TransitionScreen()
-    : ViewBase("Transition", "app/onboarding/TransitionScreen.qml", TopBarItemsVisibility()) {}
+TransitionScreen::TransitionScreen() : ViewBase("app/onboarding/TransitionScreen.qml", TopBarItemsVisibility()) {}
 
 void TransitionScreen::AwakeScreen() {
     OnClick("continue", [this] { Continue(); });

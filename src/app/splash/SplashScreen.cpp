@@ -33,7 +33,7 @@ void GoTo(const char* signal) {
 
 } // namespace
 
-SplashScreen::SplashScreen() : Subscribed(kName, "app/splash/SplashScreen.qml", TopBarItemsVisibility()) {}
+SplashScreen::SplashScreen() : Subscribed("app/splash/SplashScreen.qml", TopBarItemsVisibility()) {}
 
 void SplashScreen::AwakeScreen() {
     hadAccount_ = !GlobalsManager::Settings().AuthType.empty();

@@ -7,7 +7,7 @@
 
 class TournamentScreen : public ViewBase {
 public:
-    TournamentScreen() : ViewBase("Tournament", "multiplayer/legacy/TournamentScreen.qml") {}
+    TournamentScreen() : ViewBase("multiplayer/legacy/TournamentScreen.qml") {}
 };
 
 /// One row of a tournament's ranking.

@@ -13,12 +13,11 @@
 #include "ui/timers/PopupTimer.h"
 
 MultiplayerScreen::MultiplayerScreen()
-    : ViewBase(kName, "multiplayer/lobby/MultiplayerScreen.qml",
-               {.ShowBack = true,
-                .ShowCoins = true,
-                .ShowGems = true,
-                .ShowBackground = true,
-                .FunctionButton = TopBarFunctionButton::Menu}) {}
+    : ViewBase("multiplayer/lobby/MultiplayerScreen.qml", {.ShowBack = true,
+                                                           .ShowCoins = true,
+                                                           .ShowGems = true,
+                                                           .ShowBackground = true,
+                                                           .FunctionButton = TopBarFunctionButton::Menu}) {}
 
 void MultiplayerScreen::SetupGameSegmentBriscola() {
     Find("rules").SetVisible(false);

@@ -45,7 +45,7 @@ void Credit(int coins) {
 } // namespace
 
 LuckyBonusScreen::LuckyBonusScreen()
-    : Subscribed("LuckyBonus", "rewards/bonuswheel/LuckyBonusScreen.qml",
+    : Subscribed("rewards/bonuswheel/LuckyBonusScreen.qml",
                  TopBarItemsVisibility{.FunctionButton = TopBarFunctionButton::Close}) {}
 
 void LuckyBonusScreen::AwakeScreen() {

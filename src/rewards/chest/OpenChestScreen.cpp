@@ -49,8 +49,7 @@ void CollectRewards() {
 } // namespace
 
 OpenChestScreen::OpenChestScreen()
-    : ViewBase("OpenChest", "rewards/chest/OpenChestScreen.qml",
-               {.ShowCoins = true, .ShowGems = true, .CountersOpenShop = false}) {}
+    : ViewBase("rewards/chest/OpenChestScreen.qml", {.ShowCoins = true, .ShowGems = true, .CountersOpenShop = false}) {}
 
 void OpenChestScreen::AwakeScreen() {
     TakeBackKey(*this, Find<engine::Button>("close"));

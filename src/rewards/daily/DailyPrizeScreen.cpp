@@ -20,12 +20,11 @@ constexpr float kPopupsWaitDelay = 0.5F;
 } // namespace
 
 DailyPrizeScreen::DailyPrizeScreen()
-    : Subscribed("DailyPrize", "rewards/daily/DailyPrizeScreen.qml",
-                 TopBarItemsVisibility{.ShowBack = true,
-                                       .ShowCoins = true,
-                                       .ShowGems = true,
-                                       .ShowBackground = true,
-                                       .CountersOpenShop = false}) {}
+    : Subscribed("rewards/daily/DailyPrizeScreen.qml", TopBarItemsVisibility{.ShowBack = true,
+                                                                             .ShowCoins = true,
+                                                                             .ShowGems = true,
+                                                                             .ShowBackground = true,
+                                                                             .CountersOpenShop = false}) {}
 
 void DailyPrizeScreen::AwakeScreen() {
     unitController_ = Add<CalendarUnitController>(Root());

@@ -70,9 +70,7 @@ void PushWinScreen::GoHome() {
 }
 
 PushWinScreen::PushWinScreen(EPushWinType pushWinType)
-    : Subscribed(pushWinType == EPushWinType::Gold ? "PushWinGold" : "PushWin", "rewards/lightwheel/PushWinScreen.qml",
-                 kStateStopped),
-      pushWinType_(pushWinType) {}
+    : Subscribed("rewards/lightwheel/PushWinScreen.qml", kStateStopped), pushWinType_(pushWinType) {}
 
 void PushWinScreen::AwakeScreen() {
     Root().Set("gold", IsGold());

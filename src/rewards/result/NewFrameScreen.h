@@ -7,7 +7,7 @@ class AvatarFrameUI;
 /// Shows the player's picture in a frame that they have just earned, and lets them adopt it.
 class NewFrameScreen : public ViewBase {
 public:
-    NewFrameScreen() : ViewBase("NewFrame", "rewards/result/NewFrameScreen.qml", {}) {}
+    NewFrameScreen() : ViewBase("rewards/result/NewFrameScreen.qml", {}) {}
 
     void EnterScreen() override;
     void LeaveScreen() override;

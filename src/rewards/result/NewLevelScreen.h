@@ -5,7 +5,7 @@
 /// Celebrates the level that the match has brought.
 class NewLevelScreen : public ViewBase {
 public:
-    NewLevelScreen() : ViewBase("NewLevel", "rewards/result/NewLevelScreen.qml", {}) {}
+    NewLevelScreen() : ViewBase("rewards/result/NewLevelScreen.qml", {}) {}
 
     void EnterScreen() override;
     void StartNewLevelAnimator();

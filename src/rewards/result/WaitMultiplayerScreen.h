@@ -6,7 +6,7 @@
 /// closes the online match.
 class WaitMultiplayerScreen : public ViewBase {
 public:
-    WaitMultiplayerScreen() : ViewBase("WaitMultiplayer", "rewards/result/WaitMultiplayerScreen.qml", {}) {}
+    WaitMultiplayerScreen() : ViewBase("rewards/result/WaitMultiplayerScreen.qml", {}) {}
 
     void EnterScreen() override;
     void RestartGame();

@@ -32,7 +32,7 @@ private:
 } // namespace
 
 WinLoseScreen::WinLoseScreen(ResultChain::Simulation simulation)
-    : Subscribed("WinLose", "rewards/result/WinLoseScreen.qml",
+    : Subscribed("rewards/result/WinLoseScreen.qml",
                  TopBarItemsVisibility{.FunctionButton = TopBarFunctionButton::Close}),
       simulation_(std::move(simulation)) {}
 

@@ -62,12 +62,11 @@ void LogCount(std::string_view caption, const std::shared_ptr<OpponentGroupData>
 } // namespace
 
 HomePageScreen::HomePageScreen()
-    : ViewBase("HomePage", "screens/home/HomePageScreen.qml",
-               {.ShowAvatar = true,
-                .ShowCoins = true,
-                .ShowGems = true,
-                .ShowBackground = true,
-                .FunctionButton = TopBarFunctionButton::Menu}) {
+    : ViewBase("screens/home/HomePageScreen.qml", {.ShowAvatar = true,
+                                                   .ShowCoins = true,
+                                                   .ShowGems = true,
+                                                   .ShowBackground = true,
+                                                   .FunctionButton = TopBarFunctionButton::Menu}) {
     UIViewExtensions::GetViewModel<HomepageViewModel>().transitionDailyPrizeDelay = false;
 }
 

@@ -42,7 +42,7 @@ void PrepareResult(const ScoreData& score, ConfigTables::TableType table) {
 
 } // namespace
 
-EndMatchScreen::EndMatchScreen() : ViewBase(kName, "screens/match/EndMatchScreen.qml", {.ShowBackground = false}) {}
+EndMatchScreen::EndMatchScreen() : ViewBase("screens/match/EndMatchScreen.qml", {.ShowBackground = false}) {}
 
 void EndMatchScreen::AwakeScreen() {
     for (const std::string name : kRows)

@@ -28,13 +28,12 @@ constexpr float kDestroyTableDelay = 0.25F;
 } // namespace
 
 GameSingleScreen::GameSingleScreen(TableGame game)
-    : ViewBase(kName, "screens/match/GameSingleScreen.qml",
-               {.ShowBack = true,
-                .ShowCoins = true,
-                .ShowGems = true,
-                .ShowBackground = true,
-                .FunctionButton = TopBarFunctionButton::Settings,
-                .CountersOpenShop = false}),
+    : ViewBase("screens/match/GameSingleScreen.qml", {.ShowBack = true,
+                                                      .ShowCoins = true,
+                                                      .ShowGems = true,
+                                                      .ShowBackground = true,
+                                                      .FunctionButton = TopBarFunctionButton::Settings,
+                                                      .CountersOpenShop = false}),
       game_(std::move(game)) {}
 
 void GameSingleScreen::AwakeScreen() {

@@ -22,8 +22,7 @@ OnboardingData& Onboarding() {
 
 } // namespace
 
-CardsScreen::CardsScreen()
-    : ViewBase("Cards", "screens/profile/CardsScreen.qml", {.ShowBack = true, .ShowBackground = true}) {}
+CardsScreen::CardsScreen() : ViewBase("screens/profile/CardsScreen.qml", {.ShowBack = true, .ShowBackground = true}) {}
 
 void CardsScreen::SetupGameSegmentScopa() {
     onNextStepOnboarding_ = [] { engine::Flow::Send("UI", "GameStyleOnboarding"); };

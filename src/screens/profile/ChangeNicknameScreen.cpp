@@ -29,7 +29,7 @@ const char* PopupFor(bool success, NicknameError error) {
 } // namespace
 
 ChangeNicknameScreen::ChangeNicknameScreen()
-    : Subscribed(kName, "screens/profile/ChangeNicknameScreen.qml",
+    : Subscribed("screens/profile/ChangeNicknameScreen.qml",
                  TopBarItemsVisibility{.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {
 }
 

@@ -18,7 +18,7 @@ bool IsFacebook(const ListItemType& avatar) {
 } // namespace
 
 ChoosePhotoScreen::ChoosePhotoScreen()
-    : Subscribed("ChoosePhoto", "screens/profile/ChoosePhotoScreen.qml",
+    : Subscribed("screens/profile/ChoosePhotoScreen.qml",
                  TopBarItemsVisibility{.ShowBack = true, .ShowBackground = true}) {}
 
 void ChoosePhotoScreen::AwakeScreen() {

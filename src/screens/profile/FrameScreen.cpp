@@ -25,8 +25,7 @@ void AdoptAwards(const BCGSData& reply) {
 
 } // namespace
 
-FrameScreen::FrameScreen()
-    : ViewBase("Frame", "screens/profile/FrameScreen.qml", {.ShowBack = true, .ShowBackground = true}) {}
+FrameScreen::FrameScreen() : ViewBase("screens/profile/FrameScreen.qml", {.ShowBack = true, .ShowBackground = true}) {}
 
 void FrameScreen::AwakeScreen() {
     OnClick("confirm", [this] { SaveChanges(); });

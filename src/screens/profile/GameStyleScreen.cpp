@@ -29,7 +29,7 @@ std::optional<Entry> As(const CatalogueEntry& entry) {
 } // namespace
 
 GameStyleScreen::GameStyleScreen()
-    : ViewBase("GameStyle", "screens/profile/GameStyleScreen.qml", {.ShowBack = true, .ShowBackground = true}) {}
+    : ViewBase("screens/profile/GameStyleScreen.qml", {.ShowBack = true, .ShowBackground = true}) {}
 
 void GameStyleScreen::AwakeScreen() {
     pointsItemUnitController_ = Add<ItemUnitController>(ItemType::Points, Find("lengths"));

@@ -10,7 +10,7 @@
 #include "ui/views/ViewModels.h"
 
 ProfileScreen::ProfileScreen()
-    : Subscribed("Profile", "screens/profile/ProfileScreen.qml",
+    : Subscribed("screens/profile/ProfileScreen.qml",
                  TopBarItemsVisibility{.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {
 }
 

@@ -24,7 +24,7 @@ engine::Action Sharing(EShareView view) {
 } // namespace
 
 MenuPageScreen::MenuPageScreen()
-    : Subscribed("MenuPage", "screens/settings/MenuPageScreen.qml",
+    : Subscribed("screens/settings/MenuPageScreen.qml",
                  TopBarItemsVisibility{.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {
 }
 

@@ -42,7 +42,7 @@ void AccountButtonsGroup::Logout() {
 }
 
 SettingsAccount::SettingsAccount()
-    : ViewBase("SettingsAccount", "screens/settings/SettingsAccount.qml", {.ShowBack = true, .ShowBackground = true}) {}
+    : ViewBase("screens/settings/SettingsAccount.qml", {.ShowBack = true, .ShowBackground = true}) {}
 
 void SettingsAccount::AwakeScreen() {
     containerAccountButtons_ = Add<AccountButtonsGroup>(Find("accountButtons"));

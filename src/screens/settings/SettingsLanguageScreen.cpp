@@ -9,8 +9,7 @@
 using engine::Localization::Languages;
 
 SettingsLanguageScreen::SettingsLanguageScreen()
-    : ViewBase("SettingsLanguage", "screens/settings/SettingsLanguageScreen.qml",
-               {.ShowBack = true, .ShowBackground = true}) {}
+    : ViewBase("screens/settings/SettingsLanguageScreen.qml", {.ShowBack = true, .ShowBackground = true}) {}
 
 void SettingsLanguageScreen::AwakeScreen() {
     for (std::size_t index = 0; index < Languages().size(); ++index)

@@ -30,7 +30,7 @@ const WebLinkContainer& Links() {
 } // namespace
 
 SettingsScreen::SettingsScreen()
-    : Subscribed("Settings", "screens/settings/SettingsScreen.qml",
+    : Subscribed("screens/settings/SettingsScreen.qml",
                  TopBarItemsVisibility{.ShowBack = true, .ShowBackground = true}) {}
 
 void SettingsScreen::AwakeScreen() {

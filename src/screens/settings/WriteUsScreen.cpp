@@ -11,7 +11,7 @@
 using engine::Field;
 
 WriteUsScreen::WriteUsScreen()
-    : Subscribed("WriteUs", "screens/settings/WriteUsScreen.qml",
+    : Subscribed("screens/settings/WriteUsScreen.qml",
                  TopBarItemsVisibility{.ShowBack = true, .ShowBackground = true}) {}
 
 void WriteUsScreen::AwakeScreen() {

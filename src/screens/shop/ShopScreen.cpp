@@ -35,7 +35,7 @@ ShopViewModel& Model() {
 } // namespace
 
 ShopScreen::ShopScreen(std::vector<AutopromoTemplate> templateAutopromos)
-    : Subscribed("Shop", "screens/shop/ShopScreen.qml",
+    : Subscribed("screens/shop/ShopScreen.qml",
                  {.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}),
       templateAutopromos_(std::move(templateAutopromos)) {}
 

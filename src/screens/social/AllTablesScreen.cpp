@@ -17,7 +17,7 @@ void KeepRefreshing(bool refresh) {
 } // namespace
 
 AllTablesScreen::AllTablesScreen()
-    : ViewBase(kName, "screens/social/AllTablesScreen.qml",
+    : ViewBase("screens/social/AllTablesScreen.qml",
                {.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {}
 
 void AllTablesScreen::AwakeScreen() {

@@ -5,7 +5,7 @@
 #include "screens/social/ChartListElement.h"
 
 ChartsScreen::ChartsScreen()
-    : ViewBase(kName, "screens/social/ChartsScreen.qml",
+    : ViewBase("screens/social/ChartsScreen.qml",
                {.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {}
 
 void ChartsScreen::AwakeScreen() {

@@ -28,7 +28,7 @@ std::string Coins(int amount, std::string_view sprite) {
 
 } // namespace
 
-FriendsScreen::FriendsScreen() : OpponentScreenBase(kName, "screens/social/FriendsScreen.qml") {}
+FriendsScreen::FriendsScreen() : OpponentScreenBase("screens/social/FriendsScreen.qml") {}
 
 void FriendsScreen::AwakeScreen() {
     OnClick("search", [this] { ButtonSearch(); });

@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <fmt/core.h>
 
-OpponentScreenBase::OpponentScreenBase(std::string viewName, std::string qmlFile)
-    : ViewBase(std::move(viewName), std::move(qmlFile),
-               {.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {}
+OpponentScreenBase::OpponentScreenBase(std::string qmlFile)
+    : ViewBase(std::move(qmlFile), {.ShowBack = true, .ShowCoins = true, .ShowGems = true, .ShowBackground = true}) {}
 
 void OpponentScreenBase::EnterScreen() {
     ViewBase::EnterScreen();

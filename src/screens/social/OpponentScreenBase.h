@@ -9,7 +9,7 @@ class OpponentItem;
 /// A view of one of the player's lists of other players. Its QML holds a `ScrollList` "players" and a `FreePlaces`.
 class OpponentScreenBase : public ViewBase {
 public:
-    OpponentScreenBase(std::string viewName, std::string qmlFile);
+    explicit OpponentScreenBase(std::string qmlFile);
 
     void EnterScreen() override;
     void LeaveScreen() override;

@@ -13,7 +13,7 @@ constexpr const char* kQmlFile = "screens/social/OpponentScreens.qml";
 
 } // namespace
 
-OpponentScreen::OpponentScreen() : OpponentScreenBase(kName, kQmlFile) {}
+OpponentScreen::OpponentScreen() : OpponentScreenBase(kQmlFile) {}
 
 void OpponentScreen::EnterScreen() {
     OpponentScreenBase::EnterScreen();
@@ -65,13 +65,13 @@ void OpponentScreen::OnAddedToList(const OpponentData& opponent, Relation list) 
     UpdateCounters(opponent.id, list);
 }
 
-FavouriteScreen::FavouriteScreen() : OpponentScreenBase(kName, kQmlFile) {}
+FavouriteScreen::FavouriteScreen() : OpponentScreenBase(kQmlFile) {}
 
 void FavouriteScreen::SetOpponentItem(OpponentItem& row) {
     row.SetBlockedButton(true, "BUTTON_REMOVE", [this, &row] { RemoveFromList(row, Relation::Favourite); });
 }
 
-BlockedScreen::BlockedScreen() : OpponentScreenBase(kName, kQmlFile) {}
+BlockedScreen::BlockedScreen() : OpponentScreenBase(kQmlFile) {}
 
 void BlockedScreen::SetOpponentItem(OpponentItem& row) {
     row.SetBlockedButton(true, "BUTTON_REMOVE", [this, &row] { RemoveFromList(row, Relation::Blocked); });

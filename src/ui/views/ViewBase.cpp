@@ -5,16 +5,15 @@
 #include "ui/shadows/ShadowHandler.h"
 #include "ui/views/UIViewExtensions.h"
 
-ViewBase::ViewBase(std::string viewName, std::string qmlFile, TopBarItemsVisibility topBar)
-    : ViewBase(std::move(viewName), std::move(qmlFile)) {
-    topBarInitialiser_.emplace(viewName_, topBar);
-}
+ViewBase::ViewBase(std::string qmlFile, TopBarItemsVisibility topBar) : qmlFile_(std::move(qmlFile)), topBar_(topBar) {}
 
-ViewBase::ViewBase(std::string viewName, std::string qmlFile)
-    : viewName_(std::move(viewName)), qmlFile_(std::move(qmlFile)) {}
+ViewBase::ViewBase(std::string qmlFile) : qmlFile_(std::move(qmlFile)) {}
 
 void ViewBase::Awake() {
-    view_ = Add<engine::View>(engine::Route{ViewModel::kCategory, viewName_}, qmlFile_);
+    const std::string& name = Object().Name();
+    if (topBar_)
+        topBarInitialiser_.emplace(name, *topBar_);
+    view_ = Add<engine::View>(engine::Route{ViewModel::kCategory, name}, qmlFile_);
     FollowView();
     SetupGameSegment();
     AwakeScreen();

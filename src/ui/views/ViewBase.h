@@ -13,7 +13,7 @@ struct ListItemType;
 ///
 ///     class MenuPageScreen : public ViewBase {
 ///     public:
-///         MenuPageScreen() : ViewBase("MenuPage", "screens/menu/MenuPageScreen.qml", {.ShowBack = true}) {}
+///         MenuPageScreen() : ViewBase("screens/menu/MenuPageScreen.qml", {.ShowBack = true}) {}
 ///
 ///     protected:
 ///         void AwakeScreen() override { OnClick("invite", [this] { InviteFriend(); }); }
@@ -23,10 +23,11 @@ public:
     using AddElementCallback = std::function<void(const ListItemType& item, bool selected,
                                                   std::string_view itemTemplate, const engine::List& container)>;
 
-    /// `qmlFile` is a path under src/, and its root the kit's `View`.
-    ViewBase(std::string viewName, std::string qmlFile, TopBarItemsVisibility topBar);
+    /// `qmlFile` is a path under src/, and its root the kit's `View`. The view takes the name of the screen's object,
+    /// which main/Views.cpp gives it, and ("UI", that name) is its route.
+    ViewBase(std::string qmlFile, TopBarItemsVisibility topBar);
     /// A screen that leaves the top bar as it finds it.
-    ViewBase(std::string viewName, std::string qmlFile);
+    explicit ViewBase(std::string qmlFile);
 
     // The view exists from the first hook on, not yet in the constructor.
 
@@ -92,8 +93,8 @@ private:
     void FollowView();
     void SetupShadows();
 
-    std::string viewName_;
     std::string qmlFile_;
+    std::optional<TopBarItemsVisibility> topBar_;
     std::optional<::TopBarInitialiser> topBarInitialiser_;
     engine::Weak<engine::View> view_;
     std::optional<std::vector<ButtonState>> buttons_;
