@@ -43,7 +43,7 @@ struct ViewsTest : EngineTest {
     std::vector<std::string> log;
 };
 
-TEST_F(ViewsTest, TheFlowKeepsOverlaidViewsOpenAndSkipsStepsOnTheWayBack) {
+TEST_F(ViewsTest, TheFlowKeepsOverlaidViewsOpenSkipsStepsOnTheWayBackAndReportsARouteToNowhere) {
     for (const char* name : {"Home", "Intro", "Match", "Settings"})
         AddView(name);
     Flow::Define({{"Home", "", FlowNode::Kind::Root}, {"Intro", "", FlowNode::Kind::Step}, {"Match"}, {"Settings"}},
@@ -55,7 +55,11 @@ TEST_F(ViewsTest, TheFlowKeepsOverlaidViewsOpenAndSkipsStepsOnTheWayBack) {
     Flow::Enter("Home");
 
     EXPECT_THAT(After([] { Flow::Send("Go", "Play"); }), ElementsAre("-Home", "+Intro", "-Intro", "+Match"));
+    // Known, but not from here: a signal that came late.
+    EXPECT_THAT(After([] { Flow::Send("Go", "Play"); }), ElementsAre());
+    EXPECT_THAT(Console::TakeFaults(), ElementsAre());
     EXPECT_THAT(After([] { Flow::Send("Go", "Nowhere"); }), ElementsAre());
+    EXPECT_THAT(Console::TakeFaults(), ElementsAre(HasSubstr("\"Go/Nowhere\" leads nowhere")));
     EXPECT_THAT(After([] { Flow::Send("Go", "Settings"); }), ElementsAre("+Settings"));
     EXPECT_THAT(After([this] { tester.Back(); }), ElementsAre("-Settings", "^Match"));
     EXPECT_THAT(After([this] { tester.Back(); }), ElementsAre("-Match", "+Home"));

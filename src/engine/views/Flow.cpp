@@ -33,6 +33,9 @@ public:
             GoTo(edge->to, edge->overlay);
         else if (route == Route::Back())
             GoBack();
+        else if (!nodes_.empty() && !IsKnown(route))
+            // A misspelt or renamed view, which would leave a button that does nothing.
+            Console::Fault("The route \"" + route.category + "/" + route.name + "\" leads nowhere");
     }
 
     void GoTo(const std::string& name, bool overlay) {
@@ -66,6 +69,11 @@ private:
                 if (edge.from == from && edge.on == route)
                     return &edge;
         return nullptr;
+    }
+
+    /// Whether an edge from some node follows the route.
+    bool IsKnown(const Route& route) const {
+        return std::any_of(edges_.begin(), edges_.end(), [&](const FlowEdge& edge) { return edge.on == route; });
     }
 
     void GoBack() {

@@ -39,7 +39,7 @@ namespace Flow {
 void Define(std::vector<FlowNode> nodes, std::vector<FlowEdge> edges);
 void Enter(std::string node);
 
-/// A signal without an edge from the active node is ignored.
+/// A signal without an edge from the active node is ignored, and one that no edge of the graph follows is a fault.
 void Send(std::string category, std::string name);
 void Send(Route route);
 /// Follows the active node's edge for `Route::Back()` if it has one, else returns to the node before it.

@@ -31,6 +31,7 @@ void DefineFlow() {
                                  {"", {"UI", "PushToWinGold"}, "PushToWinGold"},
                                  {"", {"Homepage", "StartGameSingle"}, "GameSingle"},
                                  {"", {"Homepage", "BackMultiplayer"}, "Multiplayer"},
+                                 {"", {"Homepage", "Rejoin"}, "Multiplayer"},
                                  {"", {"GameSingle", "RestartGame"}, "GameSingle"},
                                  {"", {"GameSingle", "EndMatch"}, "EndMatch"},
                                  {"", {"GameSingle", "Settings"}, "Settings", true},
