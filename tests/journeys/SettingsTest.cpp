@@ -151,10 +151,18 @@ TEST_F(Settings, TheContactFormNeedsAnAddressAndConsentAndItsMailReachesTheOutbo
     EXPECT_FALSE(player.CanTap("WriteUs/send"));
 }
 
-TEST_F(Settings, OverAMatchTheyLeadBackToItOrOutOfIt) {
+TEST_F(Settings, OverAMatchTheyShowTheirOwnRowsAndLeadBackToItOrOutOfIt) {
+    player.Tap({"TopBar/menu", "MenuPage/settings"});
+    EXPECT_TRUE(player.CanTap("Settings/notifications"));
+    EXPECT_FALSE(player.CanTap("Settings/points")) << "a row of Briscola's";
+    EXPECT_FALSE(player.CanTap("Settings/resume"));
+    player.Do("go home");
     player.Do("go match");
     player.Await("the deal", [&] { return !player.State().at("table").is_null(); });
-    player.Tap({"TopBar/settings", "Settings/resume"});
+    player.Tap("TopBar/settings");
+    EXPECT_FALSE(player.CanTap("Settings/notifications"));
+    EXPECT_TRUE(player.CanTap("Settings/help"));
+    player.Tap("Settings/resume");
     player.Await("a card to play", [&] { return player.PlayTurn(); });
 
     player.Tap({"TopBar/settings", "Settings/leave", "PopupRequester/cancel"});

@@ -4,35 +4,19 @@
 
 namespace {
 
-using Items = std::span<const std::string_view>;
-
 class SettingsPresetHomepage : public SettingsPreset {
 public:
-    Items SettingItems() const override {
-        static constexpr std::string_view kItems[]{
-            "audioRow", "musicRow", "pointsRow", "speedRow",   "notificationsRow",
-            "chatRow",  "language", "account",   "rules",      "help",
-            "writeUs",  "privacy",  "terms",     "otherGames", "social"};
-        return kItems;
-    }
+    std::string_view Place() const override { return "home"; }
 };
 
 class SettingsPresetMultiplayer : public SettingsPreset {
 public:
-    Items SettingItems() const override {
-        static constexpr std::string_view kItems[]{"audioRow", "musicRow", "pointsRow", "speedRow",
-                                                   "chatRow",  "rules",    "help",      "matchButtons"};
-        return kItems;
-    }
+    std::string_view Place() const override { return "online"; }
 };
 
 class SettingsPresetSingleplayer : public SettingsPreset {
 public:
-    Items SettingItems() const override {
-        static constexpr std::string_view kItems[]{"audioRow", "musicRow", "pointsRow",   "speedRow",
-                                                   "rules",    "help",     "matchButtons"};
-        return kItems;
-    }
+    std::string_view Place() const override { return "match"; }
 
     void EnterScreen() const override {
         if (GameSingleScreen::Instance)

@@ -89,10 +89,13 @@ void SettingsScreen::SetupPreset() {
     if (std::exchange(currentPreset_, preset) == preset)
         return;
 
-    for (const engine::Item& item : Find("containerItems").Children())
-        item.SetVisible(false);
-    for (const std::string_view name : preset->SettingItems())
-        Find(name).SetVisible(std::ranges::find(excludedItems_, name) == excludedItems_.end());
+    for (const engine::Item& row : Find("containerItems").Children()) {
+        const engine::Value::List places = row.Get("shownIn").AsList();
+        row.SetVisible(
+            std::ranges::any_of(places, [&](const engine::Value& place) { return place.AsText() == preset->Place(); }));
+    }
+    for (const std::string_view name : excludedItems_)
+        Find(name).SetVisible(false);
     Find("scroll").Call("scrollTo", {0});
 }
 

@@ -33,15 +33,18 @@ Sheet {
         Column {
             id: items
             objectName: "containerItems"
+
+            // Each row says in which of the settings' places it shows: "home", "match" or "online".
             width: scroll.width - 6
             spacing: Theme.gap
 
-            SwitchRow { objectName: "audioRow"; switchName: "audio"; icon: "volume_up"; key: "Settings_Sound" }
-            SwitchRow { objectName: "musicRow"; switchName: "music"; icon: "music_note"; key: "Settings_Music" }
-            SwitchRow { objectName: "pointsRow"; switchName: "points"; icon: "looks_one"; key: "Settings_Points" }
+            SwitchRow { objectName: "audioRow"; property var shownIn: ["home", "match", "online"]; switchName: "audio"; icon: "volume_up"; key: "Settings_Sound" }
+            SwitchRow { objectName: "musicRow"; property var shownIn: ["home", "match", "online"]; switchName: "music"; icon: "music_note"; key: "Settings_Music" }
+            SwitchRow { objectName: "pointsRow"; property var shownIn: ["home", "match", "online"]; switchName: "points"; icon: "looks_one"; key: "Settings_Points" }
 
             ListRow {
                 objectName: "speedRow"
+                property var shownIn: ["home", "match", "online"]
                 interactable: false
                 icon: "fast_forward"
                 key: "Settings_Speed"
@@ -55,11 +58,12 @@ Sheet {
                 }
             }
 
-            SwitchRow { objectName: "notificationsRow"; switchName: "notifications"; icon: "notifications"; key: "Settings_Notifications" }
-            SwitchRow { objectName: "chatRow"; switchName: "chat"; icon: "chat_bubble"; key: "Settings_Chat" }
+            SwitchRow { objectName: "notificationsRow"; property var shownIn: ["home"]; switchName: "notifications"; icon: "notifications"; key: "Settings_Notifications" }
+            SwitchRow { objectName: "chatRow"; property var shownIn: ["home", "online"]; switchName: "chat"; icon: "chat_bubble"; key: "Settings_Chat" }
 
             Entry {
                 objectName: "language"
+                property var shownIn: ["home"]
                 icon: "language"
                 key: "Settings_Language"
                 route: "UI/SettingsLanguage"
@@ -71,13 +75,13 @@ Sheet {
                 }
             }
 
-            Entry { objectName: "account"; icon: "account_circle"; key: "Settings_Account"; route: "UI/SettingsAccount" }
-            Entry { objectName: "writeUs"; icon: "mail"; key: "WriteUs_Title"; route: "UI/WriteUs" }
-            Entry { objectName: "rules"; icon: "import_contacts"; key: "Settings_Rules" }
-            Entry { objectName: "help"; icon: "help"; key: "Settings_Help" }
-            Entry { objectName: "privacy"; icon: "lock"; key: "Settings_Privacy" }
-            Entry { objectName: "terms"; icon: "description"; key: "Settings_Terms" }
-            Entry { objectName: "otherGames"; icon: "apps"; key: "Settings_OtherGames" }
+            Entry { objectName: "account"; property var shownIn: ["home"]; icon: "account_circle"; key: "Settings_Account"; route: "UI/SettingsAccount" }
+            Entry { objectName: "writeUs"; property var shownIn: ["home"]; icon: "mail"; key: "WriteUs_Title"; route: "UI/WriteUs" }
+            Entry { objectName: "rules"; property var shownIn: ["home", "match", "online"]; icon: "import_contacts"; key: "Settings_Rules" }
+            Entry { objectName: "help"; property var shownIn: ["home", "match", "online"]; icon: "help"; key: "Settings_Help" }
+            Entry { objectName: "privacy"; property var shownIn: ["home"]; icon: "lock"; key: "Settings_Privacy" }
+            Entry { objectName: "terms"; property var shownIn: ["home"]; icon: "description"; key: "Settings_Terms" }
+            Entry { objectName: "otherGames"; property var shownIn: ["home"]; icon: "apps"; key: "Settings_OtherGames" }
 
             Row {
                 id: social
@@ -85,6 +89,8 @@ Sheet {
                 readonly property real buttonWidth: (items.width - 2 * spacing) / 3
 
                 objectName: "social"
+
+                property var shownIn: ["home"]
                 spacing: Theme.gap
 
                 Button { objectName: "website"; width: social.buttonWidth; tone: Button.Paper; fontSize: 16; key: "Settings_Website" }
@@ -94,6 +100,7 @@ Sheet {
 
             Row {
                 objectName: "matchButtons"
+                property var shownIn: ["match", "online"]
                 topPadding: Theme.gap
                 spacing: Theme.gap
 
