@@ -54,15 +54,17 @@ std::vector<FlowEdge> Edges() {
 
 } // namespace
 
-void DefineFlow() {
-    std::vector<FlowNode> nodes = Aliases();
+FlowGraph AppFlow() {
+    FlowGraph graph{.nodes = Aliases(), .edges = Edges()};
     for (const AppView& entry : AppViews())
-        nodes.push_back({.name = entry.view.name, .kind = entry.kind});
+        graph.nodes.push_back({.name = entry.view.name, .kind = entry.kind});
+    for (const FlowNode& node : graph.nodes)
+        graph.edges.push_back({kAnywhere, {"UI", node.name}, node.name});
+    graph.nodes.push_back({.name = SplashView().view.name, .kind = SplashView().kind});
+    return graph;
+}
 
-    std::vector<FlowEdge> edges = Edges();
-    for (const FlowNode& node : nodes)
-        edges.push_back({kAnywhere, {"UI", node.name}, node.name});
-
-    nodes.push_back({.name = SplashView().view.name, .kind = SplashView().kind});
-    engine::Flow::Define(std::move(nodes), std::move(edges));
+void DefineFlow() {
+    FlowGraph graph = AppFlow();
+    engine::Flow::Define(std::move(graph.nodes), std::move(graph.edges));
 }

@@ -27,10 +27,6 @@ namespace {
 constexpr float kLoginDelay = 0.1F;
 constexpr float kFinalStepDelay = 0.6F;
 
-void GoTo(const char* signal) {
-    engine::Flow::Send("SplashScreen", signal);
-}
-
 } // namespace
 
 SplashScreen::SplashScreen() : Subscribed("app/splash/SplashScreen.qml", TopBarItemsVisibility()) {}
@@ -106,7 +102,7 @@ void SplashScreen::ChooseNextScreen() {
     if (isOnline && IsNewPlayer())
         return StartOnboarding();
     if (!isOnline || !OVUtils::HasUserPlayedOldVersion() || player.LogData.firstLogNewVersion)
-        return GoTo("GoToHome");
+        return engine::Flow::Send("SplashScreen", "GoToHome");
     engine::Preferences::Delete("Is_Logged");
     StartTransition();
 }
@@ -128,7 +124,7 @@ void SplashScreen::StartOnboarding() {
     EventSystem::Raise(&IAnalyticsCallbacks::OnStartOnboarding, Helpers::GetCurrentTime(), onboarding.version,
                        onboarding.variant, step.stepId);
     step.CompleteStep();
-    GoTo("GoToTOS");
+    engine::Flow::Send("SplashScreen", "GoToTOS");
 }
 
 void SplashScreen::StartTransition() {
@@ -136,5 +132,5 @@ void SplashScreen::StartTransition() {
         GlobalsManager::Globals().SetProfileAvatar(UserGlobals::FACEBOOK_AVATARNAME);
     PreviousVersion::ConvertRules();
     PreviousVersion::RefreshAchievements();
-    GoTo("GoToTransition");
+    engine::Flow::Send("SplashScreen", "GoToTransition");
 }

@@ -8,11 +8,8 @@ Page {
     property string tab: "Opponent"
 
     component ListTab: Tab {
-        property string view
-
         width: (parent.width - 2 * parent.spacing) / 3
-        selected: page.tab === view
-        route: "UI/" + view
+        selected: route === "UI/" + page.tab
     }
 
     titleKey: "Social_Players"
@@ -22,9 +19,9 @@ Page {
         width: parent.width
         spacing: Theme.gap
 
-        ListTab { objectName: "recentTab"; view: "Opponent"; key: "Social_Recent" }
-        ListTab { objectName: "favouriteTab"; view: "Favourite"; key: "Social_Friends" }
-        ListTab { objectName: "blockedTab"; view: "Blocked"; key: "Social_Blocked" }
+        ListTab { objectName: "recentTab"; route: "UI/Opponent"; key: "Social_Recent" }
+        ListTab { objectName: "favouriteTab"; route: "UI/Favourite"; key: "Social_Friends" }
+        ListTab { objectName: "blockedTab"; route: "UI/Blocked"; key: "Social_Blocked" }
     }
     ScrollList {
         objectName: "players"

@@ -13,7 +13,7 @@ struct ListItemType;
 ///
 ///     class MenuPageScreen : public ViewBase {
 ///     public:
-///         MenuPageScreen() : ViewBase("screens/menu/MenuPageScreen.qml", {.ShowBack = true}) {}
+///         MenuPageScreen() : ViewBase("screens/settings/MenuPageScreen.qml", {.ShowBack = true}) {}
 ///
 ///     protected:
 ///         void AwakeScreen() override { OnClick("invite", [this] { InviteFriend(); }); }

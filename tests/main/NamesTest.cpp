@@ -1,0 +1,250 @@
+// The names by which the code reaches the views and their items: each must lead somewhere. The sources are read as
+// text, so that a route or an item that no test happens to open is checked too.
+
+#include "main/FlowGraph.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSources = FENWALDO_SOURCES;
+
+std::string Read(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+/// Under src/, in a fixed order.
+std::vector<fs::path> SourcesEndingIn(const std::vector<std::string>& extensions) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(kSources))
+        if (entry.is_regular_file() && std::ranges::count(extensions, entry.path().extension().string()) > 0)
+            files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string Where(const fs::path& file) {
+    return fs::relative(file, kSources).string();
+}
+
+/// Every match of the first group of `pattern`.
+std::vector<std::string> AllOf(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1]);
+    return found;
+}
+
+/// The named constants of the sources, such as `kMatchNode = "GameSingle"`.
+std::map<std::string, std::string> TextConstants() {
+    static const std::regex constant(R"re(\b(k[A-Z]\w*)\s*=\s*"([^"]*)")re");
+    std::map<std::string, std::string> constants;
+    for (const fs::path& file : SourcesEndingIn({".h", ".cpp"})) {
+        const std::string text = Read(file);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it)
+            constants.emplace((*it)[1], (*it)[2]);
+    }
+    return constants;
+}
+
+struct SpelledRoute {
+    std::string route; ///< "category/name"
+    std::string where;
+};
+
+/// The routes that the sources spell out: the buttons of the QML, the signals that C++ sends, and route values. A
+/// signal whose route cannot be read from its call goes into `unread`.
+std::vector<SpelledRoute> SpelledRoutes(std::vector<std::string>& unread) {
+    static const std::regex qmlRoute(R"re(\broute:\s*("[^"]*"[^\n;}]*?)\s*(?:$|;|\}))re");
+    static const std::regex literal(R"re("([^"]*)")re");
+    static const std::regex send(R"re(Flow::Send\(([^;]*)\);)re");
+    static const std::regex routeValue(R"re(Route\s*\w*\s*\{\s*"([^"]*)"\s*,\s*"([^"]*)"\s*\})re");
+    static const std::regex signal(R"re(^\s*("[^"]*"|k\w+)\s*,\s*(.*)$)re");
+    const std::map<std::string, std::string> constants = TextConstants();
+    std::vector<SpelledRoute> routes;
+
+    for (const fs::path& file : SourcesEndingIn({".qml"}))
+        for (const std::string& value : AllOf(Read(file), qmlRoute)) {
+            const std::vector<std::string> pieces = AllOf(value, literal);
+            if (pieces.size() != 1 || value != "\"" + pieces[0] + "\"")
+                unread.push_back(Where(file) + ": route: " + value);
+            else if (!pieces[0].empty())
+                routes.push_back({pieces[0], Where(file)});
+        }
+
+    for (const fs::path& file : SourcesEndingIn({".h", ".cpp"})) {
+        const std::string text = Read(file);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), routeValue); it != std::sregex_iterator(); ++it)
+            routes.push_back({std::string((*it)[1]) + "/" + std::string((*it)[2]), Where(file)});
+        for (const std::string& arguments : AllOf(text, send)) {
+            std::smatch parts;
+            if (!std::regex_match(arguments, parts, signal)) {
+                // A route value, which the pattern above reads where it is made.
+                if (!std::regex_search(arguments, routeValue))
+                    unread.push_back(Where(file) + ": Flow::Send(" + arguments + ")");
+                continue;
+            }
+            std::string category = parts[1];
+            category = category.starts_with('"') ? category.substr(1, category.size() - 2) : constants.at(category);
+            const std::vector<std::string> names = AllOf(parts[2], literal);
+            if (names.empty())
+                unread.push_back(Where(file) + ": Flow::Send(" + arguments + ")");
+            for (const std::string& name : names)
+                routes.push_back({category + "/" + name, Where(file)});
+        }
+    }
+    return routes;
+}
+
+TEST(Names, EveryRouteThatTheSourcesSpellLeadsSomewhere) {
+    const FlowGraph graph = AppFlow();
+    std::set<std::string> followed{"Navigation/Back"};
+    for (const engine::FlowEdge& edge : graph.edges)
+        followed.insert(edge.on.category + "/" + edge.on.name);
+
+    std::vector<std::string> unread;
+    const std::vector<SpelledRoute> routes = SpelledRoutes(unread);
+    std::vector<std::string> nowhere;
+    for (const SpelledRoute& each : routes)
+        if (!followed.contains(each.route))
+            nowhere.push_back(each.where + ": " + each.route);
+
+    EXPECT_THAT(nowhere, testing::IsEmpty());
+    // A route that is put together at run time escapes this test; the flow reports it only once it is sent.
+    EXPECT_THAT(unread, testing::UnorderedElementsAre(testing::StartsWith("engine/qt/Host.cpp"),
+                                                      testing::StartsWith("rewards/result/ResultChain.cpp")));
+    EXPECT_GT(routes.size(), 60U) << "the patterns no longer find the routes";
+}
+
+TEST(Names, EveryNodeOfTheFlowHasAView) {
+    const FlowGraph graph = AppFlow();
+    std::set<std::string> nodes;
+    for (const engine::FlowNode& node : graph.nodes)
+        nodes.insert(node.name);
+    for (const engine::FlowEdge& edge : graph.edges) {
+        EXPECT_TRUE(nodes.contains(edge.to)) << edge.on.category << "/" << edge.on.name << " leads to " << edge.to;
+        EXPECT_TRUE(edge.from.empty() || nodes.contains(edge.from)) << edge.from;
+    }
+}
+
+/// The QML files by their types, and the names that their items may have.
+class QmlFiles {
+public:
+    QmlFiles() {
+        for (const fs::path& file : SourcesEndingIn({".qml"}))
+            byType_[file.stem().string()].push_back(file);
+    }
+
+    /// "RowPoints" for RowPoints.qml, wherever it lies.
+    std::vector<fs::path> OfType(const std::string& type) const {
+        const auto found = byType_.find(type);
+        return found == byType_.end() ? std::vector<fs::path>() : found->second;
+    }
+
+    /// Every text between quotes in these files and the QML of the types that they use: the names of their items
+    /// among them, also those given through a property. A name made as `side + "Label"` may end in any of them.
+    std::set<std::string> NamesIn(const std::vector<fs::path>& qmlFiles) const {
+        static const std::regex type(R"re(\b([A-Z]\w*)\s*\{)re");
+        static const std::regex quoted(R"re("([^"\n]*)")re");
+        static const std::regex composed(R"re(objectName:[^"\n]*\+\s*"(\w+)")re");
+        std::set<std::string> texts;
+        std::set<std::string> endings;
+        std::set<fs::path> seen;
+        std::vector<fs::path> waiting = qmlFiles;
+        while (!waiting.empty()) {
+            const fs::path file = waiting.back();
+            waiting.pop_back();
+            if (!seen.insert(file).second)
+                continue;
+            const std::string text = Read(file);
+            for (const std::string& each : AllOf(text, quoted))
+                texts.insert(each);
+            for (const std::string& each : AllOf(text, composed))
+                endings.insert(each);
+            for (const std::string& used : AllOf(text, type))
+                for (const fs::path& found : OfType(used))
+                    waiting.push_back(found);
+        }
+        std::set<std::string> names = texts;
+        for (const std::string& start : texts)
+            for (const std::string& ending : endings)
+                names.insert(start + ending);
+        return names;
+    }
+
+private:
+    std::map<std::string, std::vector<fs::path>> byType_;
+};
+
+TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
+    // A class names its QML as a path, or in a comment when its owner hands it the items.
+    static const std::regex qmlFile(R"re(([\w/]+)\.qml\b)re");
+    // Only the class's own look-ups: another object's are checked where that object's class is.
+    static const std::regex lookup(R"re((?:^|[^.>\w])(?:Find|FindOptional|OnClick)(?:<[\w:]+>)?\("([^"]+)")re");
+    static const std::regex madeWithName(R"re(\{"objectName",\s*"([^"]+)"\})re");
+    const QmlFiles qml;
+
+    // The files of one class share the folder and the start of their names: WinLoseScreen.h, WinLoseScreenLayout.cpp.
+    std::map<fs::path, std::vector<fs::path>> qmlOf;
+    std::vector<std::string> missing;
+    const std::vector<fs::path> sources = SourcesEndingIn({".h", ".cpp"});
+    for (const fs::path& file : sources)
+        for (const std::string& named : AllOf(Read(file), qmlFile)) {
+            const bool isPath = named.find('/') != std::string::npos;
+            const std::vector<fs::path> found =
+                isPath ? std::vector<fs::path>{kSources / (named + ".qml")} : qml.OfType(named);
+            if (isPath && !fs::exists(found.front()))
+                missing.push_back(Where(file) + ": " + named + ".qml");
+            auto& files = qmlOf[file.parent_path() / file.stem()];
+            files.insert(files.end(), found.begin(), found.end());
+        }
+    const auto qmlOfClass = [&](const fs::path& file) {
+        std::vector<fs::path> found;
+        std::size_t longest = 0;
+        for (const auto& [stem, qml] : qmlOf)
+            if (stem.parent_path() == file.parent_path() &&
+                file.stem().string().starts_with(stem.filename().string()) &&
+                stem.filename().string().size() >= longest) {
+                if (stem.filename().string().size() > longest)
+                    found.clear();
+                longest = stem.filename().string().size();
+                found.insert(found.end(), qml.begin(), qml.end());
+            }
+        return found;
+    };
+
+    std::size_t checked = 0;
+    for (const fs::path& file : sources) {
+        const std::string text = Read(file);
+        const std::vector<std::string> names = AllOf(text, lookup);
+        const std::vector<fs::path> files = qmlOfClass(file);
+        // The engine's own look-ups take their names from callers, and legacy code is not shown.
+        if (names.empty() || files.empty() || Where(file).starts_with("engine/") ||
+            Where(file).find("legacy/") != std::string::npos)
+            continue;
+        std::set<std::string> known = qml.NamesIn(files);
+        for (const std::string& made : AllOf(text, madeWithName))
+            known.insert(made);
+        for (const std::string& name : names) {
+            ++checked;
+            if (!known.contains(name))
+                missing.push_back(Where(file) + ": " + name);
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_GT(checked, 300U) << "the patterns no longer find the look-ups";
+}
+
+} // namespace
