@@ -76,7 +76,7 @@ public:
             onAnswer(std::nullopt);
         });
         server_->Flush();
-        if (hasDamagedRecord_ && std::exchange(isReported_, true) == false) {
+        if (hasDamagedRecord_ && !std::exchange(isReported_, true)) {
             engine::Console::Error("The backend inside the app stops: a record in its database is damaged");
             if (onFailure_)
                 onFailure_(SaveProblem::DamagedRecord);
