@@ -86,7 +86,8 @@ struct Crowd {
 
     rlim_t descriptors = AllowManyConnections();
     TemporaryFolder folder;
-    ServerProcess server{folder.Path()};
+    // Saves follow their openings at once, as no match is played here.
+    ServerProcess server{folder.Path(), 0, kResultsAtOnce};
     std::deque<Device> devices;
     Poller poller;
 };
@@ -167,27 +168,31 @@ void TurnsRelayed(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[turns * 99 / 100];
 }
 
-/// Every player saves one won match after another, the heaviest of the calls that write.
+/// Every player opens a match at the free table and saves it won, one after another: the heaviest of the calls that
+/// write, and the one that each of them needs.
 void DurableCalls(benchmark::State& state) {
+    const Json open = {{"name", "events/REWARD_SELECTOR"}, {"body", {{"table", "free"}}}};
     const Json score = {{"name", "events/SCORE"},
                         {"body", {{"WON", 1}, {"TABLE_TYPE", "free"}, {"SCORE", 10}, {"SCORE_EXPERIENCE", 130}}}};
     Crowd crowd;
-    double paid = 0;
+    double durable = 0;
     while (std::ssize(crowd.devices) < state.range(0)) {
         Device& device = crowd.Add();
-        crowd.poller.Watch(*device.calls, [&device, &paid, &score] {
-            paid += device.ReadAnswer()["response"]["scriptData"]["currency1"] > 0 ? 1 : 0;
-            device.Post("script", "run", score);
+        crowd.poller.Watch(*device.calls, [&device, &durable, &open, &score, opening = true]() mutable {
+            const Json response = device.ReadAnswer()["response"];
+            durable += response.contains("error") ? 0 : 1;
+            opening = !opening;
+            device.Post("script", "run", opening ? open : score);
         });
     }
     for (auto _ : state) {
         const Clock::time_point end = Clock::now() + std::chrono::seconds(state.range(1));
         for (Device& device : crowd.devices)
-            device.Post("script", "run", score);
+            device.Post("script", "run", open);
         while (Clock::now() < end)
             crowd.poller.Serve(100ms);
     }
-    state.counters["calls"] = benchmark::Counter(paid, benchmark::Counter::kIsRate);
+    state.counters["calls"] = benchmark::Counter(durable, benchmark::Counter::kIsRate);
 }
 
 void Once(benchmark::internal::Benchmark* benchmark) {

@@ -183,11 +183,17 @@ TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAfterItsStakeAndAnAbandonedOneThe
     EXPECT_EQ(bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}}))["scriptData"]["currency1"], 0);
 }
 
-/// Plays the first game of a hosted match by the rules, each device throwing its first card that it may throw.
+/// Plays the first game of a hosted match by the rules, each device throwing its first card that it may throw, and
+/// stops after that many throws.
 void PlayBriscolaThrough(const std::string& matchId, const Cards& deck, wire::Connection& ownerCalls,
-                         wire::Player& owner, wire::Connection& guestCalls, wire::Player& guest) {
+                         wire::Player& owner, wire::Connection& guestCalls, wire::Player& guest, int from = 0,
+                         int to = kDeckSize) {
     briscola::MatchState match = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
-    while (!match.IsOver()) {
+    for (int thrown = 0; thrown < to; ++thrown) {
+        if (thrown < from) {
+            match.Throw(match.hands[match.turn].front());
+            continue;
+        }
         const bool byOwner = match.turn == Side::Player;
         const Card card = match.hands[match.turn].front();
         const Json turn = {{"command", "MM5"}, {"param1", 0}, {"param2", byOwner ? 1 : 2}, {"param3", card.Name()}};
@@ -211,8 +217,11 @@ TEST_F(Results, AWholeBriscolaMatchIsPaidByTheRulesWhateverEitherDeviceClaims) {
     Device& loser = ownerWins ? bruno : anna;
 
     const std::string matchId = HostMatch(anna, bruno, {{"seed", 7}, {"deck", Compact(deck)}});
-    PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player);
     WaitForAWholeMatch();
+    PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player, 0, 10);
+    EXPECT_EQ(loser.Refusal(Body({{"LEV", 4}, {"OPP_ID", winner.Id()}})), "MATCH_NOT_OVER")
+        << "both are still throwing";
+    PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player, 10);
 
     const Json loserClaims =
         Body({{"LEV", 4}, {"OPP_ID", winner.Id()}, {"WON", 1}, {"PLY_SCORE", 120}, {"SCORE", 120}});

@@ -95,15 +95,15 @@ Amount SettleAtTable(Request& request, const Result& result, Json& scriptData) {
 Amount SettleOnline(Request& request, Result& result) {
     const Config& config = request.config;
     const std::string opponent = request.data.TextOr("OPP_ID", "");
+    const bool friendly = request.data.CountOr("FRIENDLYMATCH", 0) != 0;
+    if (friendly)
+        UseUpStake(request, config.friendlyTable);
+    // Last, since what the referee forgets is not undone by a refusal.
     const GameOutcome outcome = SaveHostedGame(request, opponent, {result.won, result.points, result.foePoints});
     result.won = outcome.won;
     result.points = std::min(outcome.points, config.editions.at(request.edition).maxPoints);
     result.foePoints = outcome.foePoints;
     RememberOpponent(request, opponent);
-
-    const bool friendly = request.data.CountOr("FRIENDLYMATCH", 0) != 0;
-    if (friendly)
-        UseUpStake(request, config.friendlyTable);
     if (!result.won)
         return {config.onlineLoss};
     return friendly ? config.friendlyTable.prize : Amount{config.onlineWin};

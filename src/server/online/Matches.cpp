@@ -39,6 +39,12 @@ GameOutcome Read(const Json& game) {
     return {game.value("won", false), game.value("points", 0), game.value("foePoints", 0)};
 }
 
+bool IsConnected(const World& world, const std::string& playerId, Edition edition) {
+    const std::vector<Session*> logins = world.sessions.OfPlayer(playerId);
+    return std::ranges::any_of(logins,
+                               [edition](const Session* login) { return login->channel && login->edition == edition; });
+}
+
 Json ResultList(const std::string& text) {
     Json list = Json::parse(text, nullptr, false);
     return list.is_array() ? list : Json::array();
@@ -77,7 +83,7 @@ Json SubmitTurn(Request& request) {
     const Match match = MyMatch(request);
     Require(!match.ended, error::kWrongMoment, "The match has ended");
     Json turn = request.data.Record("state");
-    request.world.referee.Relay(match.id, request.playerId == match.ownerId, turn);
+    request.world.referee.Relay(match.id, request.playerId == match.ownerId, turn, request.now);
     TellBoth(request, match, "SUBMIT_TURN", std::move(turn));
     return {{"matchId", match.id}};
 }
@@ -95,7 +101,7 @@ void DeleteOldMatches(World& world) {
 
 GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {
     const auto row =
-        request.database.First("SELECT id, owner = ?2, created, owner_results, guest_results FROM matches "
+        request.database.First("SELECT id, owner = ?2, created, owner_results, guest_results, ended FROM matches "
                                "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
                                "ORDER BY created DESC LIMIT 1",
                                {Segment(request.edition), request.playerId, opponentId});
@@ -115,7 +121,16 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, Game
         std::min<Time>(gamesInTheTime, std::max(request.world.referee.GamesRelayed(row->Text(0)), 1));
     const std::size_t game = mine.size();
     RefuseUnless(static_cast<Time>(game) < gamesPlayed, game == 0 ? "MATCH_TOO_SHORT" : "ALREADY_SAVED");
-    if (const auto score = request.world.referee.Score(row->Text(0)); score && game == 0) {
+    Referee& referee = request.world.referee;
+    const std::string matchId = row->Text(0);
+    if (const auto latestThrow = referee.LatestThrowInPlay(matchId); latestThrow && game == 0) {
+        // Cards are still being thrown at both ends; a result before the end is only a claim.
+        const bool isUnderWay = row->Int(5) == 0 && request.now - *latestThrow < std::max<Time>(shortest, 1) &&
+                                IsConnected(request.world, opponentId, request.edition);
+        RefuseUnless(!isUnderWay, "MATCH_NOT_OVER");
+        referee.StopFollowing(matchId);
+    }
+    if (const auto score = referee.Score(matchId); score && game == 0) {
         const auto [own, other] =
             isOwner ? std::pair(score->owner, score->guest) : std::pair(score->guest, score->owner);
         claim = {.won = own > other, .points = own, .foePoints = other};
@@ -125,9 +140,9 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, Game
     }
     mine.push_back(Written(claim));
     if (isOwner)
-        request.database.Run("UPDATE matches SET owner_results = ? WHERE id = ?", {mine.dump(), row->Text(0)});
+        request.database.Run("UPDATE matches SET owner_results = ? WHERE id = ?", {mine.dump(), matchId});
     else
-        request.database.Run("UPDATE matches SET guest_results = ? WHERE id = ?", {mine.dump(), row->Text(0)});
+        request.database.Run("UPDATE matches SET guest_results = ? WHERE id = ?", {mine.dump(), matchId});
     return claim;
 }
 

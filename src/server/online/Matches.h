@@ -4,8 +4,9 @@
 
 namespace server {
 
-// Both devices run the match, and the server only passes their turns on. It stores who is playing, so that a match
-// carries on after a restart of the server or of either app.
+// Both devices run the match, and the server passes their turns on, following the first game with the rules. It
+// stores who is playing and what each reported, so that a match carries on after a restart of the server or of
+// either app.
 
 Json CreateMatch(Request& request);
 /// Either player may throw at any time: the winner of a trick throws twice running.

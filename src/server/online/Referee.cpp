@@ -108,11 +108,12 @@ void Referee::Begin(const std::string& matchId, Edition edition, const Json& ope
     game.state = std::move(scopa);
 }
 
-void Referee::Relay(const std::string& matchId, bool byOwner, const Json& turn) {
+void Referee::Relay(const std::string& matchId, bool byOwner, const Json& turn, Time now) {
     const auto found = games_.find(matchId);
     if (found == games_.end() || TextIn(turn, "command") != kThrowCommand)
         return;
     ++found->second.throws;
+    found->second.latestThrow = now;
     if (!found->second.state)
         return;
     const Side side = byOwner ? Side::Player : Side::Foe;
@@ -149,6 +150,27 @@ std::optional<RefereedScore> Referee::Score(const std::string& matchId) const {
                 return IsOver(state) ? std::optional(ScoreOf(state)) : std::nullopt;
         },
         *found->second.state);
+}
+
+std::optional<Time> Referee::LatestThrowInPlay(const std::string& matchId) const {
+    const auto found = games_.find(matchId);
+    if (found == games_.end() || !found->second.state)
+        return std::nullopt;
+    const bool isOver = std::visit(
+        [](const auto& state) {
+            using State = std::decay_t<decltype(state)>;
+            if constexpr (std::is_same_v<State, ScopaHand>)
+                return state.hand.IsOver();
+            else
+                return IsOver(state);
+        },
+        *found->second.state);
+    return isOver ? std::nullopt : std::optional(found->second.latestThrow);
+}
+
+void Referee::StopFollowing(const std::string& matchId) {
+    if (const auto found = games_.find(matchId); found != games_.end())
+        found->second.state.reset();
 }
 
 int Referee::GamesRelayed(const std::string& matchId) const {

@@ -27,11 +27,15 @@ class Referee {
 public:
     void Begin(const std::string& matchId, Edition edition, const Json& openingState, Time now);
     /// Takes a relayed turn record; only throws count.
-    void Relay(const std::string& matchId, bool byOwner, const Json& turn);
+    void Relay(const std::string& matchId, bool byOwner, const Json& turn, Time now);
     /// The score once the first game has been played out as the rules allow.
     std::optional<RefereedScore> Score(const std::string& matchId) const;
     /// How many whole games the throws relayed so far make, whether or not they were followed.
     int GamesRelayed(const std::string& matchId) const;
+    /// When the first game is still being followed and not over, the time of its latest throw.
+    std::optional<Time> LatestThrowInPlay(const std::string& matchId) const;
+    /// Stops following the first game, whose result has been decided otherwise.
+    void StopFollowing(const std::string& matchId);
     /// Forgets the games that began before then.
     void Forget(Time before);
 
@@ -45,6 +49,7 @@ private:
         /// Empty once the throws could no longer be followed.
         std::optional<std::variant<briscola::MatchState, ScopaHand>> state;
         Time begun = 0;
+        Time latestThrow = 0;
         int throws = 0;
         int throwsInAGame = 0;
     };
