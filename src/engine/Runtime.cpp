@@ -6,6 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "engine/qt/DrawnItem.h"
 #include "engine/qt/PictureData.h"
 #include "engine/qt/QtApplication.h"
 #include "engine/qt/Stage.h"
@@ -88,6 +89,9 @@ void ReturnFreedMemory() {
 #endif
 }
 
+/// After this long at rest, the drawings kept for views that may come back go too: the player has stopped for a while.
+constexpr qint64 kLongRestMilliseconds = 3000;
+
 void DeliverPostedEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -163,14 +167,22 @@ private:
         const double toWork = Service<Scheduler>().SecondsToWork() * 1000;
         if (moving || toWork == 0) {
             resting_ = false;
+            trimmed_ = false;
+            forgotten_ = false;
             longestRest_ = 0;
             Arm(frame);
         } else {
             // A frame never comes sooner than it would at the target rate, and the timer's milliseconds must not end
             // a hair before the work is due.
             const int rest = std::clamp(static_cast<int>(std::ceil(toWork)), frame, kRestingMilliseconds);
-            if (!std::exchange(resting_, true) && rest >= kRestingMilliseconds)
+            if (!std::exchange(resting_, true))
+                sinceRest_.start();
+            if (rest >= kRestingMilliseconds && !std::exchange(trimmed_, true))
                 ReturnFreedMemory();
+            if (sinceRest_.elapsed() >= kLongRestMilliseconds && !std::exchange(forgotten_, true)) {
+                DrawnItem::ForgetKeptDrawings();
+                ReturnFreedMemory();
+            }
             longestRest_ = rest / 1000.0;
             Arm(rest);
         }
@@ -181,6 +193,10 @@ private:
     QElapsedTimer sinceFrame_;
     QElapsedTimer sinceDrawn_;
     bool resting_ = false;
+    /// Since the last busy frame.
+    bool trimmed_ = false;
+    bool forgotten_ = false;
+    QElapsedTimer sinceRest_;
     double longestRest_ = 0;
 };
 

@@ -22,6 +22,10 @@ DrawnItem::DrawnItem(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
 }
 
+void DrawnItem::ForgetKeptDrawings() {
+    Service<DrawnImages>().cache.clear();
+}
+
 QImage DrawnItem::Blank(QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

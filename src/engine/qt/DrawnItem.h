@@ -14,6 +14,9 @@ class DrawnItem : public QQuickItem {
 public:
     explicit DrawnItem(QQuickItem* parent = nullptr);
 
+    /// Lets go of the drawings kept for items that come back; those on show stay with their items.
+    static void ForgetKeptDrawings();
+
 signals:
     void lookChanged();
 

@@ -59,16 +59,14 @@ bool HasDisplay() {
 /// Drivers of render nodes that draw nothing themselves: OpenGL on them would be emulated on the processor.
 const std::set<std::string, std::less<>> kDriversWithoutDrawing{"vgem", "vkms"};
 
-/// True when a render node that this user may open has a driver that draws. OpenGL that is itself emulated costs
-/// many times what Qt's own software renderer does, and even asking for a context loads that emulation's compiler
-/// (tens of megabytes, and threads) for the rest of the run; the system's list of devices costs nothing.
-bool HasGraphicsHardware() {
-#ifdef __linux__
+} // namespace
+
+bool HasGraphicsHardware(const std::filesystem::path& deviceClass, const std::filesystem::path& deviceNodes) {
     namespace fs = std::filesystem;
     std::error_code error;
-    for (const fs::directory_entry& node : fs::directory_iterator("/sys/class/drm", error)) {
+    for (const fs::directory_entry& node : fs::directory_iterator(deviceClass, error)) {
         const std::string name = node.path().filename().string();
-        if (!name.starts_with("renderD") || access(("/dev/dri/" + name).c_str(), R_OK | W_OK) != 0)
+        if (!name.starts_with("renderD") || access((deviceNodes / name).c_str(), R_OK | W_OK) != 0)
             continue;
         std::error_code unreadable;
         const fs::path driver = fs::read_symlink(node.path() / "device" / "driver", unreadable);
@@ -76,13 +74,8 @@ bool HasGraphicsHardware() {
             return true;
     }
     // The vendor's own driver for some cards offers no render node.
-    return access("/dev/nvidia0", R_OK | W_OK) == 0;
-#else
-    return true;
-#endif
+    return access((deviceNodes / ".." / "nvidia0").c_str(), R_OK | W_OK) == 0;
 }
-
-} // namespace
 
 void StartQt(bool headless) {
     if (qApp)
@@ -103,7 +96,12 @@ void StartQt(bool headless) {
     std::setlocale(LC_NUMERIC, "C");
 
     const bool chosen = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND");
-    if (headless || (!chosen && !HasGraphicsHardware()))
+#ifdef __linux__
+    const bool hardware = HasGraphicsHardware("/sys/class/drm", "/dev/dri");
+#else
+    const bool hardware = true;
+#endif
+    if (headless || (!chosen && !hardware))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
