@@ -124,6 +124,14 @@ TEST_F(ViewsTest, AClickThatChangesTheViewReachesNothingThatAppearsBeneathIt) {
     log.clear();
     EXPECT_TRUE(tester.Tap("Match/gear"));
     EXPECT_THAT(log, ElementsAre("gear")) << "the next click is the player's own";
+
+    Flow::Enter("Result");
+    tester.Run(0.5);
+    const Vec2 close = pointOf("Result/close");
+    log.clear();
+    tester.QuickClicks(close, 3);
+    tester.Run(0.5);
+    EXPECT_THAT(log, ElementsAre("-Result", "+Match")) << "a quick run of presses is one click";
 }
 
 TEST_F(ViewsTest, ControlsReportOnlyWhatThePlayerDid) {

@@ -4,12 +4,15 @@
 #include "engine/io/Files.h"
 #include "engine/world/WorldWidget.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -92,6 +95,23 @@ void Tester::DoubleClick(engine::Vec2 point) {
     runtime_.Settle();
     QTest::mouseDClick(&runtime_.Window(), Qt::LeftButton, {}, ToPoint(point), kFrameMilliseconds);
     Frame();
+}
+
+void Tester::QuickClicks(engine::Vec2 point, int clicks) {
+    // Timestamps of their own, as the system's would be: QTest spaces its clicks out so that none pairs up.
+    static std::uint64_t timestamp = std::uint64_t{1} << 40;
+    runtime_.Settle();
+    const QPointF at = ToPoint(point);
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, at, at, Qt::LeftButton, buttons, {});
+        event.setTimestamp(timestamp += kFrameMilliseconds);
+        QCoreApplication::sendEvent(&runtime_.Window(), &event);
+        Frame();
+    };
+    for (int click = 0; click < clicks; ++click) {
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
 }
 
 void Tester::Tap(const engine::WorldWidget& widget) {

@@ -30,6 +30,8 @@ public:
     void TapAt(engine::Vec2 point);
     /// Two clicks in the time of one double click, with no frame between them.
     void DoubleClick(engine::Vec2 point);
+    /// Single clicks that follow each other faster than a double click, a frame apart.
+    void QuickClicks(engine::Vec2 point, int clicks);
     /// Taps the middle of something on the table.
     void Tap(const engine::WorldWidget& widget);
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);

@@ -22,21 +22,23 @@ bool PressGuard::Swallows(const QEvent& event) {
     case QEvent::MouseMove: return swallowing_;
     case QEvent::MouseButtonRelease: {
         const auto& release = static_cast<const QMouseEvent&>(event);
+        // A swallowed click still counts: a third quick press of the same run is the player's one click too.
         if (std::exchange(swallowing_, false)) {
-            lastRelease_.reset();
+            lastRelease_ = Release{release.timestamp(), release.scenePosition(), viewChanges_, true};
             return true;
         }
         // Counted before the release is delivered, so that a view which its click opens or closes counts as a change.
-        lastRelease_ = Release{release.timestamp(), release.scenePosition(), viewChanges_};
+        lastRelease_ = Release{release.timestamp(), release.scenePosition(), viewChanges_, false};
         return false;
     }
     default: return false;
     }
 }
 
-/// By the system's own measure of a double click, after a release since which some view has changed.
+/// By the system's own measure of a double click, after a release since which some view has changed, or after one that
+/// was itself swallowed.
 bool PressGuard::IsSecondPress(std::uint64_t time, QPointF point) const {
-    if (!lastRelease_ || lastRelease_->viewChanges == viewChanges_)
+    if (!lastRelease_ || (lastRelease_->viewChanges == viewChanges_ && !lastRelease_->swallowed))
         return false;
     const QStyleHints& hints = *QGuiApplication::styleHints();
     const QPointF moved = point - lastRelease_->point;

@@ -10,7 +10,7 @@ namespace engine {
 
 /// Keeps the second press of a double click from a view that the first click opened. A player who clicks twice means
 /// one click; when that one has closed or opened a view, the other would land on whatever now lies under the pointer,
-/// such as the match's gear where the result view's close stood.
+/// such as the match's gear where the result view's close stood. So would a third press of the same quick run.
 class PressGuard {
 public:
     /// A view has begun to open or to close.
@@ -23,6 +23,7 @@ private:
         std::uint64_t time;
         QPointF point;
         std::uint64_t viewChanges;
+        bool swallowed;
     };
 
     bool IsSecondPress(std::uint64_t time, QPointF point) const;
