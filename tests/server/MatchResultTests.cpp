@@ -70,6 +70,17 @@ TEST_F(MatchResults, TheTopTableTakesGemsAndGivesACookie) {
     EXPECT_EQ(anna.Refusal("USE_CURRENCY", Stake("premium3", 100, 6)), "INSUFFICIENT_FUNDS");
 }
 
+TEST_F(MatchResults, AResultClosesTheMatchThatItsTableOpenedOnceAndNotSoonerThanItCanBePlayed) {
+    const Json win = Device::ScoreBody();
+    anna.Event("REWARD_SELECTOR", {{"table", "free"}});
+    Wait(kShortestMatch - 1s);
+    EXPECT_EQ(anna.Refusal("SCORE", win), "MATCH_TOO_SHORT");
+    EXPECT_EQ(anna.Refusal("SCORE", Device::ScoreBody({{"TABLE_TYPE", "premium1"}})), "TABLE_LOCKED");
+    Wait(1s);
+    anna.Event("SCORE", win);
+    EXPECT_EQ(anna.Refusal("SCORE", win), "MATCH_NOT_OPENED");
+}
+
 TEST_F(MatchResults, AWinPaysTheOneDrawThatStandsForItsMatch) {
     drawHighest = true;
     const Json drawn = anna.Event("REWARD_SELECTOR", {{"table", "free"}})["rewardSelector"];

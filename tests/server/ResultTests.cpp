@@ -18,7 +18,8 @@ namespace {
 using wire::Json;
 using namespace std::chrono_literals;
 
-/// A match takes at least a second here, so that the tests can wait for one, and a friendly stake is in reach.
+/// A match takes at least a second here, so that the tests can wait for one, and a friendly stake is in reach. How
+/// soon is too soon is shown on the server's own clock, in the tests of the core.
 const std::string kConfig =
     R"({"editions": {"BRISCOLA": {"shortestMatchSeconds": 1}, "SCOPA": {"shortestMatchSeconds": 1}},
                                 "online": {"friendlyStake": 1000, "friendlyWin": 1700}})";
@@ -53,10 +54,16 @@ protected:
     /// A device with its event channel open.
     struct Device {
         Device(Results& test, const std::string& name, const std::string& segment = "BRISCOLA")
-            : calls(test.server->Port()), events(test.server->Port()) {
+            : calls(test.server->Port()) {
             player.emplace(calls, name, segment);
-            EXPECT_EQ(events.OpenEvents(player->token), 101);
-            events.Await("CONNECT");
+            Reconnect(test);
+        }
+
+        /// Opens a new event channel, which closes the one before.
+        void Reconnect(Results& test) {
+            events.emplace(test.server->Port());
+            EXPECT_EQ(events->OpenEvents(player->token), 101);
+            events->Await("CONNECT");
         }
 
         Json Script(const std::string& name, const Json& body = Json::object()) {
@@ -76,7 +83,7 @@ protected:
         const std::string& Id() const { return player->id; }
 
         wire::Connection calls;
-        wire::Connection events;
+        std::optional<wire::Connection> events;
         std::optional<wire::Player> player;
     };
 
@@ -94,7 +101,7 @@ protected:
         guest.Call("lobby", "find", {{"extra", {{"seed", 7}}}});
         std::string lobbyId;
         while (lobbyId.empty() || !lobbies_.insert(lobbyId).second)
-            if (const Json join = owner.events.Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
+            if (const Json join = owner.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
                 lobbyId = join["lobbyId"];
         for (Device* player : {&owner, &guest})
             player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
@@ -118,7 +125,6 @@ TEST_F(Results, AFreeTableResultNeedsAMatchThatTheSelectorOpenedThereAndPlayedLo
 
     const int prize =
         anna.Script("events/REWARD_SELECTOR", {{"table", "free"}})["scriptData"]["rewardSelector"]["spinResult"];
-    EXPECT_EQ(anna.Refusal(win), "MATCH_TOO_SHORT");
     for (const Json& forged : {Body({{"TABLE_TYPE", "premium1"}}), Body({{"TABLE_TYPE", 5}}), Body({{"WON", "yes"}}),
                                Body({{"TABLE_TYPE", nullptr}})})
         EXPECT_NE(anna.Refusal(forged), "") << forged;
@@ -142,7 +148,6 @@ TEST_F(Results, AnOnlineResultNeedsAHostedMatchWithThatOpponentOnceForEachMember
         EXPECT_EQ(anna.Refusal(onlineWin(opponent)), "NO_SUCH_MATCH") << opponent;
 
     HostMatch(anna, bruno);
-    EXPECT_EQ(anna.Refusal(onlineWin(bruno.Id())), "MATCH_TOO_SHORT");
     EXPECT_EQ(carla.Refusal(onlineWin(bruno.Id())), "NO_SUCH_MATCH") << "Carla was not a member";
     EXPECT_EQ(anna.Refusal(onlineWin(carla.Id())), "NO_SUCH_MATCH");
     WaitForAWholeMatch();
@@ -284,16 +289,22 @@ TEST_F(Results, AWholeScopaMatchIsPaidByTheRulesWhateverEitherDeviceClaims) {
     EXPECT_EQ(winner.Script("events/SCORE", claimedLoss)["scriptData"]["currency1"], 5000);
 }
 
-TEST_F(Results, AMatchThatTheRulesCannotFollowFallsBackToTheFirstReport) {
-    const Cards deck = Shuffled(9);
-    const std::string matchId = HostMatch(anna, bruno, {{"seed", 9}, {"deck", Compact(deck)}});
-    // The owner throws out of turn, a card that the guest holds.
-    const briscola::MatchState dealt = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
-    const Json forged = {{"command", "MM5"}, {"param3", dealt.hands.foe.front().Name()}};
-    anna.Call("match", "submitTurn", {{"matchId", matchId}, {"state", forged}});
-    WaitForAWholeMatch();
-    EXPECT_EQ(bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}}))["scriptData"]["currency1"], 5000);
-    EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 0);
+TEST_F(Results, AThrowAgainstTheRulesForfeitsUnlessAPlayerWasAwayAndThenTheFirstReportDecides) {
+    for (const bool brunoWasAway : {false, true}) {
+        const Cards deck = Shuffled(9);
+        const std::string matchId = HostMatch(anna, bruno, {{"seed", 9}, {"deck", Compact(deck)}});
+        if (brunoWasAway)
+            bruno.Reconnect(*this);
+        // Anna throws out of turn, a card that Bruno holds, and then reports first.
+        const briscola::MatchState dealt = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
+        const Json forged = {{"command", "MM5"}, {"param3", dealt.hands.foe.front().Name()}};
+        anna.Call("match", "submitTurn", {{"matchId", matchId}, {"state", forged}});
+        WaitForAWholeMatch();
+        const Json annaWins = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}});
+        const Json brunoWins = Body({{"LEV", 4}, {"OPP_ID", anna.Id()}});
+        EXPECT_EQ(anna.Script("events/SCORE", annaWins)["scriptData"]["currency1"], brunoWasAway ? 5000 : 0);
+        EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], brunoWasAway ? 0 : 5000);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@ namespace server {
 namespace {
 
 constexpr Time kMatchLifetime = kDay;
+/// A game in which a card was thrown this recently is under way, however short a match may be.
+constexpr Time kLeastPauseInPlay = 5;
 
 struct Match {
     std::string id;
@@ -73,7 +75,7 @@ Json CreateMatch(Request& request) {
 
     request.database.Run("INSERT INTO matches (id, edition, owner, guest, created) VALUES (?, ?, ?, ?, ?)",
                          {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now});
-    request.world.referee.Begin(match.id, match.edition, state, request.now);
+    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId, state, request.now);
     TellBoth(request, match, "CREATE_MATCH", std::move(state));
     request.world.lobbies.Conclude(lobby);
     return {{"matchId", match.id}, {"ownerId", match.ownerId}};
@@ -125,7 +127,8 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, Game
     const std::string matchId = row->Text(0);
     if (const auto latestThrow = referee.LatestThrowInPlay(matchId); latestThrow && game == 0) {
         // Cards are still being thrown at both ends; a result before the end is only a claim.
-        const bool isUnderWay = row->Int(5) == 0 && request.now - *latestThrow < std::max<Time>(shortest, 1) &&
+        const bool isUnderWay = row->Int(5) == 0 &&
+                                request.now - *latestThrow < std::max(shortest, kLeastPauseInPlay) &&
                                 IsConnected(request.world, opponentId, request.edition);
         RefuseUnless(!isUnderWay, "MATCH_NOT_OVER");
         referee.StopFollowing(matchId);
@@ -138,6 +141,9 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, Game
         const GameOutcome other = Read(theirs[game]);
         claim = {.won = claim.won && !other.won, .points = other.foePoints, .foePoints = other.points};
     }
+    // Whoever threw a card that the rules did not allow, with both at the table, cannot win that game.
+    if (const auto brokenByOwner = referee.BrokenByOwner(matchId); brokenByOwner && game == 0)
+        claim.won = claim.won && *brokenByOwner != isOwner;
     mine.push_back(Written(claim));
     if (isOwner)
         request.database.Run("UPDATE matches SET owner_results = ? WHERE id = ?", {mine.dump(), matchId});

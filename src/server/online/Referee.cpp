@@ -90,9 +90,13 @@ std::optional<RefereedScore> ScoreOf(scopa::HandState hand) {
 
 } // namespace
 
-void Referee::Begin(const std::string& matchId, Edition edition, const Json& openingState, Time now) {
+void Referee::Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
+                    const Json& openingState, Time now) {
     Game& game = games_[matchId];
-    game = {.begun = now, .throwsInAGame = edition == Edition::Briscola ? kDeckSize : scopa::kThrowsPerHand};
+    game = {.ownerId = ownerId,
+            .guestId = guestId,
+            .begun = now,
+            .throwsInAGame = edition == Edition::Briscola ? kDeckSize : scopa::kThrowsPerHand};
     const std::optional<Cards> deck = ReadDeck(TextIn(openingState, "deck"));
     if (!deck)
         return;
@@ -133,8 +137,11 @@ void Referee::Relay(const std::string& matchId, bool byOwner, const Json& turn, 
             }
         },
         *found->second.state);
-    if (!followed)
-        found->second.state.reset();
+    if (followed)
+        return;
+    if (!found->second.interrupted)
+        found->second.brokenBy = side;
+    found->second.state.reset();
 }
 
 std::optional<RefereedScore> Referee::Score(const std::string& matchId) const {
@@ -171,6 +178,19 @@ std::optional<Time> Referee::LatestThrowInPlay(const std::string& matchId) const
 void Referee::StopFollowing(const std::string& matchId) {
     if (const auto found = games_.find(matchId); found != games_.end())
         found->second.state.reset();
+}
+
+void Referee::Interrupt(const std::string& playerId) {
+    for (auto& [matchId, game] : games_)
+        if (game.state && (game.ownerId == playerId || game.guestId == playerId))
+            game.interrupted = true;
+}
+
+std::optional<bool> Referee::BrokenByOwner(const std::string& matchId) const {
+    const auto found = games_.find(matchId);
+    if (found == games_.end() || !found->second.brokenBy)
+        return std::nullopt;
+    return *found->second.brokenBy == Side::Player;
 }
 
 int Referee::GamesRelayed(const std::string& matchId) const {

@@ -25,7 +25,8 @@ struct RefereedScore {
 /// following; so does a restart, since it lives in memory.
 class Referee {
 public:
-    void Begin(const std::string& matchId, Edition edition, const Json& openingState, Time now);
+    void Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
+               const Json& openingState, Time now);
     /// Takes a relayed turn record; only throws count.
     void Relay(const std::string& matchId, bool byOwner, const Json& turn, Time now);
     /// The score once the first game has been played out as the rules allow.
@@ -36,6 +37,11 @@ public:
     std::optional<Time> LatestThrowInPlay(const std::string& matchId) const;
     /// Stops following the first game, whose result has been decided otherwise.
     void StopFollowing(const std::string& matchId);
+    /// The player's channel opened or closed: what they and the computer play while they are away is not relayed, so
+    /// a throw that cannot be followed after this blames nobody.
+    void Interrupt(const std::string& playerId);
+    /// Whether the owner, or else the guest, threw a card that the rules did not allow while both were connected.
+    std::optional<bool> BrokenByOwner(const std::string& matchId) const;
     /// Forgets the games that began before then.
     void Forget(Time before);
 
@@ -48,8 +54,12 @@ private:
     struct Game {
         /// Empty once the throws could no longer be followed.
         std::optional<std::variant<briscola::MatchState, ScopaHand>> state;
+        std::string ownerId;
+        std::string guestId;
         Time begun = 0;
         Time latestThrow = 0;
+        bool interrupted = false;
+        std::optional<Side> brokenBy;
         int throws = 0;
         int throwsInAGame = 0;
     };
