@@ -114,7 +114,7 @@ TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {
     EXPECT_NE(anna.Refusal("SCORE", Device::ScoreBody({{"SCORE_EXPERIENCE", -5}})), "");
     anna.Score({{"WON", 0}, {"SCORE_EXPERIENCE", 1'000'000}, {"PLY_SCORE", 40}, {"SETTEBELLO", 1}});
     Wait(24h);
-    anna.Score({{"SCORE_EXPERIENCE", 1'000'000}, {"PLY_SCORE", 90}, {"SCOPATAKEN", 3}});
+    anna.Score({{"SCORE_EXPERIENCE", 1'000'000}, {"PLY_SCORE", 90}, {"SCOPATAKEN", 30}, {"SCOPARECEIVED", 1000}});
     anna.Score();
 
     Json details = anna.Account()["scriptData"];
@@ -122,7 +122,8 @@ TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {
     EXPECT_EQ(details["currentLevelMinPoints"], 240);
     EXPECT_EQ(details["nextLevelMissingPoints"], 560 - 310);
     EXPECT_EQ(details["playerData"]["gameData"]["BRISCOLA"]["won_perc"], 67);
-    EXPECT_EQ(details["userStats"], Json::parse(R"({"scopeTaken": 3, "scopeReceived": 0, "last5": [false, true, true],
+    EXPECT_EQ(details["userStats"],
+              Json::parse(R"({"scopeTaken": 30, "scopeReceived": 120, "last5": [false, true, true],
                                                    "settebello": 33, "days": 2, "maxPoints": 90})"));
     details = Device(*this, "anna", "SCOPA").Account()["scriptData"];
     EXPECT_EQ(details["scoreExperience"], 0);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kOnlineLevel = 4;
 constexpr std::size_t kResultsRemembered = 5;
-constexpr int kMostScopeInAHand = 20;
 
 /// The app's account of a match, cut down to what a match can give.
 struct Result {
@@ -39,8 +38,9 @@ Result ReadResult(const Request& request) {
             .foePoints = atMost("OPP_SCORE", rules.maxPoints),
             .margin = atMost("SCORE", rules.maxPoints),
             .experience = request.data.CountOr("SCORE_EXPERIENCE", 0),
-            .scopeTaken = atMost("SCOPATAKEN", kMostScopeInAHand),
-            .scopeReceived = atMost("SCOPARECEIVED", kMostScopeInAHand),
+            // Each scopa is a point of its taker's, so a match's count is bounded by its points.
+            .scopeTaken = atMost("SCOPATAKEN", rules.maxPoints),
+            .scopeReceived = atMost("SCOPARECEIVED", rules.maxPoints),
             .settebello = atMost("SETTEBELLO", 1) == 1};
 }
 
