@@ -48,8 +48,16 @@ file(GLOB_RECURSE qml CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src
   ${PROJECT_SOURCE_DIR}/src/*.qml ${PROJECT_SOURCE_DIR}/src/*.js ${PROJECT_SOURCE_DIR}/src/qmldir)
 # Qt's cache of compiled QML notices a newer file, but not a change to the C++ items that the file builds on.
 file(GLOB native_items ${PROJECT_SOURCE_DIR}/src/engine/qt/*Item.h)
+# Each QML file also comes compiled, beside it: Qt takes that in place of compiling the file at the start, which on a
+# player's first start (with no cache of Qt's own yet) is most of the wait for the first frame. Qt checks the copy's
+# time, so a file copied again without its compiled twin is only compiled as before.
 foreach(path ${qml})
   copy_asset(${PROJECT_SOURCE_DIR}/src/${path} qml/${path} ${native_items})
+  if(path MATCHES "\\.qml$")
+    add_asset(qml/${path}c
+      COMMAND Qt6::qmlcachegen --only-bytecode ${SHARE_DIR}/qml/${path} -o ${SHARE_DIR}/qml/${path}c
+      DEPENDS ${SHARE_DIR}/qml/${path} ${native_items})
+  endif()
 endforeach()
 
 foreach(font Lato-Regular.ttf Lato-Bold.ttf Lato-Black.ttf Vollkorn-Bold.ttf MaterialIcons-Regular.ttf)
