@@ -115,7 +115,9 @@ void BriscolaTableTest::ExpectTableShowsMatch() {
     }
     EXPECT_EQ(Layout().points[CSetLayoutBase::POINT_USER]->GetPoint(), Match().Points(Side::Player));
     EXPECT_EQ(Layout().points[CSetLayoutBase::POINT_FOE]->GetPoint(), Match().Points(Side::Foe));
-    EXPECT_EQ(Layout().points[CSetLayoutBase::POINT_COUNTER]->GetPoint(), std::ssize(Match().deck));
+    const CPoints& counter = *Layout().points[CSetLayoutBase::POINT_COUNTER];
+    EXPECT_EQ(counter.GetPoint(), std::ssize(Match().deck));
+    EXPECT_EQ(counter.Object().IsActiveSelf(), !Match().deck.empty());
     EXPECT_EQ(Layout().TrumpMarkShown(), Match().deck.empty() ? SuitWord(Match().faceUp.suit) : "");
 }
 

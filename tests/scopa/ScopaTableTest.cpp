@@ -106,6 +106,7 @@ void ScopaTableTest::ExpectTableShowsHand() {
     EXPECT_EQ(ValuesOf(layout.cardsTable), Hand().table);
 
     EXPECT_EQ(layout.DeckCounter().GetPoint(), std::ssize(Hand().deck));
+    EXPECT_EQ(layout.DeckCounter().Object().IsActiveSelf(), !Hand().deck.empty());
     EXPECT_EQ(layout.ScopeCounter(Side::Player).GetPoint(), Hand().numScope.player);
     EXPECT_EQ(layout.ScopeCounter(Side::Foe).GetPoint(), Hand().numScope.foe);
     EXPECT_EQ(GameManager::throwedCards, Hand().throwedCards);

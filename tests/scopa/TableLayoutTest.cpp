@@ -109,12 +109,17 @@ TEST_F(TurnedTable, LaysTwoRowsOutAsOneAndBack) {
     AwaitTurn();
     const CCard& last = *Layout().cardsTable.back();
     const engine::Vec3 upright = last.Object().Position();
+    // The user deals, so the deck has come down to them and slid aside after the deal.
+    const engine::Vec3 deck = Layout().placeHolderDeck->Position();
+    const engine::Vec3 counter = Layout().DeckCounter().Object().Position();
 
     Layout().ChangeOrientation(ORIENTATION::LANDSCAPE_LEFT);
     EXPECT_EQ(std::pair(last.row, last.positionFluid), std::pair(1, 7));
     Layout().ChangeOrientation(ORIENTATION::PORTRAIT);
     EXPECT_EQ(std::pair(last.row, last.positionFluid), std::pair(2, 2));
     EXPECT_LT((last.Object().Position() - upright).Length(), 0.001F);
+    EXPECT_LT((Layout().placeHolderDeck->Position() - deck).Length(), 0.001F);
+    EXPECT_LT((Layout().DeckCounter().Object().Position() - counter).Length(), 0.001F);
 }
 
 } // namespace

@@ -83,7 +83,8 @@ void CSetLayoutBriscolaSingle::ShowScores(bool shown) {
 void CSetLayoutBriscolaSingle::ShowDeckCounter(bool shown) {
     if (const auto& counter = points[POINT_COUNTER]) {
         counter->SetPoint(static_cast<int>(cardsDeck.size()));
-        counter->Object().SetActive(shown);
+        // An empty deck counts nothing: the trump's mark takes its place.
+        counter->Object().SetActive(shown && !cardsDeck.empty());
     }
 }
 

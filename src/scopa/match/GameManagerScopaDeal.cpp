@@ -83,6 +83,7 @@ void GameManagerScopa::GiveNextCards() {
 
 void GameManagerScopa::ShowCounts() {
     cardGameLayout_.DeckCounter().SetPoint(static_cast<int>(hand_.deck.size()));
+    cardGameLayout_.DeckCounter().Object().SetActive(!hand_.deck.empty());
     for (const Side side : {Side::Player, Side::Foe})
         cardGameLayout_.ScopeCounter(side).SetPoint(hand_.numScope[side]);
 }

@@ -77,6 +77,10 @@ void CSetLayoutScopaSingle::AdjustLayout(CLayoutLoader& layout) {
     const engine::Vec3 deskAt = containerCardOnDesk->Position();
     PlaceAgain(layout, ratio);
     containerCardOnDesk->SetPosition(deskAt);
+    // The deck keeps the side of the table and the slide that this hand's deal gave it.
+    if (deckWithUser_)
+        LevelDeckWithUser();
+    ShiftDeck(deckShift_);
     if (const TLayoutObject* desk = layout.Find(kDeskName))
         SetScaleCardsOnDesk(*desk, ratio);
     UpdateCardOnDeskChangeLayout();
@@ -85,6 +89,8 @@ void CSetLayoutScopaSingle::AdjustLayout(CLayoutLoader& layout) {
 
 void CSetLayoutScopaSingle::ClearTable() {
     CSetLayout::ClearTable();
+    deckShift_ = 0;
+    deckWithUser_ = false;
     cardsTable.clear();
     cardObjects_ = {};
 }
@@ -138,17 +144,28 @@ void CSetLayoutScopaSingle::AnimCardFromeDeckToDesk(Card card, int count, float 
 
 void CSetLayoutScopaSingle::AnimDeck(float duration, float step) {
     engine::SceneObject& deck = *placeHolderDeck;
-    engine::SceneObject& counter = DeckCounter().Object();
     deck.Tween({.duration = duration, .ease = engine::Ease::OutQuad},
-               [&deck, &counter, step, done = 0.0F](float progress) mutable {
-                   const engine::Vec3 shift{step * (progress - done), 0, 0};
+               [this, step, done = 0.0F](float progress) mutable {
+                   const float shift = step * (progress - done);
                    done = progress;
-                   deck.SetPosition(deck.Position() + shift);
-                   counter.SetPosition(counter.Position() + shift);
+                   ShiftDeck(shift);
+                   deckShift_ += shift;
                });
 }
 
+void CSetLayoutScopaSingle::ShiftDeck(float shift) {
+    if (!placeHolderDeck || !points[POINT_COUNTER])
+        return;
+    for (engine::SceneObject* object : {placeHolderDeck.Get(), &DeckCounter().Object()})
+        object->SetPosition(object->Position() + engine::Vec3{shift, 0, 0});
+}
+
 void CSetLayoutScopaSingle::ChangePositionDeck() {
+    deckWithUser_ = true;
+    LevelDeckWithUser();
+}
+
+void CSetLayoutScopaSingle::LevelDeckWithUser() {
     const auto level = [](engine::SceneObject& object, const engine::SceneObject& with) {
         object.SetPosition({object.Position().x, with.Position().y, object.Position().z});
     };

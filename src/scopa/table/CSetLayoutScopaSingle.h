@@ -75,8 +75,13 @@ private:
     void PutOnTable(CCard& card);
     engine::Vec3 GetFluidPosition(CCard& card, int index, int count) const;
 
+    void ShiftDeck(float shift);
+    void LevelDeckWithUser();
+
     std::array<CardRef, kDeckSize> cardObjects_;
     TableRows rows_;
+    float deckShift_ = 0;       ///< How far the deck has slid from its place, across.
+    bool deckWithUser_ = false; ///< The deck has moved down to the user, who deals.
 };
 
 } // namespace scopa

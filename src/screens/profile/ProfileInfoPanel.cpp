@@ -14,7 +14,7 @@ using engine::Label;
 void ProfileInfoPanel::UpdateData() const {
     const UserSettings& player = GlobalsManager::Settings();
     Find<Label>("version").SetText(Lang::_L("Version") + " " + CurrentBundleVersion::bundleVersion);
-    Find<Label>("userId").SetText("ID Utente: " + player.ProfileId);
+    Find<Label>("userId").SetText(Lang::_L("Profile_UserId") + ": " + player.ProfileId);
     SetCardType();
     SetPointsType();
     SetGameType();
