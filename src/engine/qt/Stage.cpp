@@ -14,7 +14,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -27,6 +29,21 @@ namespace {
 constexpr qreal kWidestShape = 21.0 / 9;
 constexpr qreal kNarrowestShape = 9.0 / 22;
 const QColor kMarginColor(0x1B, 0x0F, 0x07);
+// A new window leaves this much of the screen's free area to the desktop around it.
+constexpr qreal kMostOfTheScreen = 0.9;
+
+/// The size asked for, shrunk with its shape kept where the screen has no room for it, so that a window never opens
+/// taller or wider than the desktop.
+QSize OpeningSize(const RuntimeOptions& options) {
+    const QSize asked(options.width, options.height);
+    const QScreen* screen = options.headless ? nullptr : QGuiApplication::primaryScreen();
+    if (!screen)
+        return asked;
+    const QSize room = screen->availableGeometry().size() * kMostOfTheScreen;
+    if (room.isEmpty() || (asked.width() <= room.width() && asked.height() <= room.height()))
+        return asked;
+    return asked.scaled(room, Qt::KeepAspectRatio);
+}
 
 /// Lies beneath everything and receives the touches that no view took.
 class TableSurface : public QQuickItem {
@@ -97,7 +114,7 @@ Stage::Stage() : window_(std::make_unique<QQuickWindow>()), canvas_(new QQuickIt
     const auto& options = Service<Program>().options;
     window_->setTitle(ToQt(options.title));
     window_->setColor(kMarginColor);
-    window_->resize(options.width, options.height);
+    window_->resize(OpeningSize(options));
     window_->installEventFilter(this);
     // Items drop their pictures while the frame is synchronised, before it is drawn.
     connect(
