@@ -3,6 +3,7 @@
 #include "app/accounts/LoginChange.h"
 #include "app/saves/SaveHandlerJSON.h"
 #include "app/saves/SaveRecords.h"
+#include "backend/contract/links/LoginLinks.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/core/Text.h"
 #include "engine/system/Input.h"
@@ -159,7 +160,17 @@ void ProfileInitialisationScreen::ConnectToFacebook() {
     EventSystem::Raise(
         &IAuthenticationCallbacks::OnFacebookAuthenticationRequest, onSuccess,
         Guard([](const Login&) { ReportFailure("Facebook Failed to Connect", "FACEBOOK_FAILED_CONNECT"); }),
-        Guard([] { ReportFailure("Facebook Failed to Authenticate", "FACEBOOK_FAILED_AUTH"); }), kForceCreate);
+        Guard([] {
+            const IFacebookSignIn* facebook = IFacebookSignIn::Current();
+            if (facebook && facebook->WasCancelled()) {
+                ShowLoader(false);
+                CLog::Log("Network", "Facebook sign-in cancelled");
+                PopupManager::Instance().Show("FacebookConnectionCancelled");
+                return;
+            }
+            ReportFailure("Facebook Failed to Authenticate", "FACEBOOK_FAILED_AUTH");
+        }),
+        kForceCreate);
 }
 
 void ProfileInitialisationScreen::ConnectToApple() {
