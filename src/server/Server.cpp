@@ -37,14 +37,17 @@ public:
         ++more_;
         if (now - lastLine_ >= kReminderInterval) {
             lastLine_ = now;
-            Write(fmt::format("{} more failures since, and still failing", std::exchange(more_, 0)));
+            Write(MoreSince(std::exchange(more_, 0)) + ", and still failing");
         }
     }
 
     /// A call has written again.
     void Cleared() {
-        if (std::exchange(failing_, false))
-            Write(fmt::format("{} more failures since, and now the calls go through again", std::exchange(more_, 0)));
+        if (!std::exchange(failing_, false))
+            return;
+        const int more = std::exchange(more_, 0);
+        Write(more == 0 ? std::string("the calls go through again")
+                        : MoreSince(more) + ", and now the calls go through again");
     }
 
     /// A line of its own, outside any run.
@@ -57,6 +60,10 @@ public:
     }
 
 private:
+    static std::string MoreSince(int count) {
+        return fmt::format("{} more failure{} since", count, count == 1 ? "" : "s");
+    }
+
     std::function<void(const std::string&)> write_;
     Clock clock_;
     bool failing_ = false;
