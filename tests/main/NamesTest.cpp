@@ -67,7 +67,8 @@ struct SpelledRoute {
 /// The routes that the sources spell out: the buttons of the QML, the signals that C++ sends, and route values. A
 /// signal whose route cannot be read from its call goes into `unread`.
 std::vector<SpelledRoute> SpelledRoutes(std::vector<std::string>& unread) {
-    static const std::regex qmlRoute(R"re(\broute:\s*("[^"]*"[^\n;}]*?)\s*(?:$|;|\}))re");
+    // Up to the end of its line, its statement or its item: a route may stand alone on its line.
+    static const std::regex qmlRoute(R"re(\broute:[ \t]*("[^"]*"[^\n;}]*?)[ \t]*(?:\n|;|\}|$))re");
     static const std::regex literal(R"re("([^"]*)")re");
     static const std::regex send(R"re(Flow::Send\(([^;]*)\);)re");
     static const std::regex routeValue(R"re(Route\s*\w*\s*\{\s*"([^"]*)"\s*,\s*"([^"]*)"\s*\})re");
