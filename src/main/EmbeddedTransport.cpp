@@ -70,17 +70,16 @@ public:
         // With one player, nothing that grows old matters until that player's next call.
         server_->Sweep();
         server_->Call(accessToken, call, [this, onAnswer = std::move(onAnswer)](std::string answer) {
-            if (!server::ReportsDamagedRecord(answer))
+            if (server::ReportsDamagedRecord(answer))
+                Stop(SaveProblem::DamagedRecord, "a record in its database is damaged");
+            else if (server::ReportsDatabaseInUse(answer))
+                Stop(SaveProblem::InUse, "another program holds its database");
+            else
                 return onAnswer(std::move(answer));
-            hasDamagedRecord_ = true;
+            // Told after the problem, so that whatever the missing answer shows names it.
             onAnswer(std::nullopt);
         });
         server_->Flush();
-        if (hasDamagedRecord_ && !std::exchange(isReported_, true)) {
-            engine::Console::Error("The backend inside the app stops: a record in its database is damaged");
-            if (onFailure_)
-                onFailure_(SaveProblem::DamagedRecord);
-        }
     }
 
     std::unique_ptr<Stream> OpenEvents(const std::string& accessToken, EventHandlers handlers) override {
@@ -93,13 +92,22 @@ public:
     }
 
 private:
-    /// A server that has met a damaged record goes on only for the channels that are open, and writes nothing more.
-    bool Usable() const { return server_ && !hasDamagedRecord_; }
+    void Stop(SaveProblem problem, std::string_view why) {
+        if (problem_)
+            return;
+        problem_ = problem;
+        engine::Console::Error("The backend inside the app stops: " + std::string(why));
+        if (onFailure_)
+            onFailure_(problem);
+    }
+
+    /// A server that has met a damaged record, or a database that another program holds, goes on only for the
+    /// channels that are open, and writes nothing more.
+    bool Usable() const { return server_ && !problem_; }
 
     std::unique_ptr<server::Server> server_;
     std::function<void(SaveProblem)> onFailure_;
-    bool hasDamagedRecord_ = false;
-    bool isReported_ = false;
+    std::optional<SaveProblem> problem_;
 };
 
 SaveProblem ProblemOf(server::UnusableDatabase::Reason reason) {

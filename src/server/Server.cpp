@@ -18,6 +18,12 @@ std::string InternalErrorAnswer() {
     return ErrorAnswer(CallError(error::kInternal, "The server could not carry out the call"));
 }
 
+/// A failure that no caller caused: another program holding the database, or any other fault of the machine.
+std::string FailureAnswer(bool lockedOut) {
+    return lockedOut ? ErrorAnswer(CallError(error::kDatabaseInUse, "Another program is using the database"))
+                     : InternalErrorAnswer();
+}
+
 /// Tells the operator of a run of failures, such as a full disk, without a line for every call: the first failure, a
 /// count of the others once a minute while they go on, and the count again once the calls go through.
 class OperatorLog {
@@ -37,14 +43,17 @@ public:
         ++more_;
         if (now - lastLine_ >= kReminderInterval) {
             lastLine_ = now;
-            Write(fmt::format("{} more failures since, and still failing", std::exchange(more_, 0)));
+            Write(MoreSince(std::exchange(more_, 0)) + ", and still failing");
         }
     }
 
     /// A call has written again.
     void Cleared() {
-        if (std::exchange(failing_, false))
-            Write(fmt::format("{} more failures since, and now the calls go through again", std::exchange(more_, 0)));
+        if (!std::exchange(failing_, false))
+            return;
+        const int more = std::exchange(more_, 0);
+        Write(more == 0 ? std::string("the calls go through again")
+                        : MoreSince(more) + ", and now the calls go through again");
     }
 
     /// A line of its own, outside any run.
@@ -57,6 +66,10 @@ public:
     }
 
 private:
+    static std::string MoreSince(int count) {
+        return fmt::format("{} more failure{} since", count, count == 1 ? "" : "s");
+    }
+
     std::function<void(const std::string&)> write_;
     Clock clock_;
     bool failing_ = false;
@@ -85,7 +98,7 @@ public:
             }
         };
         if (!Try(dispatch))
-            answer = InternalErrorAnswer();
+            answer = FailureAnswer(std::exchange(lockedOut_, false));
         waiting_.push_back({std::move(answer), std::move(onAnswer)});
     }
 
@@ -94,7 +107,7 @@ public:
         const bool wrote = begun_ && world.database.ChangeCount() > changesAtBegin_;
         const bool committed = Commit();
         if (!committed)
-            Abandon();
+            Abandon(std::exchange(lockedOut_, false));
         if (!std::exchange(failedSinceFlush_, false) && committed && wrote)
             log_.Cleared();
         world.events.Release();
@@ -118,6 +131,7 @@ public:
             work();
             return true;
         } catch (const std::exception& problem) {
+            lockedOut_ = Database::IsLockedOut(problem);
             Report("a call failed", problem.what());
             return false;
         }
@@ -136,14 +150,15 @@ private:
             world.database.Run("COMMIT");
         return true;
     } catch (const std::exception& problem) {
+        lockedOut_ = Database::IsLockedOut(problem);
         Report("could not write to the database", problem.what());
         return false;
     }
 
-    void Abandon() {
+    void Abandon(bool lockedOut) {
         world.events.DiscardFrom(0);
         for (Waiting& call : waiting_)
-            call.answer = InternalErrorAnswer();
+            call.answer = FailureAnswer(lockedOut);
         try {
             if (world.database.InTransaction())
                 world.database.Run("ROLLBACK");
@@ -163,6 +178,8 @@ private:
     bool begun_ = false;
     OperatorLog log_;
     bool failedSinceFlush_ = false;
+    /// The work or the commit that failed last was kept from the database by another program.
+    bool lockedOut_ = false;
     std::int64_t changesAtBegin_ = 0;
 };
 

@@ -71,5 +71,7 @@ std::string LoginLostAnswer();
 
 /// Whether an answer says that a record in the database cannot be read.
 bool ReportsDamagedRecord(std::string_view answer);
+/// Whether an answer says that another program holds the database, so that the call could not write.
+bool ReportsDatabaseInUse(std::string_view answer);
 
 } // namespace server

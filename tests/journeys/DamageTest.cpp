@@ -176,6 +176,31 @@ TEST_F(Damage, ASoundDatabaseIsNeverCalledDamagedAndADamagedRecordIsNamedForWhat
     ExpectPlayableWith({});
 }
 
+TEST_F(Damage, ADatabaseThatAnotherProgramHoldsIsNamedSoAndLeftAsItWas) {
+    player.Quit();
+    Replace(player.Folder(), sound);
+    const std::string before = Read(database);
+    {
+        // As a database browser holds it while it writes.
+        SQLite::Database other(database.string(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        player.Relaunch();
+        player.Await("the report", [&] {
+            if (player.CanTap("ConsentNotice/agree"))
+                player.Do("tap ConsentNotice/agree");
+            return player.Shows("server.db");
+        });
+        EXPECT_TRUE(player.Shows("Another program"));
+        EXPECT_FALSE(player.Shows("The connection has dropped"));
+        EXPECT_FALSE(player.Shows("damaged"));
+        player.Do("go home");
+        player.Do("go match");
+        player.Quit();
+    }
+    EXPECT_TRUE(Read(database) == before);
+    ExpectPlayableWith({});
+}
+
 /// Runs the errands and kills the app in the middle of one. Gives the last answer that had left it.
 std::optional<Player::Json> KillDuringErrands(const fs::path& folder, std::mt19937& random) {
     ChildProcess app("fenwaldo-driver", {"--data", folder.string()});

@@ -43,6 +43,12 @@ TEST_P(FirstRun, LeadsFromTheTermsThroughTheScriptedHandToTheChoicesAndComesOnly
 TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndSaysWhyANameIsRefusedKeepingItToMend) {
     player.Tap({"TermsOfService/accept", "Onboarding/skip"});
     const std::string name = player.Profile("name");
+    // Closing the sign-in is the player's choice, not a fault of the network.
+    player.Tap({"Profile Initialisation/facebook", "SignIn/cancel"});
+    player.Await("the answer", [&] { return player.HasPopup() && !player.CanTap("SignIn/cancel"); });
+    EXPECT_TRUE(player.Shows("You cancelled the Facebook sign-in"));
+    EXPECT_FALSE(player.Shows("Network error"));
+    player.Tap("PopupSingleButton/confirm");
     player.Tap("Profile Initialisation/nextAvatar");
     player.Fill("Profile Initialisation/nickname", "x");
     player.Tap({"Profile Initialisation/done", "Profile Initialisation/change"});

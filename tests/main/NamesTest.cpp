@@ -67,7 +67,8 @@ struct SpelledRoute {
 /// The routes that the sources spell out: the buttons of the QML, the signals that C++ sends, and route values. A
 /// signal whose route cannot be read from its call goes into `unread`.
 std::vector<SpelledRoute> SpelledRoutes(std::vector<std::string>& unread) {
-    static const std::regex qmlRoute(R"re(\broute:\s*("[^"]*"[^\n;}]*?)\s*(?:$|;|\}))re");
+    // Up to the end of its line, its statement or its item: a route may stand alone on its line.
+    static const std::regex qmlRoute(R"re(\broute:[ \t]*("[^"]*"[^\n;}]*?)[ \t]*(?:\n|;|\}|$))re");
     static const std::regex literal(R"re("([^"]*)")re");
     static const std::regex send(R"re(Flow::Send\(([^;]*)\);)re");
     static const std::regex routeValue(R"re(Route\s*\w*\s*\{\s*"([^"]*)"\s*,\s*"([^"]*)"\s*\})re");
@@ -128,7 +129,7 @@ TEST(Names, EveryRouteThatTheSourcesSpellLeadsSomewhere) {
     EXPECT_GT(routes.size(), 60U) << "the patterns no longer find the routes";
 }
 
-TEST(Names, EveryNodeOfTheFlowHasAView) {
+TEST(Names, EveryNodeOfTheFlowHasAViewAndEveryNodeThatTheCodeAsksForIsOne) {
     const FlowGraph graph = AppFlow();
     std::set<std::string> nodes;
     for (const engine::FlowNode& node : graph.nodes)
@@ -137,6 +138,24 @@ TEST(Names, EveryNodeOfTheFlowHasAView) {
         EXPECT_TRUE(nodes.contains(edge.to)) << edge.on.category << "/" << edge.on.name << " leads to " << edge.to;
         EXPECT_TRUE(edge.from.empty() || nodes.contains(edge.from)) << edge.from;
     }
+
+    // A view renamed in one place only would leave such a test forever false. A screen's own `kName` is the one that
+    // main/Views.cpp gives it; every other name is checked here.
+    static const std::regex asked(R"re(ActiveNode\(\)\s*[!=]=\s*("[^"]*"|k\w+))re");
+    const std::map<std::string, std::string> constants = TextConstants();
+    std::vector<std::string> unknown;
+    std::size_t checked = 0;
+    for (const fs::path& file : SourcesEndingIn({".h", ".cpp"}))
+        for (const std::string& name : AllOf(Read(file), asked)) {
+            if (name == "kName")
+                continue;
+            ++checked;
+            const std::string node = name.starts_with('"') ? name.substr(1, name.size() - 2) : constants.at(name);
+            if (!nodes.contains(node))
+                unknown.push_back(Where(file) + ": " + node);
+        }
+    EXPECT_THAT(unknown, testing::IsEmpty());
+    EXPECT_GT(checked, 5U) << "the pattern no longer finds the questions";
 }
 
 /// The QML files by their types, and the names that their items may have.

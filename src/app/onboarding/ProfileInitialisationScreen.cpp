@@ -3,6 +3,7 @@
 #include "app/accounts/LoginChange.h"
 #include "app/saves/SaveHandlerJSON.h"
 #include "app/saves/SaveRecords.h"
+#include "backend/contract/links/LoginLinks.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/core/Text.h"
 #include "engine/system/Input.h"
@@ -156,10 +157,17 @@ void ProfileInitialisationScreen::ConnectToFacebook() {
         LoginChange::ToFacebook(login.get());
         GoToHomepage();
     });
-    EventSystem::Raise(
-        &IAuthenticationCallbacks::OnFacebookAuthenticationRequest, onSuccess,
-        Guard([](const Login&) { ReportFailure("Facebook Failed to Connect", "FACEBOOK_FAILED_CONNECT"); }),
-        Guard([] { ReportFailure("Facebook Failed to Authenticate", "FACEBOOK_FAILED_AUTH"); }), kForceCreate);
+    const auto onFailure =
+        Guard([](const Login&) { ReportFailure("Facebook Failed to Connect", "FACEBOOK_FAILED_CONNECT"); });
+    const auto onRefused = Guard([] {
+        const IFacebookSignIn* facebook = IFacebookSignIn::Current();
+        if (!facebook || !facebook->WasCancelled())
+            return ReportFailure("Facebook Failed to Authenticate", "FACEBOOK_FAILED_AUTH");
+        ReportFailure("Facebook sign-in cancelled");
+        PopupManager::Instance().Show("FacebookConnectionCancelled");
+    });
+    EventSystem::Raise(&IAuthenticationCallbacks::OnFacebookAuthenticationRequest, onSuccess, onFailure, onRefused,
+                       kForceCreate);
 }
 
 void ProfileInitialisationScreen::ConnectToApple() {

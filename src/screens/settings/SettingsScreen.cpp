@@ -2,6 +2,7 @@
 
 #include "app/links/WebLinkContainer.h"
 #include "app/saves/SettingsHandler.h"
+#include "engine/core/Console.h"
 #include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "engine/views/Flow.h"
@@ -16,6 +17,7 @@
 #include "ui/topbar/TopBar.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -89,10 +91,24 @@ void SettingsScreen::SetupPreset() {
     if (std::exchange(currentPreset_, preset) == preset)
         return;
 
+    using enum SettingsPresetType;
+    const auto isPlace = [](const std::string& place) {
+        return std::ranges::any_of(std::array{Homepage, Singleplayer, Multiplayer},
+                                   [&](SettingsPresetType each) { return SettingsPreset::Of(each).Place() == place; });
+    };
     for (const engine::Item& row : Find("containerItems").Children()) {
         const engine::Value::List places = row.Get("shownIn").AsList();
-        row.SetVisible(
-            std::ranges::any_of(places, [&](const engine::Value& place) { return place.AsText() == preset->Place(); }));
+        bool shown = false;
+        for (const engine::Value& place : places) {
+            // A misspelt place would hide the row everywhere, without a word.
+            if (!isPlace(place.AsText()))
+                engine::Console::Fault("The settings row \"" + row.Name() + "\" shows in \"" + place.AsText() +
+                                       "\", which is no place of the settings");
+            shown = shown || place.AsText() == preset->Place();
+        }
+        if (places.empty())
+            engine::Console::Fault("The settings row \"" + row.Name() + "\" shows nowhere");
+        row.SetVisible(shown);
     }
     for (const std::string_view name : excludedItems_)
         Find(name).SetVisible(false);

@@ -142,14 +142,25 @@ std::string LoginLostAnswer() {
     return ErrorAnswer(CallError(error::kLoginLost, "The login is unknown or has expired"));
 }
 
-bool ReportsDamagedRecord(std::string_view answer) {
-    // Most answers are long and fine: only a short one can be this error.
+namespace {
+
+bool Reports(std::string_view answer, ErrorCode code) {
+    // Most answers are long and fine: only a short one can be an error.
     constexpr std::size_t kLongestError = 512;
     if (answer.size() > kLongestError)
         return false;
     const Json value = Json::parse(answer, nullptr, false);
-    return value.is_object() && value.value("status", 0) == error::kDamagedRecord.status &&
-           value.value("reason_code", 0) == error::kDamagedRecord.reason;
+    return value.is_object() && value.value("status", 0) == code.status && value.value("reason_code", 0) == code.reason;
+}
+
+} // namespace
+
+bool ReportsDamagedRecord(std::string_view answer) {
+    return Reports(answer, error::kDamagedRecord);
+}
+
+bool ReportsDatabaseInUse(std::string_view answer) {
+    return Reports(answer, error::kDatabaseInUse);
 }
 
 std::string Dispatch(World& world, std::string_view accessToken, std::string_view call) try {

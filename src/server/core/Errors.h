@@ -24,6 +24,8 @@ inline constexpr ErrorCode kTooMany{429, 42901};
 inline constexpr ErrorCode kInternal{500, 50001};
 /// A record that the database holds cannot be read; the database itself is sound.
 inline constexpr ErrorCode kDamagedRecord{500, 50002};
+/// Another program holds the database's lock, so nothing can be written.
+inline constexpr ErrorCode kDatabaseInUse{500, 50003};
 } // namespace error
 
 /// Ends a call with an error status and undoes its changes.

@@ -177,4 +177,12 @@ std::int64_t Database::ChangeCount() const {
     return sqlite3_total_changes64(connection_->database.getHandle());
 }
 
+bool Database::IsLockedOut(const std::exception& failure) {
+    const auto* problem = dynamic_cast<const SQLite::Exception*>(&failure);
+    // The primary code, whether or not the extended one came with it.
+    constexpr int kPrimary = 0xff;
+    const int code = problem ? problem->getErrorCode() & kPrimary : SQLITE_OK;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -56,6 +57,8 @@ public:
     bool InTransaction() const;
     /// Grows with every row that is written.
     std::int64_t ChangeCount() const;
+    /// Whether a statement failed with this because another program holds the file's lock.
+    static bool IsLockedOut(const std::exception& failure);
 
 private:
     struct Connection;
