@@ -102,10 +102,15 @@ TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterItsStake) {
         HostMatch(anna, bruno);
         anna.Score({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}});
     }
-    HostMatch(bruno, anna);
+    HostMatch(bruno, anna, {{"seed", 7}}, true);
     Wait(kShortestMatch);
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
+    // A stake paid once the result could be known buys no prize.
     EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000))["newValue"], 0);
+    EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
+
+    HostMatch(bruno, anna, {{"seed", 7}}, true);
+    Wait(kShortestMatch);
     anna.Event("SCORE", friendly);
     EXPECT_EQ(anna.Wallet().coins, 33750);
 }

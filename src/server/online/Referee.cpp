@@ -90,6 +90,10 @@ std::optional<RefereedScore> ScoreOf(scopa::HandState hand) {
 
 } // namespace
 
+bool HoldsWholeDeck(const Json& openingState) {
+    return ReadDeck(TextIn(openingState, "deck")).has_value();
+}
+
 void Referee::Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
                     const Json& openingState, Time now) {
     Game& game = games_[matchId];

@@ -19,6 +19,9 @@ struct RefereedScore {
     int guest = 0;
 };
 
+/// Whether the opening state holds a whole deck for the referee to deal.
+bool HoldsWholeDeck(const Json& openingState);
+
 /// Follows the first game of each hosted match with the rules that the app plays by, from the deck in the owner's
 /// opening state to the last throw that it relays: a Briscola match, or the first hand of a Scopa match, which online
 /// decides it unless it is tied. A throw that the rules do not allow there, or a deck that is not whole, ends the
