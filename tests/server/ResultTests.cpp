@@ -349,13 +349,19 @@ TEST_F(Results, OnlyADeckThatBothAppsPlayIsFollowed) {
 
     // Where both brought decks, and so play the state's, the owner cannot leave it out to go unfollowed.
     int pair = 0;
-    for (const Json& state : {Json{{"seed", 9}}, Json{{"seed", 9}, {"deck", ""}}, Json{{"seed", 9}, {"deck", "b1|b2"}}}) {
+    const struct {
+        Json brought; ///< The deck that both bring to the lobby, which the app counts whatever its type.
+        Json state;
+    } cases[] = {{Compact(deck), {{"seed", 9}}},
+                 {Compact(deck), {{"seed", 9}, {"deck", ""}}},
+                 {Compact(deck), {{"seed", 9}, {"deck", "b1|b2"}}},
+                 {5, {{"seed", 9}}}};
+    for (const auto& [brought, state] : cases) {
         Device owner(*this, "owner" + std::to_string(++pair));
         Device guest(*this, "guest" + std::to_string(pair));
-        Json withDeck = state;
-        withDeck["deck"] = Compact(deck); // What the two bring to the lobby.
-        owner.Call("lobby", "find", {{"extra", withDeck}});
-        guest.Call("lobby", "find", {{"extra", withDeck}});
+        const Json extra = {{"seed", 9}, {"deck", brought}};
+        owner.Call("lobby", "find", {{"extra", extra}});
+        guest.Call("lobby", "find", {{"extra", extra}});
         std::string lobbyId;
         while (lobbyId.empty())
             if (const Json join = owner.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
