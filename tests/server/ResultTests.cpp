@@ -105,9 +105,9 @@ protected:
             extra["deck"] = state["deck"];
         std::string lobbyId;
         if (friendly) {
-            guest.Call("messaging", "send",
-                       {{"toProfileIds", {owner.Id()}},
-                        {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", extra}}}});
+            guest.Call(
+                "messaging", "send",
+                {{"toProfileIds", {owner.Id()}}, {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", extra}}}});
             lobbyId = owner.Call("lobby", "create", {{"otherUserCxIds", {guest.cxId}}, {"extra", extra}})["lobbyId"];
             lobbies_.insert(lobbyId);
         } else {
@@ -200,8 +200,7 @@ TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAfterItsStakeAndAnAbandonedOneThe
     EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 4000);
     HostMatch(anna, bruno, {{"seed", 7}}, true);
     WaitForAWholeMatch();
-    EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"],
-              1700);
+    EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 1700);
     EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
     EXPECT_EQ(anna.Coins(), 9000 + 1700);
     EXPECT_EQ(bruno.Coins(), 4000);

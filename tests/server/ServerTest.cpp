@@ -51,8 +51,8 @@ std::string ServerTest::HostMatch(Device& owner, Device& guest, const Json& stat
             player->Connect();
     std::string lobbyId;
     if (friendly) {
-        guest.Call("messaging/send",
-                   {{"toProfileIds", {owner.id}}, {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", extra}}}});
+        guest.Call("messaging/send", {{"toProfileIds", {owner.id}},
+                                      {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", extra}}}});
         lobbyId = owner.Call("lobby/create", {{"otherUserCxIds", {guest.cxId}}, {"extra", extra}})["data"]["lobbyId"];
     } else {
         for (Device* player : {&owner, &guest})

@@ -42,7 +42,8 @@ Member InvitedFriend(Request& request, const std::string& cxId) {
     const std::shared_ptr<const Json> deal = std::exchange(session->acceptedDeal, nullptr);
     return {.session = session,
             .name = LoadProfile(request.database, session->playerId).name,
-            .extra = std::make_shared<const Json>(LobbyExtra(request, session->playerId, deal ? *deal : Json::object())),
+            .extra =
+                std::make_shared<const Json>(LobbyExtra(request, session->playerId, deal ? *deal : Json::object())),
             .settings = std::make_shared<const Json>(Json::object())};
 }
 
