@@ -154,10 +154,12 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, Game
     const std::string matchId = row->Text(0);
     if (const auto latestThrow = referee.LatestThrowInPlay(matchId); latestThrow && game == 0) {
         // Cards are still being thrown at both ends; a result before the end is only a claim.
-        const bool isUnderWay = row->Int(5) == 0 &&
-                                request.now - *latestThrow < std::max(shortest, kLeastPauseInPlay) &&
-                                IsConnected(request.world, opponentId, request.edition);
+        const bool isAtTheTable = row->Int(5) == 0 && IsConnected(request.world, opponentId, request.edition);
+        const bool isUnderWay = isAtTheTable && request.now - *latestThrow < std::max(shortest, kLeastPauseInPlay);
         RefuseUnless(!isUnderWay, "MATCH_NOT_OVER");
+        // Nor can a player win by holding back their own throw while the other waits at the table.
+        const Side mySide = isOwner ? Side::Player : Side::Foe;
+        RefuseUnless(!(claim.won && isAtTheTable && referee.Awaited(matchId) == mySide), "MATCH_NOT_OVER");
         referee.StopFollowing(matchId);
     }
     if (const auto score = referee.Score(matchId); score && game == 0) {

@@ -179,6 +179,12 @@ std::optional<Time> Referee::LatestThrowInPlay(const std::string& matchId) const
     return isOver ? std::nullopt : std::optional(found->second.latestThrow);
 }
 
+std::optional<Side> Referee::Awaited(const std::string& matchId) const {
+    if (!LatestThrowInPlay(matchId))
+        return std::nullopt;
+    return std::visit([](const auto& state) { return state.turn; }, *games_.at(matchId).state);
+}
+
 void Referee::StopFollowing(const std::string& matchId) {
     if (const auto found = games_.find(matchId); found != games_.end())
         found->second.state.reset();
