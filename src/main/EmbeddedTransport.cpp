@@ -59,49 +59,6 @@ private:
     std::optional<server::Server::ChannelId> channel_;
 };
 
-class EmbeddedTransport : public CloudTransport {
-public:
-    EmbeddedTransport(std::unique_ptr<server::Server> server, std::function<void(SaveProblem)> onFailure)
-        : server_(std::move(server)), onFailure_(std::move(onFailure)) {}
-
-    void Post(const std::string& accessToken, const std::string& call, AnswerHandler onAnswer) override {
-        if (!Usable())
-            return onAnswer(std::nullopt);
-        // With one player, nothing that grows old matters until that player's next call.
-        server_->Sweep();
-        server_->Call(accessToken, call, [this, onAnswer = std::move(onAnswer)](std::string answer) {
-            if (!server::ReportsDamagedRecord(answer))
-                return onAnswer(std::move(answer));
-            hasDamagedRecord_ = true;
-            onAnswer(std::nullopt);
-        });
-        server_->Flush();
-        if (hasDamagedRecord_ && !std::exchange(isReported_, true)) {
-            engine::Console::Error("The backend inside the app stops: a record in its database is damaged");
-            if (onFailure_)
-                onFailure_(SaveProblem::DamagedRecord);
-        }
-    }
-
-    std::unique_ptr<Stream> OpenEvents(const std::string& accessToken, EventHandlers handlers) override {
-        return std::make_unique<EmbeddedStream>(Usable() ? server_.get() : nullptr, accessToken, std::move(handlers));
-    }
-
-    void Download(const std::string& path, AnswerHandler onAnswer) override {
-        const auto file = Usable() ? server_->FindFile(path) : std::nullopt;
-        onAnswer(file ? engine::Files::Read(*file) : std::nullopt);
-    }
-
-private:
-    /// A server that has met a damaged record goes on only for the channels that are open, and writes nothing more.
-    bool Usable() const { return server_ && !hasDamagedRecord_; }
-
-    std::unique_ptr<server::Server> server_;
-    std::function<void(SaveProblem)> onFailure_;
-    bool hasDamagedRecord_ = false;
-    bool isReported_ = false;
-};
-
 SaveProblem ProblemOf(server::UnusableDatabase::Reason reason) {
     using enum server::UnusableDatabase::Reason;
     switch (reason) {
@@ -133,11 +90,64 @@ std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFol
     return nullptr;
 }
 
+class EmbeddedTransport : public CloudTransport {
+public:
+    EmbeddedTransport(std::filesystem::path dataFolder, std::string configJson,
+                      std::function<void(SaveProblem)> onFailure)
+        : dataFolder_(std::move(dataFolder)), configJson_(std::move(configJson)), onFailure_(std::move(onFailure)) {}
+
+    void Prepare() override { Usable(); }
+
+    void Post(const std::string& accessToken, const std::string& call, AnswerHandler onAnswer) override {
+        if (!Usable())
+            return onAnswer(std::nullopt);
+        // With one player, nothing that grows old matters until that player's next call.
+        server_->Sweep();
+        server_->Call(accessToken, call, [this, onAnswer = std::move(onAnswer)](std::string answer) {
+            if (!server::ReportsDamagedRecord(answer))
+                return onAnswer(std::move(answer));
+            hasDamagedRecord_ = true;
+            onAnswer(std::nullopt);
+        });
+        server_->Flush();
+        if (hasDamagedRecord_ && !std::exchange(isReported_, true)) {
+            engine::Console::Error("The backend inside the app stops: a record in its database is damaged");
+            if (onFailure_)
+                onFailure_(SaveProblem::DamagedRecord);
+        }
+    }
+
+    std::unique_ptr<Stream> OpenEvents(const std::string& accessToken, EventHandlers handlers) override {
+        return std::make_unique<EmbeddedStream>(Usable() ? server_.get() : nullptr, accessToken, std::move(handlers));
+    }
+
+    void Download(const std::string& path, AnswerHandler onAnswer) override {
+        const auto file = Usable() ? server_->FindFile(path) : std::nullopt;
+        onAnswer(file ? engine::Files::Read(*file) : std::nullopt);
+    }
+
+private:
+    /// A server that has met a damaged record goes on only for the channels that are open, and writes nothing more.
+    /// The database is opened by `Prepare`, or for an earlier call.
+    bool Usable() {
+        if (!std::exchange(started_, true))
+            server_ = StartServer(dataFolder_, configJson_, onFailure_);
+        return server_ && !hasDamagedRecord_;
+    }
+
+    std::filesystem::path dataFolder_;
+    std::string configJson_;
+    std::function<void(SaveProblem)> onFailure_;
+    std::unique_ptr<server::Server> server_;
+    bool started_ = false;
+    bool hasDamagedRecord_ = false;
+    bool isReported_ = false;
+};
+
 } // namespace
 
 std::unique_ptr<CloudTransport> MakeEmbeddedTransport(const std::filesystem::path& dataFolder,
                                                       const std::string& configJson,
                                                       const std::function<void(SaveProblem)>& onFailure) {
-    auto server = StartServer(dataFolder, configJson, onFailure);
-    return std::make_unique<EmbeddedTransport>(std::move(server), onFailure);
+    return std::make_unique<EmbeddedTransport>(dataFolder, configJson, onFailure);
 }
