@@ -6,6 +6,7 @@ namespace platform {
 class CloudClient;
 }
 struct OutsideServices;
+class TransportPreparer;
 
 /// The whole game for one edition: the engine, the door to the backend and the scenes.
 class App {
@@ -20,4 +21,5 @@ private:
     engine::Runtime runtime_;
     std::unique_ptr<platform::CloudClient> cloud_;
     std::unique_ptr<OutsideServices> outside_;
+    std::unique_ptr<TransportPreparer> preparer_;
 };

@@ -59,10 +59,44 @@ private:
     std::optional<server::Server::ChannelId> channel_;
 };
 
+SaveProblem ProblemOf(server::UnusableDatabase::Reason reason) {
+    using enum server::UnusableDatabase::Reason;
+    switch (reason) {
+    case Damaged: return SaveProblem::Damaged;
+    case Newer: return SaveProblem::Newer;
+    case InUse: return SaveProblem::InUse;
+    default: return SaveProblem::Unopenable;
+    }
+}
+
+std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFolder, const std::string& configJson,
+                                            const std::function<void(SaveProblem)>& onFailure) try {
+    return std::make_unique<server::Server>(
+        server::Options{.dataFolder = dataFolder,
+                        .shareFolder = engine::Resources::Folder(),
+                        .configJson = configJson,
+                        .sandbox = true,
+                        .clock = engine::Time::UtcNow,
+                        .random = [](int bound) { return engine::Random::Range(0, bound); }});
+} catch (const server::UnusableDatabase& problem) {
+    engine::Console::Error(problem.what());
+    if (onFailure)
+        onFailure(ProblemOf(problem.reason));
+    return nullptr;
+} catch (const std::exception& problem) {
+    engine::Console::Error(problem.what());
+    if (onFailure)
+        onFailure(SaveProblem::Unopenable);
+    return nullptr;
+}
+
 class EmbeddedTransport : public CloudTransport {
 public:
-    EmbeddedTransport(std::unique_ptr<server::Server> server, std::function<void(SaveProblem)> onFailure)
-        : server_(std::move(server)), onFailure_(std::move(onFailure)) {}
+    EmbeddedTransport(std::filesystem::path dataFolder, std::string configJson,
+                      std::function<void(SaveProblem)> onFailure)
+        : dataFolder_(std::move(dataFolder)), configJson_(std::move(configJson)), onFailure_(std::move(onFailure)) {}
+
+    void Prepare() override { Usable(); }
 
     void Post(const std::string& accessToken, const std::string& call, AnswerHandler onAnswer) override {
         if (!Usable())
@@ -102,50 +136,25 @@ private:
     }
 
     /// A server that has met a damaged record, or a database that another program holds, goes on only for the
-    /// channels that are open, and writes nothing more.
-    bool Usable() const { return server_ && !problem_; }
+    /// channels that are open, and writes nothing more. The database is opened by `Prepare`, or for an earlier call.
+    bool Usable() {
+        if (!std::exchange(started_, true))
+            server_ = StartServer(dataFolder_, configJson_, onFailure_);
+        return server_ && !problem_;
+    }
 
-    std::unique_ptr<server::Server> server_;
+    std::filesystem::path dataFolder_;
+    std::string configJson_;
     std::function<void(SaveProblem)> onFailure_;
+    std::unique_ptr<server::Server> server_;
+    bool started_ = false;
     std::optional<SaveProblem> problem_;
 };
-
-SaveProblem ProblemOf(server::UnusableDatabase::Reason reason) {
-    using enum server::UnusableDatabase::Reason;
-    switch (reason) {
-    case Damaged: return SaveProblem::Damaged;
-    case Newer: return SaveProblem::Newer;
-    case InUse: return SaveProblem::InUse;
-    default: return SaveProblem::Unopenable;
-    }
-}
-
-std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFolder, const std::string& configJson,
-                                            const std::function<void(SaveProblem)>& onFailure) try {
-    return std::make_unique<server::Server>(
-        server::Options{.dataFolder = dataFolder,
-                        .shareFolder = engine::Resources::Folder(),
-                        .configJson = configJson,
-                        .sandbox = true,
-                        .clock = engine::Time::UtcNow,
-                        .random = [](int bound) { return engine::Random::Range(0, bound); }});
-} catch (const server::UnusableDatabase& problem) {
-    engine::Console::Error(problem.what());
-    if (onFailure)
-        onFailure(ProblemOf(problem.reason));
-    return nullptr;
-} catch (const std::exception& problem) {
-    engine::Console::Error(problem.what());
-    if (onFailure)
-        onFailure(SaveProblem::Unopenable);
-    return nullptr;
-}
 
 } // namespace
 
 std::unique_ptr<CloudTransport> MakeEmbeddedTransport(const std::filesystem::path& dataFolder,
                                                       const std::string& configJson,
                                                       const std::function<void(SaveProblem)>& onFailure) {
-    auto server = StartServer(dataFolder, configJson, onFailure);
-    return std::make_unique<EmbeddedTransport>(std::move(server), onFailure);
+    return std::make_unique<EmbeddedTransport>(dataFolder, configJson, onFailure);
 }

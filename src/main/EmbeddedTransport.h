@@ -5,9 +5,10 @@
 #include <filesystem>
 
 /// The backend inside the app: no port, the engine's clock and randomness, and test sign-ins and receipts accepted. It
-/// keeps "server.db" and "outbox" in the data folder. When it cannot start, for example on a damaged database, or later
-/// finds a record that it cannot read, it says why on the console, calls `onFailure` and from then on behaves as a
-/// server that cannot be reached, so that the file stays as it is.
+/// keeps "server.db" and "outbox" in the data folder, and opens them when it is prepared or first called. When it
+/// cannot start, for example on a damaged database, or later finds a record that it cannot read, it says why on the
+/// console, calls `onFailure` and from then on behaves as a server that cannot be reached, so that the file stays as
+/// it is.
 ///
 /// `configJson` is a merge patch on the built-in configuration.
 std::unique_ptr<platform::CloudTransport>

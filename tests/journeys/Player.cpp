@@ -188,8 +188,11 @@ Player::Wallet Player::Ledger(const std::filesystem::path& serverFolder) const {
 }
 
 std::vector<std::string> Player::LedgerReasons() const {
-    const SQLite::Database database((Folder() / "server.db").string());
+    // The backend opens its database once the splash screen has been drawn: until then nothing is written.
     std::vector<std::string> reasons;
+    if (!std::filesystem::exists(Folder() / "server.db"))
+        return reasons;
+    const SQLite::Database database((Folder() / "server.db").string());
     for (SQLite::Statement rows(database, "SELECT reason FROM ledger ORDER BY id"); rows.executeStep();)
         reasons.push_back(rows.getColumn(0));
     return reasons;

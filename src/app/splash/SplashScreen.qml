@@ -5,6 +5,10 @@ View {
     id: splash
 
     property bool scopa: false
+
+    // The first thing in the window: it is there at once rather than fading in from an empty window, and the screen
+    // that follows it fades in above it.
+    opacity: 1
     readonly property var hand: scopa ? ["coppe7", "spade7", "denari7", "bastoni7", "denari10"]
                                       : ["coppe3", "spade1", "denari1", "bastoni1", "coppe10"]
 

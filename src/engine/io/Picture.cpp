@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <future>
+
 #include <fmt/core.h>
 
 #include <map>
@@ -26,6 +28,9 @@ struct Library {
     std::string atlasName;
     QImage atlas;
     int made = 0;
+    /// Art that is being decoded on another thread, by name, until it is drawn.
+    std::map<std::string, std::future<QImage>, std::less<>> ahead;
+    bool decodingAhead = false;
 };
 
 QString ArtPath(std::string_view name) {
@@ -82,11 +87,29 @@ Picture PictureData::FromImage(QImage image) {
     return Picture(data);
 }
 
-QImage PictureData::Pixels() const {
-    if (!whole)
-        return decoded.isNull() ? ReadyToDraw(QImage(ArtPath(name), "png")) : decoded;
-
+void PictureData::DecodeAhead(const Picture& picture) {
     auto& library = Service<Library>();
+    const PictureData* data = picture.Data().get();
+    if (!library.decodingAhead || !data || data->whole || !data->decoded.isNull() || library.ahead.contains(data->name))
+        return;
+    library.ahead.emplace(data->name, std::async(std::launch::async, [path = ArtPath(data->name)] {
+                              return ReadyToDraw(QImage(path, "png"));
+                          }));
+}
+
+QImage PictureData::Pixels() const {
+    auto& library = Service<Library>();
+    if (!whole) {
+        if (!decoded.isNull())
+            return decoded;
+        if (const auto early = library.ahead.find(name); early != library.ahead.end()) {
+            QImage image = early->second.get();
+            library.ahead.erase(early);
+            return image;
+        }
+        return ReadyToDraw(QImage(ArtPath(name), "png"));
+    }
+
     if (library.atlasName != whole->name) {
         library.atlas = whole->Pixels();
         library.atlasName = whole->name;
@@ -99,6 +122,13 @@ Picture Picture::Load(std::string_view name) {
     if (!picture)
         Console::Fault(fmt::format("There is no picture \"{}\"", name));
     return picture;
+}
+
+void Picture::SetDecodingAhead(bool on) {
+    auto& library = Service<Library>();
+    library.decodingAhead = on;
+    if (!on)
+        library.ahead.clear();
 }
 
 bool Picture::Exists(std::string_view name) {

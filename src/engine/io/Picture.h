@@ -23,6 +23,9 @@ public:
     /// Built-in art by name, such as "icons/coin". A missing one is a fault, and empty.
     static Picture Load(std::string_view name);
     static bool Exists(std::string_view name);
+    /// While on, built-in art is decoded on a thread of its own as soon as a view names it, rather than one picture
+    /// after another while the frame that shows them is prepared. Turning it off drops what nothing has drawn.
+    static void SetDecodingAhead(bool on);
     /// Reads PNG or JPEG bytes; empty when they are damaged or the picture is too large.
     static Picture Decode(std::string_view bytes);
 

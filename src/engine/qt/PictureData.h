@@ -11,6 +11,8 @@ struct PictureData {
     /// The picture that answers to a `Picture::Name`, or an empty one.
     static Picture Named(const std::string& name);
     static Picture FromImage(QImage image);
+    /// Starts decoding built-in art while `Picture::SetDecodingAhead` is on; its first `Pixels` takes the result.
+    static void DecodeAhead(const Picture& picture);
 
     /// Built-in art is decoded here.
     QImage Pixels() const;

@@ -17,7 +17,8 @@ QImage Scaled(const QImage& image, QSize size) {
 QImage CroppedToShape(const QImage& image, QSize shape) {
     QRect part({}, shape.scaled(image.size(), Qt::KeepAspectRatio).expandedTo({1, 1}));
     part.moveCenter(image.rect().center());
-    return image.copy(part.intersected(image.rect()));
+    part = part.intersected(image.rect());
+    return part == image.rect() ? image : image.copy(part);
 }
 
 void Recolor(QImage& image, const QColor& tint, bool grey) {
@@ -42,6 +43,7 @@ void PictureItem::SetName(const QString& name) {
         return;
     name_ = name;
     picture_ = PictureData::Named(name.toStdString());
+    PictureData::DecodeAhead(picture_);
     setImplicitSize(picture_.Width() / kArtScale, picture_.Height() / kArtScale);
     update();
     emit nameChanged();

@@ -47,6 +47,8 @@ public:
     virtual std::unique_ptr<Stream> OpenEvents(const std::string& accessToken, EventHandlers handlers) = 0;
     /// Fetches a path of the form "/files/<name>".
     virtual void Download(const std::string& path, AnswerHandler onAnswer) = 0;
+    /// Gets ready for the first call, which would otherwise wait for that.
+    virtual void Prepare() {}
 };
 
 /// The transport to a `fenwaldo-server` at an http:// or https:// address.

@@ -25,8 +25,11 @@ std::string NameOf(ComposerResult result) {
 
 } // namespace
 
-void SocialShareHandler::Awake() {
-    composer_ = Object().CreateChild("SocialShareViews").Add<SocialShareViewComposer>();
+SocialShareViewComposer& SocialShareHandler::Composer() const {
+    // The share views are built for the first share: nobody sees them, and the start need not wait for them.
+    if (!composer_)
+        composer_ = Object().CreateChild("SocialShareViews").Add<SocialShareViewComposer>();
+    return *composer_;
 }
 
 void SocialShareHandler::SetData(std::string message, std::string customLink) {
@@ -35,7 +38,7 @@ void SocialShareHandler::SetData(std::string message, std::string customLink) {
 }
 
 void SocialShareHandler::ShareView(EShareView view) {
-    if (const auto message = composer_->ComposeView(view))
+    if (const auto message = Composer().ComposeView(view))
         SetData(*message, "");
     ShareScreenshot();
 }
@@ -61,7 +64,7 @@ engine::Routine SocialShareHandler::RenderAndShare() {
 }
 
 engine::Picture SocialShareHandler::ScreenshotScreen() const {
-    return composer_->Render();
+    return Composer().Render();
 }
 
 void SocialShareHandler::ShareItem(const engine::Picture& picture) {
@@ -83,7 +86,7 @@ void SocialShareHandler::OnComposerClosed(ComposerResult result) {
     }
     CLog::Log("SocialShare", "Facebook specific Share not available, fallback to generic share...");
     EventSystem::Raise(&IAnalyticsCallbacks::OnSocialShareClick, "FortuneCookieGeneric");
-    composer_->ComposeView(EShareView::FortuneCookie);
+    Composer().ComposeView(EShareView::FortuneCookie);
     message_ = Lang::_L("fortune_cookie_share_img");
     ShareScreenshot();
 }

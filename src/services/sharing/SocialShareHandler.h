@@ -29,17 +29,15 @@ public:
     void Share(const std::string& message, const std::string& link, const engine::Picture& picture) override;
     void ShareReferral(const std::string& message, const std::string& link, const engine::Picture& picture) override;
 
-protected:
-    void Awake() override;
-
 private:
+    SocialShareViewComposer& Composer() const;
     engine::Routine RenderAndShare();
     void OnComposerClosed(platform::ComposerResult result);
     void DoShareCompleteAction();
 
     platform::ShareService& device_;
     StorePageLink storePageLink_;
-    engine::Weak<SocialShareViewComposer> composer_;
+    mutable engine::Weak<SocialShareViewComposer> composer_;
     std::string message_;
     std::string link_;
     engine::Action onShareComplete_;

@@ -1,5 +1,6 @@
 #include "ui/views/ViewBootstrap.h"
 
+#include "engine/io/Picture.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/log/CLog.h"
 #include "ui/popups/PopupManager.h"
@@ -24,10 +25,14 @@ void ViewBootstrap::SetOrderAlphabetic() {
 }
 
 engine::Routine ViewBootstrap::Load() {
+    // The splash screen's pictures are decoded side by side while the rest of it is built.
+    engine::Picture::SetDecodingAhead(true);
     Instantiate(splashScreen_);
     // Nothing else holds up the splash screen's first frame.
     co_await engine::EndOfFrame();
     co_await engine::EndOfFrame();
+    engine::Picture::SetDecodingAhead(false);
+    EventSystem::Raise(&IUILoader::SplashScreenDrawn);
     PopupManager::Instance();
     const engine::Weak<TopBar> topBar = canvas_->CreateChild("TopBar").Add<TopBar>();
     topBar->SetBackground(background_);

@@ -9,6 +9,8 @@
 class ViewBootstrap;
 
 struct IUILoader : virtual IGlobalEvent {
+    /// The splash screen's first frame has been drawn: what it does not show may start.
+    virtual void SplashScreenDrawn() {}
     virtual void SingleViewLoaded(int /*index*/, int /*totalViews*/) {}
     /// Whoever answers this ends the step, with `bootstrap.Done()`.
     virtual void ViewsLoadingComplete(ViewBootstrap& /*bootstrap*/) {}

@@ -183,8 +183,8 @@ TEST_F(CloudTest, ADamagedDatabaseIsReportedAndLeavesTheAppOffline) {
     std::ofstream(data.Path() / "server.db") << "junk";
     const engine::Console::Capture console;
     CloudClient& client = clients.emplace_back(MakeEmbeddedTransport(data.Path()));
-    EXPECT_TRUE(console.Contains("server.db"));
     EXPECT_EQ(LogIn(client).reasonCode, reason::kNoNetwork);
+    EXPECT_TRUE(console.Contains("server.db"));
 }
 
 class SocketCloud : public CloudTest {
