@@ -180,8 +180,7 @@ std::optional<Time> Referee::LatestThrowInPlay(const std::string& matchId) const
 }
 
 std::optional<Side> Referee::Awaited(const std::string& matchId) const {
-    // After a player was away, the computer may have thrown for them unrelayed: whose turn it is is not known.
-    if (!LatestThrowInPlay(matchId) || games_.at(matchId).interrupted)
+    if (!LatestThrowInPlay(matchId))
         return std::nullopt;
     return std::visit([](const auto& state) { return state.turn; }, *games_.at(matchId).state);
 }

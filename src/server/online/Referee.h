@@ -38,8 +38,7 @@ public:
     int GamesRelayed(const std::string& matchId) const;
     /// When the first game is still being followed and not over, the time of its latest throw.
     std::optional<Time> LatestThrowInPlay(const std::string& matchId) const;
-    /// While the first game is being followed, is not over and neither player has been away, whose throw it awaits: the
-    /// owner's side is the player's.
+    /// While the first game is being followed and is not over, whose throw it awaits: the owner's side is the player's.
     std::optional<Side> Awaited(const std::string& matchId) const;
     /// Stops following the first game, whose result has been decided otherwise.
     void StopFollowing(const std::string& matchId);
