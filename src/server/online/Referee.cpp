@@ -90,10 +90,6 @@ std::optional<RefereedScore> ScoreOf(scopa::HandState hand) {
 
 } // namespace
 
-bool HoldsWholeDeck(const Json& openingState) {
-    return ReadDeck(TextIn(openingState, "deck")).has_value();
-}
-
 void Referee::Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
                     const Json& openingState, Time now) {
     Game& game = games_[matchId];
@@ -177,12 +173,6 @@ std::optional<Time> Referee::LatestThrowInPlay(const std::string& matchId) const
         },
         *found->second.state);
     return isOver ? std::nullopt : std::optional(found->second.latestThrow);
-}
-
-std::optional<Side> Referee::Awaited(const std::string& matchId) const {
-    if (!LatestThrowInPlay(matchId))
-        return std::nullopt;
-    return std::visit([](const auto& state) { return state.turn; }, *games_.at(matchId).state);
 }
 
 void Referee::StopFollowing(const std::string& matchId) {
