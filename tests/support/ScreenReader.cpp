@@ -1,11 +1,11 @@
 #include "support/ScreenReader.h"
 
+#include "engine/qt/Keyboard.h"
 #include "engine/views/Item.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -17,22 +17,7 @@ engine::Rect ToRect(const QRectF& rect) {
             static_cast<float>(rect.height())};
 }
 
-/// The item that a press at this point of the window goes to.
-QQuickItem* Receiver(QQuickItem& item, QPointF point) {
-    if (!item.isVisible() || !item.isEnabled())
-        return nullptr;
-    const bool inside = item.contains(item.mapFromScene(point));
-    if (item.clip() && !inside)
-        return nullptr;
-
-    auto children = item.childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* left, auto* right) { return left->z() < right->z(); });
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (QQuickItem* receiver = Receiver(**child, point))
-            return receiver;
-    // A text accepts the button only for the sake of links.
-    return inside && (item.acceptedMouseButtons() & Qt::LeftButton) && !item.inherits("QQuickText") ? &item : nullptr;
-}
+using engine::Keyboard::Receiver;
 
 std::optional<QPointF> FreePoint(QQuickItem& control, const QRectF& rect) {
     for (const QPointF share : {QPointF(0.5, 0.5), {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.15}, {0.5, 0.85}}) {

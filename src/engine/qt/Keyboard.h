@@ -20,7 +20,7 @@ bool Press(QQuickWindow& window, const QKeyEvent& key);
 /// A press of the pointer puts the focus ring away.
 void PointerPressed(QQuickWindow& window);
 
-/// The item that a press at this point of the window goes to, if any.
+/// The item that a press at this point of the window goes to, if any. The driver reads the screen by it too.
 QQuickItem* Receiver(QQuickItem& item, QPointF point);
 /// Whether a tap on some part of the item would reach it: a control itself, anything else within.
 bool IsReachable(QQuickItem& item);
