@@ -156,14 +156,16 @@ private:
         const double seconds = static_cast<double>(sinceFrame_.nsecsElapsed()) / 1e9;
         sinceFrame_.start();
         runtime_.Step(std::min(seconds, longestRest_ + kLongestFrame));
-        WorldWidget::PlaceAll();
+        // A component that moves its object in its own update has nothing in the scheduler, and the window draws the
+        // move only after this frame: seen here, the next frame comes at the frame rate instead of after a rest.
+        const bool placed = WorldWidget::PlaceAll();
         if (Application::IsQuitting() || terminated) {
             QCoreApplication::exit();
             return;
         }
 
         const int frame = FrameMilliseconds();
-        const bool moving = sinceDrawn_.isValid() && sinceDrawn_.elapsed() <= kMovingFrames * frame;
+        const bool moving = placed || (sinceDrawn_.isValid() && sinceDrawn_.elapsed() <= kMovingFrames * frame);
         const double toWork = Service<Scheduler>().SecondsToWork() * 1000;
         if (moving || toWork == 0) {
             resting_ = false;

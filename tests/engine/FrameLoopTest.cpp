@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/system/Device.h"
+#include "engine/world/Sprite.h"
 #include "support/EngineTest.h"
 
 #include <chrono>
@@ -65,6 +66,27 @@ TEST_F(FrameLoopTest, AnEventFromOutsideWakesItForTheNextFrame) {
 
     ASSERT_GT(realAtEvent, 0);
     EXPECT_LT(realAtFrame - realAtEvent, 0.5) << "resting, it would have waited for the next whole second";
+}
+
+TEST_F(FrameLoopTest, AnItemMovedByItsOwnUpdateKeepsTheFrameRate) {
+    Sprite& card = Spawn<Sprite>("card", Vec2{1.5F, 2.5F});
+    int moves = 0;
+    double realAtTenth = 0;
+    double realAtEvent = 0;
+    counter.Invoke(3, [] { Application::Quit(); });
+    Tester::FromEventLoop(800, [&] { realAtEvent = RealSeconds(); });
+    // Nothing in the scheduler says that the card is on its way: only its own step of each frame moves it.
+    counter.onFrame = [&] {
+        if (realAtEvent == 0 || moves == 10)
+            return;
+        card.Object().SetPosition(card.Object().Position() + Vec3{0.1F, 0, 0});
+        if (++moves == 10)
+            realAtTenth = RealSeconds();
+    };
+    runtime.Run();
+
+    ASSERT_EQ(moves, 10);
+    EXPECT_LT(realAtTenth - realAtEvent, 0.8) << "resting between its steps, it would take a second a step";
 }
 
 } // namespace

@@ -13,6 +13,8 @@ namespace {
 
 struct World {
     std::vector<Weak<WorldWidget>> widgets;
+    /// Whether an item moved since `PlaceAll` last looked.
+    bool moved = false;
 };
 
 class Pose : public QQuickTransform {
@@ -26,9 +28,12 @@ public:
         return *new Pose(&item);
     }
 
-    void Set(const QTransform& transform) {
-        if (std::exchange(transform_, transform) != transform)
-            update();
+    /// Whether it moved.
+    bool Set(const QTransform& transform) {
+        if (std::exchange(transform_, transform) == transform)
+            return false;
+        update();
+        return true;
     }
 
     void applyTo(QMatrix4x4* matrix) const override { *matrix *= QMatrix4x4(transform_); }
@@ -80,7 +85,8 @@ WorldWidget::Placement WorldWidget::CurrentPlacement() const {
 
 void WorldWidget::Place() {
     if (QQuickItem* item = Root().Native()) {
-        Pose::Of(*item).Set(CurrentPlacement().itemToCanvas);
+        if (Pose::Of(*item).Set(CurrentPlacement().itemToCanvas))
+            Service<World>().moved = true;
         item->setZ(order_);
     }
 }
@@ -99,10 +105,12 @@ bool WorldWidget::Covers(Vec2 worldPoint) const {
            placement.bounds.contains(placement.itemToCanvas.inverted().map(QPointF(point.x, point.y)));
 }
 
-void WorldWidget::PlaceAll() {
-    for (const auto& widget : Service<World>().widgets)
+bool WorldWidget::PlaceAll() {
+    auto& world = Service<World>();
+    for (const auto& widget : world.widgets)
         if (widget && widget->IsActiveAndEnabled())
             widget->Place();
+    return std::exchange(world.moved, false);
 }
 
 } // namespace engine

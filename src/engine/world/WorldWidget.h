@@ -21,8 +21,9 @@ public:
     /// False while it is turned more than a quarter about the vertical or the horizontal axis.
     bool IsFaceUp() const;
 
-    /// Moves every item to where its object is. The runtime does this before a frame is drawn.
-    static void PlaceAll();
+    /// Moves every item to where its object is, and says whether any item moved since it was last asked. The runtime
+    /// does this before a frame is drawn.
+    static bool PlaceAll();
 
 protected:
     void Awake() override;
