@@ -21,11 +21,16 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# How many jobs a step may run at once: CMAKE_BUILD_PARALLEL_LEVEL when it is set, else every core.
+job_count() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 # build PRESET [TARGET...]: installs what is missing, then builds, showing progress on standard error.
 build() {
     local preset=$1
     shift
     install_packages
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
-    cmake --build "$root/build/$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"} >&2
+    cmake --build "$root/build/$preset" --parallel "$(job_count)" ${1:+--target "$@"} >&2
 }

@@ -95,7 +95,9 @@ void StartQt(bool headless) {
     qInstallMessageHandler(ForwardToConsole);
     std::setlocale(LC_NUMERIC, "C");
 
-    const bool chosen = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND");
+    // A player who names a scene graph backend or a graphics interface gets it, whatever the devices say.
+    const bool chosen =
+        !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
 #ifdef __linux__
     const bool hardware = HasGraphicsHardware("/sys/class/drm", "/dev/dri");
 #else
