@@ -1,5 +1,8 @@
 #include "server/ServerTest.h"
 
+#include "cardrules/briscola/MatchState.h"
+#include "cardrules/cards/SeededRandom.h"
+
 namespace {
 
 class MatchResults : public ServerTest {
@@ -102,12 +105,41 @@ TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterItsStake) {
         HostMatch(anna, bruno);
         anna.Score({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}});
     }
-    HostMatch(bruno, anna);
+    HostMatch(bruno, anna, {{"seed", 7}}, true);
     Wait(kShortestMatch);
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
+    // A stake paid once the result could be known buys no prize.
     EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000))["newValue"], 0);
+    EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
+
+    HostMatch(bruno, anna, {{"seed", 7}}, true);
+    Wait(kShortestMatch);
     anna.Event("SCORE", friendly);
     EXPECT_EQ(anna.Wallet().coins, 33750);
+}
+
+TEST_F(MatchResults, APlayerWhoHoldsBackTheirThrowCannotClaimTheWinButTheOneKeptWaitingCan) {
+    Device bruno(*this, "bruno");
+    Cards deck = OrderedDeck();
+    SeededShuffle(deck, 7);
+    std::string text;
+    for (const Card card : deck)
+        text += (text.empty() ? "" : "|") + std::string(1, SuitWord(card.suit).front()) + std::to_string(card.value);
+    const std::string matchId = HostMatch(anna, bruno, {{"seed", 7}, {"deck", text}});
+    briscola::MatchState match = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
+    for (int thrown = 0; thrown < 11; ++thrown) {
+        const Card card = match.hands[match.turn].front();
+        (match.turn == Side::Player ? anna : bruno)
+            .Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", card.Name()}}}});
+        match.Throw(card);
+    }
+    Device& holding = match.turn == Side::Player ? anna : bruno;
+    Device& waiting = match.turn == Side::Player ? bruno : anna;
+    Wait(kShortestMatch);
+    const auto win = [](const Device& opponent) { return Device::ScoreBody({{"LEV", 4}, {"OPP_ID", opponent.id}}); };
+    EXPECT_EQ(holding.Refusal("SCORE", win(waiting)), "MATCH_NOT_OVER");
+    EXPECT_EQ(waiting.Event("SCORE", win(holding))["currency1"], 5000);
+    EXPECT_EQ(holding.Event("SCORE", win(waiting))["currency1"], 0);
 }
 
 TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {

@@ -33,6 +33,13 @@ Lobby& MyStartingLobby(Request& request) {
     throw CallError(error::kNotAllowed, "Only the owner of a starting lobby creates a match");
 }
 
+/// Both apps play the opening state's deck only when both members brought one to the lobby; otherwise each deals from
+/// the seed in a way that the server cannot follow.
+bool BothBroughtDecks(const Lobby& lobby) {
+    return std::ranges::all_of(lobby.members,
+                               [](const Member& member) { return member.extra && member.extra->contains("deck"); });
+}
+
 Json Written(const GameOutcome& game) {
     return {{"won", game.won}, {"points", game.points}, {"foePoints", game.foePoints}};
 }
@@ -73,9 +80,15 @@ Json CreateMatch(Request& request) {
     for (const Json& opponent : opponents)
         Require(Fields(opponent).Text("id") == match.guestId, error::kNotAllowed, "That player is not in the lobby");
 
-    request.database.Run("INSERT INTO matches (id, edition, owner, guest, created) VALUES (?, ?, ?, ?, ?)",
-                         {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now});
-    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId, state, request.now);
+    // Were the referee to follow a deck that the apps do not play, the guest's first throw would count against them.
+    const bool dealtFromDeck = BothBroughtDecks(lobby);
+    Require(!dealtFromDeck || HoldsWholeDeck(state), error::kBadRequest, "The opening state must hold the whole deck");
+
+    request.database.Run("INSERT INTO matches (id, edition, owner, guest, created, friendly) VALUES (?, ?, ?, ?, ?, ?)",
+                         {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now,
+                          lobby.kind == Lobby::Kind::Friendly ? Time{1} : Time{0}});
+    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId,
+                                dealtFromDeck ? state : Json::object(), request.now);
     TellBoth(request, match, "CREATE_MATCH", std::move(state));
     request.world.lobbies.Conclude(lobby);
     return {{"matchId", match.id}, {"ownerId", match.ownerId}};
@@ -101,13 +114,27 @@ void DeleteOldMatches(World& world) {
     world.referee.Forget(world.Now() - kMatchLifetime);
 }
 
-GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {
-    const auto row =
-        request.database.First("SELECT id, owner = ?2, created, owner_results, guest_results, ended FROM matches "
-                               "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
-                               "ORDER BY created DESC LIMIT 1",
-                               {Segment(request.edition), request.playerId, opponentId});
+namespace {
+
+std::optional<Row> LatestMatchWith(Request& request, const std::string& opponentId) {
+    const auto row = request.database.First(
+        "SELECT id, owner = ?2, created, owner_results, guest_results, ended, friendly FROM matches "
+        "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
+        "ORDER BY created DESC LIMIT 1",
+        {Segment(request.edition), request.playerId, opponentId});
     RefuseUnless(row.has_value(), "NO_SUCH_MATCH");
+    return row;
+}
+
+} // namespace
+
+HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId) {
+    const auto row = LatestMatchWith(request, opponentId);
+    return {.created = row->Number(2), .friendly = row->Int(6) != 0};
+}
+
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {
+    const auto row = LatestMatchWith(request, opponentId);
     const bool isOwner = row->Int(1) != 0;
     const Time created = row->Number(2);
     Json mine = ResultList(row->Text(isOwner ? 3 : 4));
@@ -127,10 +154,12 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, Game
     const std::string matchId = row->Text(0);
     if (const auto latestThrow = referee.LatestThrowInPlay(matchId); latestThrow && game == 0) {
         // Cards are still being thrown at both ends; a result before the end is only a claim.
-        const bool isUnderWay = row->Int(5) == 0 &&
-                                request.now - *latestThrow < std::max(shortest, kLeastPauseInPlay) &&
-                                IsConnected(request.world, opponentId, request.edition);
+        const bool isAtTheTable = row->Int(5) == 0 && IsConnected(request.world, opponentId, request.edition);
+        const bool isUnderWay = isAtTheTable && request.now - *latestThrow < std::max(shortest, kLeastPauseInPlay);
         RefuseUnless(!isUnderWay, "MATCH_NOT_OVER");
+        // Nor can a player win by holding back their own throw while the other waits at the table.
+        const Side mySide = isOwner ? Side::Player : Side::Foe;
+        RefuseUnless(!(claim.won && isAtTheTable && referee.Awaited(matchId) == mySide), "MATCH_NOT_OVER");
         referee.StopFollowing(matchId);
     }
     if (const auto score = referee.Score(matchId); score && game == 0) {

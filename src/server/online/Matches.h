@@ -21,6 +21,14 @@ struct GameOutcome {
     int foePoints = 0;
 };
 
+/// The caller's latest hosted match with an opponent: when it began, and whether a friend was seated at it.
+struct HostedMatch {
+    Time created = 0;
+    bool friendly = false;
+};
+/// Refuses when there is none.
+HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId);
+
 /// Records the caller's result of the next game of their latest match with that opponent, and gives it as it counts.
 /// A game that the referee followed to its end counts as the rules made it, whatever the claim. Otherwise the claim
 /// stands, except a win in a game that the opponent has already reported won. There is at most one game for each

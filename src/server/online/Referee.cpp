@@ -90,6 +90,10 @@ std::optional<RefereedScore> ScoreOf(scopa::HandState hand) {
 
 } // namespace
 
+bool HoldsWholeDeck(const Json& openingState) {
+    return ReadDeck(TextIn(openingState, "deck")).has_value();
+}
+
 void Referee::Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
                     const Json& openingState, Time now) {
     Game& game = games_[matchId];
@@ -173,6 +177,13 @@ std::optional<Time> Referee::LatestThrowInPlay(const std::string& matchId) const
         },
         *found->second.state);
     return isOver ? std::nullopt : std::optional(found->second.latestThrow);
+}
+
+std::optional<Side> Referee::Awaited(const std::string& matchId) const {
+    // After a player was away, the computer may have thrown for them unrelayed: whose turn it is is not known.
+    if (!LatestThrowInPlay(matchId) || games_.at(matchId).interrupted)
+        return std::nullopt;
+    return std::visit([](const auto& state) { return state.turn; }, *games_.at(matchId).state);
 }
 
 void Referee::StopFollowing(const std::string& matchId) {
