@@ -97,23 +97,28 @@ TEST_F(MatchResults, AWinPaysTheOneDrawThatStandsForItsMatch) {
     EXPECT_EQ(anna.Wallet().coins, 5000 + 9600 + 3200);
 }
 
-TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterItsStake) {
+TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterAStakePaidBeforeTheFirstThrow) {
     Device bruno(*this, "bruno");
     const Json friendly =
         Device::ScoreBody({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"FRIENDLYMATCH", 1}, {"OPP_ID", bruno.id}});
+    const auto throwEach = [&](const std::string& matchId) {
+        for (Device* member : {&bruno, &anna})
+            member->Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
+    };
     for (int win = 0; win < 3; ++win) {
         HostMatch(anna, bruno);
         anna.Score({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}});
     }
-    HostMatch(bruno, anna, {{"seed", 7}}, true);
+    throwEach(HostMatch(bruno, anna, {{"seed", 7}}, true));
     Wait(kShortestMatch);
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
-    // A stake paid once the result could be known buys no prize.
+    // A stake paid after the first throw, once the result could be known, buys no prize in that match.
     EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000))["newValue"], 0);
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
 
-    HostMatch(bruno, anna, {{"seed", 7}}, true);
-    Wait(kShortestMatch);
+    // However long it takes the server to hear of it, a stake that came before the first throw stakes the match.
+    throwEach(HostMatch(bruno, anna, {{"seed", 7}}, true));
+    Wait(kShortestMatch * 10);
     anna.Event("SCORE", friendly);
     EXPECT_EQ(anna.Wallet().coins, 33750);
 }

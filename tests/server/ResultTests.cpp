@@ -96,6 +96,13 @@ protected:
             << "a balance differs from its ledger";
     }
 
+    /// Each member throws a card, the guest first, as at the start of a Briscola game.
+    void ThrowEach(const std::string& matchId, Device& owner, Device& guest) {
+        for (Device* member : {&guest, &owner})
+            member->Call("match", "submitTurn",
+                         {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
+    }
+
     /// Seats the two in a random search, the owner first, or the guest as the owner's friend, and has the owner open
     /// their match as the app does. Both bring the state's deck, if it has one, unless told otherwise.
     std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}}, bool friendly = false,
@@ -178,7 +185,7 @@ TEST_F(Results, AnOnlineResultNeedsAHostedMatchWithThatOpponentOnceForEachMember
     EXPECT_EQ(bruno.Refusal(onlineWin(anna.Id())), "ALREADY_SAVED");
 }
 
-TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAfterItsStakeAndAnAbandonedOneTheStayer) {
+TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAgainstAStakeTakenAtTheirFirstThrowAndAnAbandonedOneTheStayer) {
     const Json stake = {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}};
     const Json annaWins = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}, {"FRIENDLYMATCH", 1}});
     const Json brunoWins = Body({{"LEV", 4}, {"OPP_ID", anna.Id()}, {"FRIENDLYMATCH", 1}});
@@ -189,8 +196,8 @@ TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAfterItsStakeAndAnAbandonedOneThe
     EXPECT_EQ(anna.Coins(), 5000 + 5000);
     EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
 
-    // A friendly one needs its stake, paid as it begins: one paid when the result is known is too late.
-    HostMatch(anna, bruno, {{"seed", 7}}, true);
+    // A friendly one needs its stake, paid before one's first throw: one paid when the result is known is too late.
+    ThrowEach(HostMatch(anna, bruno, {{"seed", 7}}, true), anna, bruno);
     WaitForAWholeMatch();
     EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
     EXPECT_EQ(anna.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 9000);
@@ -198,12 +205,25 @@ TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAfterItsStakeAndAnAbandonedOneThe
 
     // A stake paid before the match is as good: Anna's late one, and Bruno's.
     EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 4000);
-    HostMatch(anna, bruno, {{"seed", 7}}, true);
+    ThrowEach(HostMatch(anna, bruno, {{"seed", 7}}, true), anna, bruno);
     WaitForAWholeMatch();
     EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 1700);
     EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
     EXPECT_EQ(anna.Coins(), 9000 + 1700);
     EXPECT_EQ(bruno.Coins(), 4000);
+
+    // A stake is taken at the first throw, so it stakes one match: one left without a result leaves none for the next.
+    // Nor does a member who never threw claim a friendly win.
+    EXPECT_EQ(anna.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 9700);
+    EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 3000);
+    ThrowEach(HostMatch(anna, bruno, {{"seed", 7}}, true), anna, bruno);
+    WaitForAWholeMatch();
+    const std::string unthrown = HostMatch(anna, bruno, {{"seed", 7}}, true);
+    anna.Call("match", "submitTurn", {{"matchId", unthrown}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
+    EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 2000);
+    WaitForAWholeMatch();
+    EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
+    EXPECT_EQ(bruno.Refusal(brunoWins), "STAKE_NOT_PAID");
 
     // Bruno leaves the next match, and the computer finishes it for Anna.
     const std::string matchId = HostMatch(bruno, anna);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace server {
 namespace {
 
@@ -9,21 +11,46 @@ constexpr Time kMatchLifetime = kDay;
 /// A game in which a card was thrown this recently is under way, however short a match may be.
 constexpr Time kLeastPauseInPlay = 5;
 
+/// A member's stake in a friendly match, as their first throw found it (the `owner_stake` and `guest_stake` columns).
+enum StakeAtFirstThrow : int { kNotThrownYet = 0, kStakeTaken = 1, kThrewUnstaked = 2 };
+
 struct Match {
     std::string id;
     std::string ownerId;
     std::string guestId;
     Edition edition = Edition::Briscola;
     bool ended = false;
+    bool friendly = false;
+    int myStake = kNotThrownYet;
 };
 
 Match MyMatch(Request& request) {
     const std::string id = request.data.Text("matchId");
-    const auto row = request.database.First(
-        "SELECT owner, guest, ended FROM matches WHERE id = ?1 AND edition = ?2 AND ?3 IN (owner, guest)",
-        {id, Segment(request.edition), request.playerId});
+    const auto row =
+        request.database.First("SELECT owner, guest, ended, friendly, CASE WHEN owner = ?3 THEN owner_stake ELSE "
+                               "guest_stake END FROM matches WHERE id = ?1 AND edition = ?2 AND ?3 IN (owner, guest)",
+                               {id, Segment(request.edition), request.playerId});
     Require(row.has_value(), error::kNotAllowed, "Not a player of that match");
-    return {id, row->Text(0), row->Text(1), request.edition, row->Int(2) != 0};
+    return {.id = id,
+            .ownerId = row->Text(0),
+            .guestId = row->Text(1),
+            .edition = request.edition,
+            .ended = row->Int(2) != 0,
+            .friendly = row->Int(3) != 0,
+            .myStake = row->Int(4)};
+}
+
+/// A friendly match's stake is taken at each member's first throw, before anything of the game is known but the deal,
+/// and it stakes that match alone. Ordering, not a clock, says that it was paid in time.
+void TakeStake(Request& request, const Match& match) {
+    const Table& table = request.config.friendlyTable;
+    const bool paid =
+        std::exchange(request.MyProgress().tables[table.code].stakePaid, false) || table.stake == Amount{};
+    const Time stake = paid ? kStakeTaken : kThrewUnstaked;
+    if (request.playerId == match.ownerId)
+        request.database.Run("UPDATE matches SET owner_stake = ? WHERE id = ?", {stake, match.id});
+    else
+        request.database.Run("UPDATE matches SET guest_stake = ? WHERE id = ?", {stake, match.id});
 }
 
 Lobby& MyStartingLobby(Request& request) {
@@ -98,6 +125,8 @@ Json SubmitTurn(Request& request) {
     const Match match = MyMatch(request);
     Require(!match.ended, error::kWrongMoment, "The match has ended");
     Json turn = request.data.Record("state");
+    if (match.friendly && match.myStake == kNotThrownYet && IsThrow(turn))
+        TakeStake(request, match);
     request.world.referee.Relay(match.id, request.playerId == match.ownerId, turn, request.now);
     TellBoth(request, match, "SUBMIT_TURN", std::move(turn));
     return {{"matchId", match.id}};
@@ -117,11 +146,12 @@ void DeleteOldMatches(World& world) {
 namespace {
 
 std::optional<Row> LatestMatchWith(Request& request, const std::string& opponentId) {
-    const auto row = request.database.First(
-        "SELECT id, owner = ?2, created, owner_results, guest_results, ended, friendly FROM matches "
-        "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
-        "ORDER BY created DESC LIMIT 1",
-        {Segment(request.edition), request.playerId, opponentId});
+    const auto row =
+        request.database.First("SELECT id, owner = ?2, created, owner_results, guest_results, ended, friendly, "
+                               "CASE WHEN owner = ?2 THEN owner_stake ELSE guest_stake END FROM matches "
+                               "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
+                               "ORDER BY created DESC LIMIT 1",
+                               {Segment(request.edition), request.playerId, opponentId});
     RefuseUnless(row.has_value(), "NO_SUCH_MATCH");
     return row;
 }
@@ -130,7 +160,10 @@ std::optional<Row> LatestMatchWith(Request& request, const std::string& opponent
 
 HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId) {
     const auto row = LatestMatchWith(request, opponentId);
-    return {.created = row->Number(2), .friendly = row->Int(6) != 0};
+    const bool isOwner = row->Int(1) != 0;
+    return {.friendly = row->Int(6) != 0,
+            .staked = row->Int(7) == kStakeTaken,
+            .gamesSaved = ResultList(row->Text(isOwner ? 3 : 4)).size()};
 }
 
 GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {

@@ -21,10 +21,11 @@ struct GameOutcome {
     int foePoints = 0;
 };
 
-/// The caller's latest hosted match with an opponent: when it began, and whether a friend was seated at it.
+/// The caller's latest hosted match with an opponent.
 struct HostedMatch {
-    Time created = 0;
-    bool friendly = false;
+    bool friendly = false; ///< The server seated a friend at it.
+    bool staked = false;   ///< Its friendly stake was taken from the caller at their first throw.
+    std::size_t gamesSaved = 0;
 };
 /// Refuses when there is none.
 HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId);

@@ -94,6 +94,10 @@ bool HoldsWholeDeck(const Json& openingState) {
     return ReadDeck(TextIn(openingState, "deck")).has_value();
 }
 
+bool IsThrow(const Json& turn) {
+    return TextIn(turn, "command") == kThrowCommand;
+}
+
 void Referee::Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
                     const Json& openingState, Time now) {
     Game& game = games_[matchId];
@@ -118,7 +122,7 @@ void Referee::Begin(const std::string& matchId, Edition edition, const std::stri
 
 void Referee::Relay(const std::string& matchId, bool byOwner, const Json& turn, Time now) {
     const auto found = games_.find(matchId);
-    if (found == games_.end() || TextIn(turn, "command") != kThrowCommand)
+    if (found == games_.end() || !IsThrow(turn))
         return;
     ++found->second.throws;
     found->second.latestThrow = now;

@@ -21,6 +21,8 @@ struct RefereedScore {
 
 /// Whether the opening state holds a whole deck for the referee to deal.
 bool HoldsWholeDeck(const Json& openingState);
+/// Whether a relayed turn record is a card thrown.
+bool IsThrow(const Json& turn);
 
 /// Follows the first game of each hosted match with the rules that the app plays by, from the deck in the owner's
 /// opening state to the last throw that it relays: a Briscola match, or the first hand of a Scopa match, which online
