@@ -203,9 +203,12 @@ TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAgainstAStakeTakenAtTheirFirstThr
     EXPECT_EQ(anna.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 9000);
     EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
 
-    // A stake paid before the match is as good: Anna's late one, and Bruno's.
+    // A stake paid before the match is as good, as Anna's late one is; and so is one paid after the match began,
+    // however long after, as long as it comes before the payer's first throw, as Bruno's does.
+    const std::string staked = HostMatch(anna, bruno, {{"seed", 7}}, true);
+    WaitForAWholeMatch();
     EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 4000);
-    ThrowEach(HostMatch(anna, bruno, {{"seed", 7}}, true), anna, bruno);
+    ThrowEach(staked, anna, bruno);
     WaitForAWholeMatch();
     EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 1700);
     EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
