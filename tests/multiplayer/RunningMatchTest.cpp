@@ -40,6 +40,12 @@ TEST_F(RunningMatch, OnlyTheOpponentsThrowInThisMatchIsPlayed) {
     ReceiveTurn("foe", Throw(card), "earlier match");
     Receive("third", Throw(card));
     GoOffline("third");
+    // The server counts a throw by this spelling alone, so a throw spelled otherwise would escape its count.
+    for (const char* spelling : {"MM05", "MM+5", "MM 5", "MM5 "}) {
+        BCGSDictionary otherwise = Throw(card);
+        otherwise.Set("command", spelling);
+        ReceiveTurn("foe", otherwise);
+    }
     tester.Run(10);
     EXPECT_THAT(Table().desk, IsEmpty());
 

@@ -1,5 +1,8 @@
 #include "server/ServerTest.h"
 
+#include "cardrules/briscola/MatchState.h"
+#include "cardrules/cards/SeededRandom.h"
+
 namespace {
 
 class MatchResults : public ServerTest {
@@ -94,20 +97,54 @@ TEST_F(MatchResults, AWinPaysTheOneDrawThatStandsForItsMatch) {
     EXPECT_EQ(anna.Wallet().coins, 5000 + 9600 + 3200);
 }
 
-TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterItsStake) {
+TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterAStakePaidBeforeTheFirstThrow) {
     Device bruno(*this, "bruno");
     const Json friendly =
         Device::ScoreBody({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"FRIENDLYMATCH", 1}, {"OPP_ID", bruno.id}});
+    const auto throwEach = [&](const std::string& matchId) {
+        for (Device* member : {&bruno, &anna})
+            member->Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
+    };
     for (int win = 0; win < 3; ++win) {
         HostMatch(anna, bruno);
         anna.Score({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}});
     }
-    HostMatch(bruno, anna);
+    throwEach(HostMatch(bruno, anna, {{"seed", 7}}, true));
     Wait(kShortestMatch);
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
+    // A stake paid after the first throw, once the result could be known, buys no prize in that match.
     EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000))["newValue"], 0);
+    EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
+
+    // However long it takes the server to hear of it, a stake that came before the first throw stakes the match.
+    throwEach(HostMatch(bruno, anna, {{"seed", 7}}, true));
+    Wait(kShortestMatch * 10);
     anna.Event("SCORE", friendly);
     EXPECT_EQ(anna.Wallet().coins, 33750);
+}
+
+TEST_F(MatchResults, APlayerWhoHoldsBackTheirThrowCannotClaimTheWinButTheOneKeptWaitingCan) {
+    Device bruno(*this, "bruno");
+    Cards deck = OrderedDeck();
+    SeededShuffle(deck, 7);
+    std::string text;
+    for (const Card card : deck)
+        text += (text.empty() ? "" : "|") + std::string(1, SuitWord(card.suit).front()) + std::to_string(card.value);
+    const std::string matchId = HostMatch(anna, bruno, {{"seed", 7}, {"deck", text}});
+    briscola::MatchState match = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
+    for (int thrown = 0; thrown < 11; ++thrown) {
+        const Card card = match.hands[match.turn].front();
+        (match.turn == Side::Player ? anna : bruno)
+            .Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", card.Name()}}}});
+        match.Throw(card);
+    }
+    Device& holding = match.turn == Side::Player ? anna : bruno;
+    Device& waiting = match.turn == Side::Player ? bruno : anna;
+    Wait(kShortestMatch);
+    const auto win = [](const Device& opponent) { return Device::ScoreBody({{"LEV", 4}, {"OPP_ID", opponent.id}}); };
+    EXPECT_EQ(holding.Refusal("SCORE", win(waiting)), "MATCH_NOT_OVER");
+    EXPECT_EQ(waiting.Event("SCORE", win(holding))["currency1"], 5000);
+    EXPECT_EQ(holding.Event("SCORE", win(waiting))["currency1"], 0);
 }
 
 TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {

@@ -63,7 +63,7 @@ protected:
         void Reconnect(Results& test) {
             events.emplace(test.server->Port());
             EXPECT_EQ(events->OpenEvents(player->token), 101);
-            events->Await("CONNECT");
+            cxId = events->Await("CONNECT")["cxId"];
         }
 
         Json Script(const std::string& name, const Json& body = Json::object()) {
@@ -84,6 +84,7 @@ protected:
 
         wire::Connection calls;
         std::optional<wire::Connection> events;
+        std::string cxId;
         std::optional<wire::Player> player;
     };
 
@@ -95,14 +96,34 @@ protected:
             << "a balance differs from its ledger";
     }
 
-    /// Seats the two in a random search, the owner first, and has the owner open their match as the app does.
-    std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}}) {
-        owner.Call("lobby", "find", {{"extra", {{"seed", 7}}}});
-        guest.Call("lobby", "find", {{"extra", {{"seed", 7}}}});
+    /// Each member throws a card, the guest first, as at the start of a Briscola game.
+    void ThrowEach(const std::string& matchId, Device& owner, Device& guest) {
+        for (Device* member : {&guest, &owner})
+            member->Call("match", "submitTurn",
+                         {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
+    }
+
+    /// Seats the two in a random search, the owner first, or the guest as the owner's friend, and has the owner open
+    /// their match as the app does. Both bring the state's deck, if it has one, unless told otherwise.
+    std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}}, bool friendly = false,
+                          bool bringDecks = true) {
+        Json extra = {{"seed", 7}};
+        if (state.contains("deck") && bringDecks)
+            extra["deck"] = state["deck"];
         std::string lobbyId;
-        while (lobbyId.empty() || !lobbies_.insert(lobbyId).second)
-            if (const Json join = owner.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
-                lobbyId = join["lobbyId"];
+        if (friendly) {
+            guest.Call(
+                "messaging", "send",
+                {{"toProfileIds", {owner.Id()}}, {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", extra}}}});
+            lobbyId = owner.Call("lobby", "create", {{"otherUserCxIds", {guest.cxId}}, {"extra", extra}})["lobbyId"];
+            lobbies_.insert(lobbyId);
+        } else {
+            owner.Call("lobby", "find", {{"extra", extra}});
+            guest.Call("lobby", "find", {{"extra", extra}});
+            while (lobbyId.empty() || !lobbies_.insert(lobbyId).second)
+                if (const Json join = owner.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
+                    lobbyId = join["lobbyId"];
+        }
         for (Device* player : {&owner, &guest})
             player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
         const Json created = owner.Call("match", "create", {{"opponents", {{{"id", guest.Id()}}}}, {"state", state}});
@@ -164,19 +185,48 @@ TEST_F(Results, AnOnlineResultNeedsAHostedMatchWithThatOpponentOnceForEachMember
     EXPECT_EQ(bruno.Refusal(onlineWin(anna.Id())), "ALREADY_SAVED");
 }
 
-TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAfterItsStakeAndAnAbandonedOneTheStayer) {
+TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAgainstAStakeTakenAtTheirFirstThrowAndAnAbandonedOneTheStayer) {
     const Json stake = {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}};
-    HostMatch(anna, bruno);
-    WaitForAWholeMatch();
     const Json annaWins = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}, {"FRIENDLYMATCH", 1}});
     const Json brunoWins = Body({{"LEV", 4}, {"OPP_ID", anna.Id()}, {"FRIENDLYMATCH", 1}});
-    EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
-    for (Device* player : {&anna, &bruno})
-        EXPECT_EQ(player->Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 4000);
-    EXPECT_EQ(anna.Script("events/SCORE", annaWins)["scriptData"]["currency1"], 1700);
+    // A random match is paid as one, whatever the device calls it, and takes no stake.
+    HostMatch(anna, bruno);
+    WaitForAWholeMatch();
+    EXPECT_EQ(anna.Script("events/SCORE", annaWins)["scriptData"]["currency1"], 5000);
+    EXPECT_EQ(anna.Coins(), 5000 + 5000);
     EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
-    EXPECT_EQ(anna.Coins(), 4000 + 1700);
+
+    // A friendly one needs its stake, paid before one's first throw: one paid when the result is known is too late.
+    ThrowEach(HostMatch(anna, bruno, {{"seed", 7}}, true), anna, bruno);
+    WaitForAWholeMatch();
+    EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
+    EXPECT_EQ(anna.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 9000);
+    EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
+
+    // A stake paid before the match is as good, as Anna's late one is; and so is one paid after the match began,
+    // however long after, as long as it comes before the payer's first throw, as Bruno's does.
+    const std::string staked = HostMatch(anna, bruno, {{"seed", 7}}, true);
+    WaitForAWholeMatch();
+    EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 4000);
+    ThrowEach(staked, anna, bruno);
+    WaitForAWholeMatch();
+    EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 1700);
+    EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
+    EXPECT_EQ(anna.Coins(), 9000 + 1700);
     EXPECT_EQ(bruno.Coins(), 4000);
+
+    // A stake is taken at the first throw, so it stakes one match: one left without a result leaves none for the next.
+    // Nor does a member who never threw claim a friendly win.
+    EXPECT_EQ(anna.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 9700);
+    EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 3000);
+    ThrowEach(HostMatch(anna, bruno, {{"seed", 7}}, true), anna, bruno);
+    WaitForAWholeMatch();
+    const std::string unthrown = HostMatch(anna, bruno, {{"seed", 7}}, true);
+    anna.Call("match", "submitTurn", {{"matchId", unthrown}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
+    EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 2000);
+    WaitForAWholeMatch();
+    EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
+    EXPECT_EQ(bruno.Refusal(brunoWins), "STAKE_NOT_PAID");
 
     // Bruno leaves the next match, and the computer finishes it for Anna.
     const std::string matchId = HostMatch(bruno, anna);
@@ -304,6 +354,46 @@ TEST_F(Results, AThrowAgainstTheRulesForfeitsUnlessAPlayerWasAwayAndThenTheFirst
         const Json brunoWins = Body({{"LEV", 4}, {"OPP_ID", anna.Id()}});
         EXPECT_EQ(anna.Script("events/SCORE", annaWins)["scriptData"]["currency1"], brunoWasAway ? 5000 : 0);
         EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], brunoWasAway ? 0 : 5000);
+    }
+}
+
+TEST_F(Results, OnlyADeckThatBothAppsPlayIsFollowed) {
+    // Without decks in the lobby both apps deal from the seed, so a deck in the owner's state is not the one played: a
+    // throw that it would not allow blames nobody.
+    const Cards deck = Shuffled(9);
+    const std::string matchId = HostMatch(anna, bruno, {{"seed", 9}, {"deck", Compact(deck)}}, false, false);
+    const briscola::MatchState dealt = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
+    bruno.Call("match", "submitTurn",
+               {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
+    WaitForAWholeMatch();
+    EXPECT_EQ(bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}}))["scriptData"]["currency1"], 5000);
+    EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 0);
+
+    // Where both brought decks, and so play the state's, the owner cannot leave it out to go unfollowed.
+    int pair = 0;
+    const struct {
+        Json brought; ///< The deck that both bring to the lobby, which the app counts whatever its type.
+        Json state;
+    } cases[] = {{Compact(deck), {{"seed", 9}}},
+                 {Compact(deck), {{"seed", 9}, {"deck", ""}}},
+                 {Compact(deck), {{"seed", 9}, {"deck", "b1|b2"}}},
+                 {5, {{"seed", 9}}}};
+    for (const auto& [brought, state] : cases) {
+        Device owner(*this, "owner" + std::to_string(++pair));
+        Device guest(*this, "guest" + std::to_string(pair));
+        const Json extra = {{"seed", 9}, {"deck", brought}};
+        owner.Call("lobby", "find", {{"extra", extra}});
+        guest.Call("lobby", "find", {{"extra", extra}});
+        std::string lobbyId;
+        while (lobbyId.empty())
+            if (const Json join = owner.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
+                lobbyId = join["lobbyId"];
+        for (Device* player : {&owner, &guest})
+            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+        owner.calls.Post(owner.player->token,
+                         wire::CallText("match", "create", {{"opponents", {{{"id", guest.Id()}}}}, {"state", state}},
+                                        ++owner.player->number));
+        EXPECT_EQ(Json::parse(owner.calls.ReadResponse().body)["status"], 400) << state;
     }
 }
 

@@ -42,16 +42,25 @@ void ServerTest::Wait(std::chrono::seconds time) {
     server->Flush();
 }
 
-std::string ServerTest::HostMatch(Device& owner, Device& guest, const Json& state) {
-    for (Device* player : {&owner, &guest}) {
+std::string ServerTest::HostMatch(Device& owner, Device& guest, const Json& state, bool friendly) {
+    Json extra = {{"seed", 7}};
+    if (state.contains("deck"))
+        extra["deck"] = state["deck"];
+    for (Device* player : {&owner, &guest})
         if (!player->IsConnected())
             player->Connect();
-        player->Call("lobby/find", {{"extra", {{"seed", 7}}}});
-    }
     std::string lobbyId;
-    for (const Json& join : owner.Take("MEMBER_JOIN"))
-        if (join["lobby"]["numMembers"] == 2)
-            lobbyId = join["lobby"]["lobbyId"];
+    if (friendly) {
+        guest.Call("messaging/send", {{"toProfileIds", {owner.id}},
+                                      {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", extra}}}});
+        lobbyId = owner.Call("lobby/create", {{"otherUserCxIds", {guest.cxId}}, {"extra", extra}})["data"]["lobbyId"];
+    } else {
+        for (Device* player : {&owner, &guest})
+            player->Call("lobby/find", {{"extra", extra}});
+        for (const Json& join : owner.Take("MEMBER_JOIN"))
+            if (join["lobby"]["numMembers"] == 2)
+                lobbyId = join["lobby"]["lobbyId"];
+    }
     for (Device* player : {&owner, &guest})
         player->Call("lobby/ready", {{"lobbyId", lobbyId}, {"isReady", true}});
     return owner.Call("match/create", {{"opponents", {{{"id", guest.id}}}}, {"state", state}}).at("data").at("matchId");

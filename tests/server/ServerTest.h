@@ -84,8 +84,9 @@ protected:
     Json LogIn(const std::string& kind, const std::string& id, const std::string& token, bool forceCreate = false);
     /// Lets time pass, and the server notice.
     void Wait(std::chrono::seconds time);
-    /// Seats the two in a random search, the owner first, and has the owner create their match; gives its id.
-    std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}});
+    /// Seats the two in a random search, the owner first, or the guest as the owner's friend, and has the owner create
+    /// their match; gives its id. Both bring the state's deck, if it has one, as the app does.
+    std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}}, bool friendly = false);
 
     /// As the built-in configuration has it.
     static constexpr auto kShortestMatch = 20s;

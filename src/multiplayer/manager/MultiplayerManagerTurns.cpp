@@ -3,7 +3,6 @@
 #include "cardtable/match/GameManager.h"
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
-#include "engine/core/Text.h"
 #include "foundation/player/GlobalsManager.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
@@ -26,10 +25,9 @@ BCGSDictionary TurnRecord(COMMANDS command, int param1, int param2, const std::s
             {"param4", param4}};
 }
 
+/// Spelled exactly as it is sent, as the server reads it too: a throw that it would not count is not played here.
 bool IsTurnRecord(const BCGSData& record, COMMANDS command) {
-    const std::string name = TextOf(record, "command");
-    return name.starts_with(kTurnPrefix) &&
-           engine::Text::ToInt(name.substr(kTurnPrefix.size())) == static_cast<int>(command);
+    return TextOf(record, "command") == fmt::format("{}{}", kTurnPrefix, static_cast<int>(command));
 }
 
 } // namespace

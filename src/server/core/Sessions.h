@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/Edition.h"
+#include "server/core/Json.h"
 #include "server/core/Time.h"
 
 #include <memory>
@@ -34,6 +35,8 @@ struct Session {
     bool inLobbyScreen = false;
     std::set<std::string> watched;
     std::string acceptedChallenger; ///< The one player who may seat this one in a friend lobby.
+    /// The `extra` of that acceptance, from which the challenger's app takes this one's deal.
+    std::shared_ptr<const Json> acceptedDeal;
 };
 
 /// The logins: all of them in the database, and those in use also in memory.

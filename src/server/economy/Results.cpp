@@ -95,8 +95,13 @@ Amount SettleAtTable(Request& request, const Result& result, Json& scriptData) {
 Amount SettleOnline(Request& request, Result& result) {
     const Config& config = request.config;
     const std::string opponent = request.data.TextOr("OPP_ID", "");
-    const bool friendly = request.data.CountOr("FRIENDLYMATCH", 0) != 0;
-    if (friendly)
+    // What the match was is the server's to say. Its first game was staked at the caller's first throw, unless they
+    // had not paid by then; a further game is staked with a stake paid since.
+    const HostedMatch match = LatestHostedMatch(request, opponent);
+    const bool friendly = match.friendly;
+    if (friendly && match.gamesSaved == 0)
+        RefuseUnless(match.staked, "STAKE_NOT_PAID");
+    else if (friendly)
         UseUpStake(request, config.friendlyTable);
     // Last, since what the referee forgets is not undone by a refusal.
     const GameOutcome outcome = SaveHostedGame(request, opponent, {result.won, result.points, result.foePoints});

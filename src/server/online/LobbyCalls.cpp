@@ -38,9 +38,12 @@ Member InvitedFriend(Request& request, const std::string& cxId) {
                 !EitherHasBlocked(request.database, request.edition, request.playerId, session->playerId),
             error::kNotAllowed, "That player has not accepted a challenge");
     session->acceptedChallenger.clear();
+    // The challenger's app seats the friend with the deal of their acceptance, so the lobby holds it too.
+    const std::shared_ptr<const Json> deal = std::exchange(session->acceptedDeal, nullptr);
     return {.session = session,
             .name = LoadProfile(request.database, session->playerId).name,
-            .extra = std::make_shared<const Json>(LobbyExtra(request, session->playerId, Json::object())),
+            .extra =
+                std::make_shared<const Json>(LobbyExtra(request, session->playerId, deal ? *deal : Json::object())),
             .settings = std::make_shared<const Json>(Json::object())};
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace server {
 namespace {
 
@@ -9,21 +11,46 @@ constexpr Time kMatchLifetime = kDay;
 /// A game in which a card was thrown this recently is under way, however short a match may be.
 constexpr Time kLeastPauseInPlay = 5;
 
+/// A member's stake in a friendly match, as their first throw found it (the `owner_stake` and `guest_stake` columns).
+enum StakeAtFirstThrow : int { kNotThrownYet = 0, kStakeTaken = 1, kThrewUnstaked = 2 };
+
 struct Match {
     std::string id;
     std::string ownerId;
     std::string guestId;
     Edition edition = Edition::Briscola;
     bool ended = false;
+    bool friendly = false;
+    int myStake = kNotThrownYet;
 };
 
 Match MyMatch(Request& request) {
     const std::string id = request.data.Text("matchId");
-    const auto row = request.database.First(
-        "SELECT owner, guest, ended FROM matches WHERE id = ?1 AND edition = ?2 AND ?3 IN (owner, guest)",
-        {id, Segment(request.edition), request.playerId});
+    const auto row =
+        request.database.First("SELECT owner, guest, ended, friendly, CASE WHEN owner = ?3 THEN owner_stake ELSE "
+                               "guest_stake END FROM matches WHERE id = ?1 AND edition = ?2 AND ?3 IN (owner, guest)",
+                               {id, Segment(request.edition), request.playerId});
     Require(row.has_value(), error::kNotAllowed, "Not a player of that match");
-    return {id, row->Text(0), row->Text(1), request.edition, row->Int(2) != 0};
+    return {.id = id,
+            .ownerId = row->Text(0),
+            .guestId = row->Text(1),
+            .edition = request.edition,
+            .ended = row->Int(2) != 0,
+            .friendly = row->Int(3) != 0,
+            .myStake = row->Int(4)};
+}
+
+/// A friendly match's stake is taken at each member's first throw, before anything of the game is known but the deal,
+/// and it stakes that match alone. Ordering, not a clock, says that it was paid in time.
+void TakeStake(Request& request, const Match& match) {
+    const Table& table = request.config.friendlyTable;
+    const bool paid =
+        std::exchange(request.MyProgress().tables[table.code].stakePaid, false) || table.stake == Amount{};
+    const Time stake = paid ? kStakeTaken : kThrewUnstaked;
+    if (request.playerId == match.ownerId)
+        request.database.Run("UPDATE matches SET owner_stake = ? WHERE id = ?", {stake, match.id});
+    else
+        request.database.Run("UPDATE matches SET guest_stake = ? WHERE id = ?", {stake, match.id});
 }
 
 Lobby& MyStartingLobby(Request& request) {
@@ -31,6 +58,13 @@ Lobby& MyStartingLobby(Request& request) {
         if (lobby.starting && lobby.members.front().session == &request.session)
             return lobby;
     throw CallError(error::kNotAllowed, "Only the owner of a starting lobby creates a match");
+}
+
+/// Both apps play the opening state's deck only when both members brought one to the lobby; otherwise each deals from
+/// the seed in a way that the server cannot follow.
+bool BothBroughtDecks(const Lobby& lobby) {
+    return std::ranges::all_of(lobby.members,
+                               [](const Member& member) { return member.extra && member.extra->contains("deck"); });
 }
 
 Json Written(const GameOutcome& game) {
@@ -73,9 +107,15 @@ Json CreateMatch(Request& request) {
     for (const Json& opponent : opponents)
         Require(Fields(opponent).Text("id") == match.guestId, error::kNotAllowed, "That player is not in the lobby");
 
-    request.database.Run("INSERT INTO matches (id, edition, owner, guest, created) VALUES (?, ?, ?, ?, ?)",
-                         {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now});
-    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId, state, request.now);
+    // Were the referee to follow a deck that the apps do not play, the guest's first throw would count against them.
+    const bool dealtFromDeck = BothBroughtDecks(lobby);
+    Require(!dealtFromDeck || HoldsWholeDeck(state), error::kBadRequest, "The opening state must hold the whole deck");
+
+    request.database.Run("INSERT INTO matches (id, edition, owner, guest, created, friendly) VALUES (?, ?, ?, ?, ?, ?)",
+                         {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now,
+                          lobby.kind == Lobby::Kind::Friendly ? Time{1} : Time{0}});
+    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId,
+                                dealtFromDeck ? state : Json::object(), request.now);
     TellBoth(request, match, "CREATE_MATCH", std::move(state));
     request.world.lobbies.Conclude(lobby);
     return {{"matchId", match.id}, {"ownerId", match.ownerId}};
@@ -85,6 +125,8 @@ Json SubmitTurn(Request& request) {
     const Match match = MyMatch(request);
     Require(!match.ended, error::kWrongMoment, "The match has ended");
     Json turn = request.data.Record("state");
+    if (match.friendly && match.myStake == kNotThrownYet && IsThrow(turn))
+        TakeStake(request, match);
     request.world.referee.Relay(match.id, request.playerId == match.ownerId, turn, request.now);
     TellBoth(request, match, "SUBMIT_TURN", std::move(turn));
     return {{"matchId", match.id}};
@@ -101,13 +143,31 @@ void DeleteOldMatches(World& world) {
     world.referee.Forget(world.Now() - kMatchLifetime);
 }
 
-GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {
+namespace {
+
+std::optional<Row> LatestMatchWith(Request& request, const std::string& opponentId) {
     const auto row =
-        request.database.First("SELECT id, owner = ?2, created, owner_results, guest_results, ended FROM matches "
+        request.database.First("SELECT id, owner = ?2, created, owner_results, guest_results, ended, friendly, "
+                               "CASE WHEN owner = ?2 THEN owner_stake ELSE guest_stake END FROM matches "
                                "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
                                "ORDER BY created DESC LIMIT 1",
                                {Segment(request.edition), request.playerId, opponentId});
     RefuseUnless(row.has_value(), "NO_SUCH_MATCH");
+    return row;
+}
+
+} // namespace
+
+HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId) {
+    const auto row = LatestMatchWith(request, opponentId);
+    const bool isOwner = row->Int(1) != 0;
+    return {.friendly = row->Int(6) != 0,
+            .staked = row->Int(7) == kStakeTaken,
+            .gamesSaved = ResultList(row->Text(isOwner ? 3 : 4)).size()};
+}
+
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {
+    const auto row = LatestMatchWith(request, opponentId);
     const bool isOwner = row->Int(1) != 0;
     const Time created = row->Number(2);
     Json mine = ResultList(row->Text(isOwner ? 3 : 4));
@@ -127,10 +187,12 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, Game
     const std::string matchId = row->Text(0);
     if (const auto latestThrow = referee.LatestThrowInPlay(matchId); latestThrow && game == 0) {
         // Cards are still being thrown at both ends; a result before the end is only a claim.
-        const bool isUnderWay = row->Int(5) == 0 &&
-                                request.now - *latestThrow < std::max(shortest, kLeastPauseInPlay) &&
-                                IsConnected(request.world, opponentId, request.edition);
+        const bool isAtTheTable = row->Int(5) == 0 && IsConnected(request.world, opponentId, request.edition);
+        const bool isUnderWay = isAtTheTable && request.now - *latestThrow < std::max(shortest, kLeastPauseInPlay);
         RefuseUnless(!isUnderWay, "MATCH_NOT_OVER");
+        // Nor can a player win by holding back their own throw while the other waits at the table.
+        const Side mySide = isOwner ? Side::Player : Side::Foe;
+        RefuseUnless(!(claim.won && isAtTheTable && referee.Awaited(matchId) == mySide), "MATCH_NOT_OVER");
         referee.StopFollowing(matchId);
     }
     if (const auto score = referee.Score(matchId); score && game == 0) {

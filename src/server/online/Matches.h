@@ -21,6 +21,15 @@ struct GameOutcome {
     int foePoints = 0;
 };
 
+/// The caller's latest hosted match with an opponent.
+struct HostedMatch {
+    bool friendly = false; ///< The server seated a friend at it.
+    bool staked = false;   ///< Its friendly stake was taken from the caller at their first throw.
+    std::size_t gamesSaved = 0;
+};
+/// Refuses when there is none.
+HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId);
+
 /// Records the caller's result of the next game of their latest match with that opponent, and gives it as it counts.
 /// A game that the referee followed to its end counts as the rules made it, whatever the claim. Otherwise the claim
 /// stands, except a win in a game that the opponent has already reported won. There is at most one game for each

@@ -90,6 +90,14 @@ std::optional<RefereedScore> ScoreOf(scopa::HandState hand) {
 
 } // namespace
 
+bool HoldsWholeDeck(const Json& openingState) {
+    return ReadDeck(TextIn(openingState, "deck")).has_value();
+}
+
+bool IsThrow(const Json& turn) {
+    return TextIn(turn, "command") == kThrowCommand;
+}
+
 void Referee::Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
                     const Json& openingState, Time now) {
     Game& game = games_[matchId];
@@ -114,7 +122,7 @@ void Referee::Begin(const std::string& matchId, Edition edition, const std::stri
 
 void Referee::Relay(const std::string& matchId, bool byOwner, const Json& turn, Time now) {
     const auto found = games_.find(matchId);
-    if (found == games_.end() || TextIn(turn, "command") != kThrowCommand)
+    if (found == games_.end() || !IsThrow(turn))
         return;
     ++found->second.throws;
     found->second.latestThrow = now;
@@ -173,6 +181,13 @@ std::optional<Time> Referee::LatestThrowInPlay(const std::string& matchId) const
         },
         *found->second.state);
     return isOver ? std::nullopt : std::optional(found->second.latestThrow);
+}
+
+std::optional<Side> Referee::Awaited(const std::string& matchId) const {
+    // After a player was away, the computer may have thrown for them unrelayed: whose turn it is is not known.
+    if (!LatestThrowInPlay(matchId) || games_.at(matchId).interrupted)
+        return std::nullopt;
+    return std::visit([](const auto& state) { return state.turn; }, *games_.at(matchId).state);
 }
 
 void Referee::StopFollowing(const std::string& matchId) {

@@ -19,6 +19,11 @@ struct RefereedScore {
     int guest = 0;
 };
 
+/// Whether the opening state holds a whole deck for the referee to deal.
+bool HoldsWholeDeck(const Json& openingState);
+/// Whether a relayed turn record is a card thrown.
+bool IsThrow(const Json& turn);
+
 /// Follows the first game of each hosted match with the rules that the app plays by, from the deck in the owner's
 /// opening state to the last throw that it relays: a Briscola match, or the first hand of a Scopa match, which online
 /// decides it unless it is tied. A throw that the rules do not allow there, or a deck that is not whole, ends the
@@ -35,6 +40,9 @@ public:
     int GamesRelayed(const std::string& matchId) const;
     /// When the first game is still being followed and not over, the time of its latest throw.
     std::optional<Time> LatestThrowInPlay(const std::string& matchId) const;
+    /// While the first game is being followed, is not over and neither player has been away, whose throw it awaits: the
+    /// owner's side is the player's.
+    std::optional<Side> Awaited(const std::string& matchId) const;
     /// Stops following the first game, whose result has been decided otherwise.
     void StopFollowing(const std::string& matchId);
     /// The player's channel opened or closed: what they and the computer play while they are away is not relayed, so

@@ -106,8 +106,10 @@ Json SendPlayerMessage(Request& request) {
     const std::vector<std::string> listed = request.data.Texts("toProfileIds", kMaxRecipients);
     for (const std::string& recipientId : std::set(listed.begin(), listed.end()))
         if (DeliverMessage(request, recipientId, content) &&
-            Fields(content).TextOr("command", "") == "FRIEND_JOIN_ACCEPTED")
+            Fields(content).TextOr("command", "") == "FRIEND_JOIN_ACCEPTED") {
             request.session.acceptedChallenger = recipientId;
+            request.session.acceptedDeal = std::make_shared<const Json>(content.value("extra", Json::object()));
+        }
     return {};
 }
 

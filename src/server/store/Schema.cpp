@@ -125,6 +125,13 @@ CREATE TABLE chat (
                                   R"(
 ALTER TABLE matches ADD COLUMN owner_results TEXT NOT NULL DEFAULT '[]';
 ALTER TABLE matches ADD COLUMN guest_results TEXT NOT NULL DEFAULT '[]';
+)",
+                                  R"(
+ALTER TABLE matches ADD COLUMN friendly INTEGER NOT NULL DEFAULT 0;
+)",
+                                  R"(
+ALTER TABLE matches ADD COLUMN owner_stake INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE matches ADD COLUMN guest_stake INTEGER NOT NULL DEFAULT 0;
 )"};
 
 } // namespace
