@@ -37,6 +37,9 @@ protected:
     bool MirrorsFromBehind() const override { return false; }
 
 private:
+    /// Turned neither in the screen's plane nor out of it, and as wide as high at scale 1.
+    bool IsUpright() const;
+
     Vec2 size_;
     Picture front_;
     Picture back_;
@@ -44,6 +47,7 @@ private:
     bool frontVisible_ = true;
     bool backVisible_ = true;
     bool pickable_ = false;
+    float lastScale_ = -1;
 };
 
 } // namespace engine
