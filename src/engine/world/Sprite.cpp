@@ -62,8 +62,9 @@ void Sprite::Place() {
 }
 
 bool Sprite::IsUpright() const {
+    // Its back is not mirrored: seen from behind, it is upright on the screen when its right points left.
     constexpr float kTolerance = 1e-4F;
-    const Vec3 right = Object().Rotation() * Vec3{1, 0, 0};
+    const Vec3 right = Object().Rotation() * Vec3{IsFaceUp() ? 1.0F : -1.0F, 0, 0};
     const Vec3 up = Object().Rotation() * Vec3{0, 1, 0};
     const Vec3 scale = Object().WorldScale();
     return right.x > 1 - kTolerance && up.y > 1 - kTolerance &&

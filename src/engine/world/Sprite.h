@@ -37,7 +37,7 @@ protected:
     bool MirrorsFromBehind() const override { return false; }
 
 private:
-    /// Turned neither in the screen's plane nor out of it, and as wide as high at scale 1.
+    /// Square to the screen and upright on it, face up or down, and scaled alike across and down.
     bool IsUpright() const;
 
     Vec2 size_;
