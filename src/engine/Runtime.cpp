@@ -183,6 +183,7 @@ private:
                 ReturnFreedMemory();
             if (sinceRest_.elapsed() >= kLongRestMilliseconds && !std::exchange(forgotten_, true)) {
                 DrawnItem::ForgetKeptDrawings();
+                Picture::ForgetUndrawn();
                 ReturnFreedMemory();
             }
             longestRest_ = rest / 1000.0;

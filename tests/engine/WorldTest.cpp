@@ -47,6 +47,41 @@ TEST_F(WorldTest, AHalfTurnNarrowsACardAndShowsItsOtherFaceUnmirrored) {
     EXPECT_EQ(Drawn(), faceUp);
 }
 
+TEST_F(WorldTest, OnlyACardThatHoldsItsSizeAndLiesSquareIsCopiedUnfiltered) {
+    Sprite& card = AddCard("bastoni3", 0);
+    const auto sharp = [&] {
+        Drawn();
+        return card.Root().Get("sharp").AsBool();
+    };
+    struct Case {
+        const char* pose;
+        Quat rotation;
+        Vec3 scale;
+        bool sharp;
+    };
+    const Case cases[] = {
+        {"upright", Quat::Euler(0, 0, 0), {1, 1, 1}, true},
+        {"face down", Quat::Euler(0, 180, 0), {1, 1, 1}, true},
+        {"turned on the table", Quat::Euler(0, 0, 10), {1, 1, 1}, false},
+        {"turning over", Quat::Euler(0, 40, 0), {1, 1, 1}, false},
+        {"stretched", Quat::Euler(0, 0, 0), {1.2F, 1, 1}, false},
+        {"upside down", Quat::Euler(0, 0, 180), {1, 1, 1}, false},
+    };
+    for (const Case& test : cases) {
+        card.Object().SetLocalRotation(test.rotation);
+        card.Object().SetLocalScale(test.scale);
+        sharp();
+        EXPECT_EQ(sharp(), test.sharp) << test.pose;
+    }
+
+    card.Object().SetLocalRotation(Quat::Euler(0, 0, 0));
+    for (const float scale : {1.1F, 1.2F, 1.3F}) {
+        card.Object().SetLocalScale({scale, scale, 1});
+        EXPECT_FALSE(sharp()) << "growing to " << scale;
+    }
+    EXPECT_TRUE(sharp()) << "grown";
+}
+
 TEST_F(WorldTest, OnlyTouchesThatNoViewTakesReachTheTable) {
     Sprite& card = AddCard("denari7", 0);
     card.Object().SetLocalPosition({1, -3, 0});

@@ -170,6 +170,10 @@ void CSetLayoutBase::ChangeTextureListCards(const CardList& cards) const {
         card->Initialize(card->cardName, atlas);
 }
 
+void CSetLayoutBase::DecodeFeltAhead() {
+    engine::Picture::DecodeSoon(TablePicture(ScreenOrientation() != ORIENTATION::PORTRAIT || IsTablet()));
+}
+
 void CSetLayoutBase::SetSfondoOrientation(bool isPortrait) {
     const engine::Vec2 screen{engine::Camera::Height() * engine::Camera::Aspect(), engine::Camera::Height()};
     if (!background_)

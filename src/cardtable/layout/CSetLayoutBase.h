@@ -51,6 +51,8 @@ public:
 
     /// The screen is wide enough for the "Ipad" layouts.
     static bool IsTablet();
+    /// Starts decoding the felt of the table that is about to be laid, so that its first frame need not.
+    static void DecodeFeltAhead();
 
     // Building.
 

@@ -88,9 +88,14 @@ Picture PictureData::FromImage(QImage image) {
 }
 
 void PictureData::DecodeAhead(const Picture& picture) {
+    if (Service<Library>().decodingAhead)
+        DecodeNow(picture);
+}
+
+void PictureData::DecodeNow(const Picture& picture) {
     auto& library = Service<Library>();
     const PictureData* data = picture.Data().get();
-    if (!library.decodingAhead || !data || data->whole || !data->decoded.isNull() || library.ahead.contains(data->name))
+    if (!data || data->whole || !data->decoded.isNull() || library.ahead.contains(data->name))
         return;
     library.ahead.emplace(data->name, std::async(std::launch::async, [path = ArtPath(data->name)] {
                               return ReadyToDraw(QImage(path, "png"));
@@ -129,6 +134,14 @@ void Picture::SetDecodingAhead(bool on) {
     library.decodingAhead = on;
     if (!on)
         library.ahead.clear();
+}
+
+void Picture::DecodeSoon(const Picture& picture) {
+    PictureData::DecodeNow(picture);
+}
+
+void Picture::ForgetUndrawn() {
+    Service<Library>().ahead.clear();
 }
 
 bool Picture::Exists(std::string_view name) {

@@ -19,6 +19,7 @@ struct DrawnImages {
 DrawnItem::DrawnItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &DrawnItem::lookChanged, this, &QQuickItem::update);
+    connect(this, &DrawnItem::sharpChanged, this, &QQuickItem::update);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
 }
 
@@ -66,12 +67,12 @@ QSGNode* DrawnItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         node = window()->createImageNode();
         node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
         node->setTexture(window()->createTextureFromImage(image));
         node->setSourceRect(image.rect());
         drawnLook_ = look;
     }
 
+    node->setFiltering(sharp_ ? QSGTexture::Nearest : QSGTexture::Linear);
     const qreal border = (node->sourceRect().width() - pixels.width()) / 2;
     const qreal across = border * frame.width() / pixels.width();
     const qreal down = border * frame.height() / pixels.height();

@@ -10,6 +10,9 @@ class DrawnItem : public QQuickItem {
     Q_OBJECT
     /// How much larger than its own size it is shown.
     Q_PROPERTY(qreal detail MEMBER detail_ NOTIFY lookChanged)
+    /// Whether it lands on the window pixel for pixel, upright and at the size it was drawn: it is then copied without
+    /// filtering, which without a graphics card costs a fraction of a filtered drawing.
+    Q_PROPERTY(bool sharp MEMBER sharp_ NOTIFY sharpChanged)
 
 public:
     explicit DrawnItem(QQuickItem* parent = nullptr);
@@ -19,6 +22,7 @@ public:
 
 signals:
     void lookChanged();
+    void sharpChanged();
 
 protected:
     /// The part of the item that it covers; empty when there is nothing to draw.
@@ -38,6 +42,7 @@ private:
     QImage Drawn(const QString& look, QSize pixels, qreal pixelsPerUnit) const;
 
     qreal detail_ = 1;
+    bool sharp_ = false;
     QString drawnLook_;
 };
 

@@ -13,6 +13,8 @@ struct PictureData {
     static Picture FromImage(QImage image);
     /// Starts decoding built-in art while `Picture::SetDecodingAhead` is on; its first `Pixels` takes the result.
     static void DecodeAhead(const Picture& picture);
+    /// The same, whether or not decoding ahead is on.
+    static void DecodeNow(const Picture& picture);
 
     /// Built-in art is decoded here.
     QImage Pixels() const;

@@ -52,8 +52,23 @@ void Sprite::Place() {
     if (std::exchange(drawn_, face).Data() != face.Data())
         Root().Set("face", face);
 
+    // While it grows or shrinks it is drawn a little larger, and scaled by the renderer. Once its size holds it is
+    // drawn at its size, and when it is also upright and square to the screen it is copied pixel for pixel.
     const float scale = std::abs(Object().WorldScale().y) * Screen::CanvasSize().y / Camera::Height() / kItemUnits;
-    Root().Native()->setProperty("detail", DetailFor(scale));
+    const bool steady = scale == std::exchange(lastScale_, scale);
+    QQuickItem& item = *Root().Native();
+    item.setProperty("detail", steady ? scale : DetailFor(scale));
+    item.setProperty("sharp", steady && IsUpright());
+}
+
+bool Sprite::IsUpright() const {
+    // Its back is not mirrored: seen from behind, it is upright on the screen when its right points left.
+    constexpr float kTolerance = 1e-4F;
+    const Vec3 right = Object().Rotation() * Vec3{IsFaceUp() ? 1.0F : -1.0F, 0, 0};
+    const Vec3 up = Object().Rotation() * Vec3{0, 1, 0};
+    const Vec3 scale = Object().WorldScale();
+    return right.x > 1 - kTolerance && up.y > 1 - kTolerance &&
+           std::abs(std::abs(scale.x) - std::abs(scale.y)) < kTolerance;
 }
 
 } // namespace engine

@@ -37,6 +37,9 @@ protected:
     bool MirrorsFromBehind() const override { return false; }
 
 private:
+    /// Square to the screen and upright on it, face up or down, and scaled alike across and down.
+    bool IsUpright() const;
+
     Vec2 size_;
     Picture front_;
     Picture back_;
@@ -44,6 +47,7 @@ private:
     bool frontVisible_ = true;
     bool backVisible_ = true;
     bool pickable_ = false;
+    float lastScale_ = -1;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@ Item {
     property alias face: picture.name
     property alias tint: picture.tint
     property alias detail: picture.detail
+    property alias sharp: picture.sharp
     property real shadow: 0
     property bool cropped: false
 
@@ -16,6 +17,7 @@ Item {
         name: "kit/card_shadow"
         fill: Picture.Stretch
         detail: picture.detail
+        sharp: picture.sharp
         opacity: sprite.shadow
         width: sprite.width * 200 / 152
         height: sprite.height * 302 / 254

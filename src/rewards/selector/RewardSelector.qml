@@ -33,8 +33,10 @@ Item {
         Picture {
             visible: selector.won > 0
             anchors.centerIn: parent
-            width: 480 * selector.won
-            height: width
+            // Drawn once at its full size: growing it by its width would draw it afresh in every frame.
+            width: 480
+            height: 480
+            scale: selector.won
             name: "fx/rays"
             tint: Theme.goldLight
             opacity: 0.8

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/io/Picture.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/events/PlayerEvents.h"
 #include "foundation/log/CLog.h"
@@ -56,6 +57,8 @@ void RewardSelectorController::setSpinner(double baseAmount) {
 void RewardSelectorController::StartSpin(int row, double prize) {
     StopAllRoutines();
     spinResult_ = prize;
+    // The rays that greet the prize come when the drums stop; their picture is decoded while they turn.
+    engine::Picture::DecodeSoon(engine::Picture::Load("fx/rays"));
     animator_.Trigger("StartAnimation");
     StartRoutine(SpinCoroutine(row >= 0 && row < RowCount() ? row : 0));
 }

@@ -1,3 +1,4 @@
+#include "cardtable/layout/CSetLayoutBase.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "cardtable/tables/Constants.h"
@@ -44,6 +45,7 @@ void StartMatch(const TableCheckData& check) {
     GlobalsManager::Settings().lastTableData = check;
     UIViewExtensions::GetViewModel<EndMatchViewModel>().NewGame();
     TopBar::Instance()->DecreaseCurrency(check);
+    CSetLayoutBase::DecodeFeltAhead();
     engine::Flow::Send("Homepage", "StartGameSingle");
 }
 
