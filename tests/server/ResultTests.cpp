@@ -385,13 +385,15 @@ TEST_F(Results, OnlyADeckThatBothAppsPlayIsFollowed) {
             }
         for (Device* player : {&owner, &guest})
             player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
-        const std::string matchId = owner.Call("match", "create",
-                                               {{"opponents", {{{"id", guest.Id()}}}},
-                                                {"state", {{"seed", 9}, {"deck", Compact(deck)}}}})["matchId"];
-        guest.Call("match", "submitTurn",
-                   {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
+        const std::string matchId = owner.Call(
+            "match", "create",
+            {{"opponents", {{{"id", guest.Id()}}}}, {"state", {{"seed", 9}, {"deck", Compact(deck)}}}})["matchId"];
+        guest.Call(
+            "match", "submitTurn",
+            {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
         WaitForAWholeMatch();
-        EXPECT_EQ(guest.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", owner.Id()}}))["scriptData"]["currency1"], 0);
+        EXPECT_EQ(guest.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", owner.Id()}}))["scriptData"]["currency1"],
+                  0);
         EXPECT_EQ(owner.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", guest.Id()}}))["scriptData"]["currency1"],
                   5000);
     }
