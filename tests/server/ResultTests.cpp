@@ -398,6 +398,37 @@ TEST_F(Results, OnlyADeckThatBothAppsPlayIsFollowed) {
                   5000);
     }
 
+    // At a friend's seat the owner cannot leave theirs out either, when the friend's acceptance brought one.
+    {
+        Device owner(*this, "friendOwner");
+        Device guest(*this, "friendGuest");
+        guest.Call(
+            "messaging", "send",
+            {{"toProfileIds", {owner.Id()}},
+             {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", {{"seed", 9}, {"deck", Compact(deck)}}}}}});
+        const std::string lobbyId =
+            owner.Call("lobby", "create", {{"otherUserCxIds", {guest.cxId}}, {"extra", {{"seed", 9}}}})["lobbyId"];
+        for (Device* player : {&owner, &guest})
+            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+        const std::string matchId = owner.Call(
+            "match", "create",
+            {{"opponents", {{{"id", guest.Id()}}}}, {"state", {{"seed", 9}, {"deck", Compact(deck)}}}})["matchId"];
+        // Both stake the match; the owner throws first, though the guest leads, and reports first.
+        for (Device* player : {&owner, &guest})
+            player->Script("events/USE_CURRENCY", {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}});
+        for (Device* thrower : {&owner, &guest})
+            thrower->Call(
+                "match", "submitTurn",
+                {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
+        WaitForAWholeMatch();
+        const auto prize = [](Device& member, const Device& opponent) {
+            return member.Script("events/SCORE",
+                                 Body({{"LEV", 4}, {"OPP_ID", opponent.Id()}}))["scriptData"]["currency1"];
+        };
+        EXPECT_EQ(prize(owner, guest), 0);
+        EXPECT_EQ(prize(guest, owner), 1700);
+    }
+
     // Where both brought decks, and so play the state's, the owner cannot leave it out to go unfollowed.
     int pair = 0;
     const struct {

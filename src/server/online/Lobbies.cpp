@@ -36,9 +36,9 @@ Json Describe(const Lobby& lobby) {
             {"members", std::move(members)}};
 }
 
-/// Both apps play the owner's deck only where both members brought one, as they read it from the lobby. In a search
-/// the app always brings one, so a member who left theirs out is seated with an empty one: leaving it out cannot keep
-/// the deal from the referee.
+/// Both apps play the owner's deck only where both members brought one. In a search and at a friend's seat the app
+/// always brings one, and reads the other's from the lobby (the owner's, at a friend's seat), so a member who left
+/// theirs out is seated with an empty one: leaving it out cannot keep the deal from the referee.
 void ShareTheDeal(Lobby& lobby) {
     const auto brought = [](const Member& member) { return member.extra && member.extra->contains("deck"); };
     if (std::ranges::none_of(lobby.members, brought))
@@ -115,7 +115,7 @@ Lobby& Lobbies::Create(Lobby::Kind kind, Member owner) {
 void Lobbies::Join(Lobby& lobby, Member guest) {
     lobby.members.push_back(std::move(guest));
     lobby.changed = world_.Now();
-    if (lobby.kind == Lobby::Kind::Search)
+    if (lobby.kind != Lobby::Kind::OpenTable)
         ShareTheDeal(lobby);
     // A player sits at one table: whatever else the two were waiting in ends here.
     for (const Member& member : lobby.members)
