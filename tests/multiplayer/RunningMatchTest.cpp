@@ -46,6 +46,9 @@ TEST_F(RunningMatch, OnlyTheOpponentsThrowInThisMatchIsPlayed) {
         otherwise.Set("command", spelling);
         ReceiveTurn("foe", otherwise);
     }
+    // Nor does a throw count that did not come as a turn of the match: a message or the room's data.
+    Receive("foe", Throw(card));
+    manager->OnRelayCallback(fmt::format(R"({{"command": "MM5", "param1": 0, "param2": 2, "param3": "{}"}})", card));
     tester.Run(10);
     EXPECT_THAT(Table().desk, IsEmpty());
 

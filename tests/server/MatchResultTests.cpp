@@ -121,6 +121,18 @@ TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterAStakePaidB
     Wait(kShortestMatch * 10);
     anna.Event("SCORE", friendly);
     EXPECT_EQ(anna.Wallet().coins, 33750);
+
+    // A stake that no throw used, as when the other left before one's first throw, stakes the next match: paying for
+    // that one again charges nothing.
+    anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000));
+    HostMatch(bruno, anna, {{"seed", 7}}, true);
+    Wait(kShortestMatch);
+    EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
+    EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000))["newValue"], 13750);
+    throwEach(HostMatch(bruno, anna, {{"seed", 7}}, true));
+    Wait(kShortestMatch);
+    anna.Event("SCORE", friendly);
+    EXPECT_EQ(anna.Wallet().coins, 13750 + 33750);
 }
 
 TEST_F(MatchResults, APlayerWhoHoldsBackTheirThrowCannotClaimTheWinButTheOneKeptWaitingCan) {

@@ -369,6 +369,66 @@ TEST_F(Results, OnlyADeckThatBothAppsPlayIsFollowed) {
     EXPECT_EQ(bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}}))["scriptData"]["currency1"], 5000);
     EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 0);
 
+    // A searcher who leaves their deck out while the other brings one is seated with an empty one, so both apps play
+    // the owner's deck and the referee follows it: the same forged throw forfeits.
+    {
+        Device owner(*this, "deckOwner");
+        Device guest(*this, "deckless");
+        owner.Call("lobby", "find", {{"extra", {{"seed", 9}, {"deck", Compact(deck)}}}});
+        guest.Call("lobby", "find", {{"extra", {{"seed", 9}}}});
+        std::string lobbyId;
+        while (lobbyId.empty())
+            if (const Json join = guest.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2) {
+                lobbyId = join["lobbyId"];
+                for (const Json& member : join["lobby"]["members"])
+                    EXPECT_TRUE(member["extra"].contains("deck")) << member;
+            }
+        for (Device* player : {&owner, &guest})
+            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+        const std::string matchId = owner.Call(
+            "match", "create",
+            {{"opponents", {{{"id", guest.Id()}}}}, {"state", {{"seed", 9}, {"deck", Compact(deck)}}}})["matchId"];
+        guest.Call(
+            "match", "submitTurn",
+            {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
+        WaitForAWholeMatch();
+        EXPECT_EQ(guest.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", owner.Id()}}))["scriptData"]["currency1"],
+                  0);
+        EXPECT_EQ(owner.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", guest.Id()}}))["scriptData"]["currency1"],
+                  5000);
+    }
+
+    // At a friend's seat the owner cannot leave theirs out either, when the friend's acceptance brought one.
+    {
+        Device owner(*this, "friendOwner");
+        Device guest(*this, "friendGuest");
+        guest.Call(
+            "messaging", "send",
+            {{"toProfileIds", {owner.Id()}},
+             {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", {{"seed", 9}, {"deck", Compact(deck)}}}}}});
+        const std::string lobbyId =
+            owner.Call("lobby", "create", {{"otherUserCxIds", {guest.cxId}}, {"extra", {{"seed", 9}}}})["lobbyId"];
+        for (Device* player : {&owner, &guest})
+            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
+        const std::string matchId = owner.Call(
+            "match", "create",
+            {{"opponents", {{{"id", guest.Id()}}}}, {"state", {{"seed", 9}, {"deck", Compact(deck)}}}})["matchId"];
+        // Both stake the match; the owner throws first, though the guest leads, and reports first.
+        for (Device* player : {&owner, &guest})
+            player->Script("events/USE_CURRENCY", {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}});
+        for (Device* thrower : {&owner, &guest})
+            thrower->Call(
+                "match", "submitTurn",
+                {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
+        WaitForAWholeMatch();
+        const auto prize = [](Device& member, const Device& opponent) {
+            return member.Script("events/SCORE",
+                                 Body({{"LEV", 4}, {"OPP_ID", opponent.Id()}}))["scriptData"]["currency1"];
+        };
+        EXPECT_EQ(prize(owner, guest), 0);
+        EXPECT_EQ(prize(guest, owner), 1700);
+    }
+
     // Where both brought decks, and so play the state's, the owner cannot leave it out to go unfollowed.
     int pair = 0;
     const struct {

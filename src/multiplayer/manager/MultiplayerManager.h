@@ -214,6 +214,7 @@ private:
         std::string senderId;
         std::string senderName = {};
         std::string id = {};
+        bool isTurn = false; ///< Relayed as a turn of the match, as the server's referee sees it.
     };
 
     struct Challenge {

@@ -85,7 +85,7 @@ void MultiplayerManager::OnTurnSubmitted(const BCGSData& data) {
     if (senderId != MyId()) {
         if (OnlineMatchView* view = OnlineMatchView::Current(); view && !IsFoeReplaced())
             view->CheckNetworkPopup();
-        ParseMessage({turn, senderId});
+        ParseMessage({.content = turn, .senderId = senderId, .isTurn = true});
     }
     if (const int seen = NumberOf(turn, "turnVersion").value_or(0); seen > 0) {
         turnVersion_ = std::int64_t{seen} + 1;
@@ -99,7 +99,9 @@ void MultiplayerManager::ParseTurnRecord(const Message& message) {
         return;
 
     const BCGSData& record = message.content;
-    if (IsTurnRecord(record, COMMANDS::THROWS_CARD) && isFromFoe) {
+    // A throw is played only as a turn of the match, which the server follows: sent as a message or into the room, it
+    // would pass this app unseen there.
+    if (IsTurnRecord(record, COMMANDS::THROWS_CARD) && isFromFoe && message.isTurn) {
         ReceiveThrow(record);
     } else if (IsTurnRecord(record, COMMANDS::CHAT) && !message.id.empty()) {
         // A line comes only as a message, which the server judges as it does the lobby's chat, and its writer is

@@ -115,7 +115,10 @@ Json PayStake(Request& request) {
     // A device that never heard the answer asks again under the same id.
     const std::string paymentId = request.data.TextOr("paymentId", "");
     const bool isRepeat = progress.stakePaid && !paymentId.empty() && paymentId == progress.paymentId;
-    const bool paid = isRepeat || request.wallet.Charge(table.stake, "Stake at " + table.code);
+    // A friendly stake stands until the member's first throw in a friendly match, which may never come (the other left
+    // first): the next match's stake is then the one that stands, not a second one paid for nothing.
+    const bool stands = progress.stakePaid && &table == &request.config.friendlyTable;
+    const bool paid = isRepeat || stands || request.wallet.Charge(table.stake, "Stake at " + table.code);
 
     const Amount balance = request.wallet.Balance();
     Json response = ScriptData({{"newValue", balance.coins}, {"newValue2", balance.gems}});

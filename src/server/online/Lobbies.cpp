@@ -36,6 +36,22 @@ Json Describe(const Lobby& lobby) {
             {"members", std::move(members)}};
 }
 
+/// Both apps play the owner's deck only where both members brought one. In a search and at a friend's seat the app
+/// always brings one, and reads the other's from the lobby (the owner's, at a friend's seat), so a member who left
+/// theirs out is seated with an empty one: leaving it out cannot keep the deal from the referee.
+void ShareTheDeal(Lobby& lobby) {
+    const auto brought = [](const Member& member) { return member.extra && member.extra->contains("deck"); };
+    if (std::ranges::none_of(lobby.members, brought))
+        return;
+    for (Member& member : lobby.members) {
+        if (brought(member))
+            continue;
+        Json extra = member.extra ? *member.extra : Json::object();
+        extra["deck"] = "";
+        member.extra = std::make_shared<const Json>(std::move(extra));
+    }
+}
+
 } // namespace
 
 Member* Lobby::Find(const std::string& playerId) {
@@ -99,6 +115,8 @@ Lobby& Lobbies::Create(Lobby::Kind kind, Member owner) {
 void Lobbies::Join(Lobby& lobby, Member guest) {
     lobby.members.push_back(std::move(guest));
     lobby.changed = world_.Now();
+    if (lobby.kind != Lobby::Kind::OpenTable)
+        ShareTheDeal(lobby);
     // A player sits at one table: whatever else the two were waiting in ends here.
     for (const Member& member : lobby.members)
         LeaveWhere(member.session->playerId, [&](const Lobby& other, const Member&) { return &other != &lobby; });
