@@ -15,6 +15,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/driver/AppState.h"
 #include "support/driver/Driver.h"
+#include "support/driver/Guide.h"
 
 #include <QProcess>
 #include <QQuickWindow>
@@ -277,19 +278,6 @@ void StartInWindow(const fs::path& folder, int) {
     app.Runtime().Run();
 }
 
-/// Whatever is in the way of a player who only wants to play.
-constexpr std::string_view kWaysOn[] = {"PopupRequester/cancel",
-                                        "TermsOfService/accept",
-                                        "*/spin",
-                                        "*/collect",
-                                        "*/continue",
-                                        "EndMatch/nextHand",
-                                        "EndMatch/tiebreak",
-                                        "ConsentNotice/agree",
-                                        "PurchaseSheet/cancel",
-                                        "Advert/skip",
-                                        "*/close"};
-
 /// Plays with the system's own pointer, at what a finger could reach.
 class Pointer {
 public:
@@ -301,7 +289,7 @@ public:
         const std::vector<ControlOnScreen> controls = Controls();
         for (const std::string_view id : ids)
             for (const ControlOnScreen& control : controls)
-                if (control.id == id || (id.starts_with("*/") && control.id.ends_with(id.substr(1)))) {
+                if (Guide::Matches(id, control.id)) {
                     TapAt(control.point);
                     return true;
                 }
@@ -338,7 +326,7 @@ engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
     // What greets a returning player comes a moment after the home page.
     do {
         while (!pointer.IsHomeAlone() && !lost()) {
-            pointer.TapAny(kWaysOn);
+            pointer.TapAny(Guide::WaysOn());
             co_await engine::UnscaledSeconds(kBetweenTaps);
         }
         co_await engine::UnscaledSeconds(kSettleSeconds);
@@ -367,7 +355,7 @@ engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
     constexpr std::string_view kPlay[] = {"HomePage/play"};
     while (engine::Flow::ActiveNode() != "GameSingle" && !lost()) {
         if (!pointer.TapAny(kPlay))
-            pointer.TapAny(kWaysOn);
+            pointer.TapAny(Guide::WaysOn());
         co_await engine::UnscaledSeconds(kBetweenTaps);
     }
     // A short run only shows that a match can be played in the window.
@@ -381,7 +369,7 @@ engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
         if (!id.empty() && pointer.TapAny({&id, 1}))
             ++played;
         else
-            pointer.TapAny(kWaysOn);
+            pointer.TapAny(Guide::WaysOn());
         co_await engine::UnscaledSeconds(kBetweenTaps);
     }
     Say(fmt::format("peak {:.1f}", StatusMegabytes("VmHWM")));

@@ -19,7 +19,8 @@ constexpr double kHomeSettles = 2.5;
 /// A drag of this many canvas units turns the carousel by one table on every shape of screen.
 constexpr float kOneTable = 150;
 
-/// What leads on towards the home page, the most urgent first. A view that needs another tap adds its control here.
+/// What leads on past whatever is in the way, the most urgent first. A view that needs another tap adds its control
+/// here.
 constexpr std::string_view kWaysOn[] = {
     // Declines a question; in a match, it confirms the leaving.
     "PopupRequester/cancel",
@@ -52,13 +53,10 @@ constexpr std::string_view kWaysOn[] = {
     // Anything else
     "*/close",
     "*/closeChat",
-    "TopBar/back",
-    "*/confirm",
 };
 
-bool Matches(std::string_view pattern, std::string_view id) {
-    return pattern.starts_with('*') ? id.ends_with(pattern.substr(1)) : id == pattern;
-}
+/// What leaves the view that stands in the way, when nothing above led on.
+constexpr std::string_view kWaysOut[] = {"TopBar/back", "*/confirm"};
 
 bool IsAt(std::string_view node) {
     return engine::Flow::ActiveNode() == node;
@@ -142,6 +140,14 @@ bool Guide::TapAny(std::span<const std::string_view> ids) {
     return false;
 }
 
+bool Guide::Matches(std::string_view pattern, std::string_view id) {
+    return pattern.starts_with('*') ? id.ends_with(pattern.substr(1)) : id == pattern;
+}
+
+std::span<const std::string_view> Guide::WaysOn() {
+    return kWaysOn;
+}
+
 bool Guide::IsHomeAlone() {
     const auto isOfHome = [](const ControlOnScreen& control) { return control.id.starts_with("HomePage/"); };
     return IsAt("HomePage") && engine::Popup::Open().empty() && !AppState::IsBusy() &&
@@ -153,7 +159,7 @@ void Guide::ClearTheWay() {
     const auto isArriving = [](const engine::View* view) { return view->GetState() == engine::View::State::Showing; };
     if (std::ranges::any_of(engine::View::All(), isArriving))
         return;
-    if (!TapAny(kWaysOn) && !engine::Popup::Open().empty())
+    if (!TapAny(kWaysOn) && !TapAny(kWaysOut) && !engine::Popup::Open().empty())
         tester_.Back();
 }
 

@@ -19,6 +19,13 @@ public:
     /// Past the end-of-hand summary.
     void GoNext();
 
+    /// The controls that lead on past what greets a player (a question, a prize, an advert, a notice), the most urgent
+    /// first, none of which leaves the view or the match that the player is in. A leading "*" stands for any view's
+    /// name.
+    static std::span<const std::string_view> WaysOn();
+    /// Whether a control's id is the one named, or ends as it does after a leading "*".
+    static bool Matches(std::string_view pattern, std::string_view id);
+
 private:
     /// Makes a move every so often until `arrived` holds.
     void Walk(const std::function<bool()>& arrived, const engine::Action& move);
