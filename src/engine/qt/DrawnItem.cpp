@@ -59,7 +59,8 @@ QSGNode* DrawnItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
 
-    const QSize pixels = Limit(frame.size() * Service<Stage>().PixelScale() * detail_).toSize().expandedTo({1, 1});
+    const QSizeF wanted = frame.size() * Service<Stage>().PixelScale() * detail_;
+    const QSize pixels = Limit(wanted).toSize().expandedTo({1, 1});
     const QString look = Look() + QString::asprintf(" %dx%d", pixels.width(), pixels.height());
     auto* node = dynamic_cast<QSGImageNode*>(old);
     if (!node || look != drawnLook_) {
@@ -72,7 +73,9 @@ QSGNode* DrawnItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         drawnLook_ = look;
     }
 
-    node->setFiltering(sharp_ ? QSGTexture::Nearest : QSGTexture::Linear);
+    // A drawing held smaller than it is shown is stretched by the renderer, which only filtering keeps smooth.
+    const bool copied = sharp_ && pixels == wanted.toSize();
+    node->setFiltering(copied ? QSGTexture::Nearest : QSGTexture::Linear);
     const qreal border = (node->sourceRect().width() - pixels.width()) / 2;
     const qreal across = border * frame.width() / pixels.width();
     const qreal down = border * frame.height() / pixels.height();
