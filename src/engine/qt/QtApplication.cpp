@@ -7,10 +7,13 @@
 #include <QQuickWindow>
 #include <QThread>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -33,10 +36,20 @@ namespace {
 
 constexpr const char* kNoDisplay = "there is no display to open a window on";
 
-/// Qt aborts, after several lines of its own, when it cannot reach the display.
-void ExitIfFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
+/// What Qt said while it started: when it cannot start, its last message says only that, and the reason came before.
+std::vector<std::string>& StartMessages() {
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+/// Qt aborts after a fatal message, which here is shown with what led to it, and the process ends without the abort.
+void ExitIfFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    const bool categorised = context.category && std::string_view(context.category) != "default";
+    StartMessages().push_back((categorised ? std::string(context.category) + ": " : "") + message.toStdString());
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "fenwaldo: %s\n", kNoDisplay);
+        std::fputs(StartFailure(StartMessages()).c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
 }
@@ -60,6 +73,24 @@ bool HasDisplay() {
 const std::set<std::string, std::less<>> kDriversWithoutDrawing{"vgem", "vkms"};
 
 } // namespace
+
+std::string StartFailure(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& message : messages) {
+        std::string_view rest = message;
+        while (!rest.empty()) {
+            const std::string_view line = rest.substr(0, rest.find('\n'));
+            if (!line.empty())
+                text += "fenwaldo: " + std::string(line) + "\n";
+            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        }
+    }
+    const bool display = std::ranges::any_of(
+        messages, [](const std::string& message) { return message.find("connect to display") != std::string::npos; });
+    if (display)
+        text += std::string("fenwaldo: ") + kNoDisplay + "\n";
+    return text;
+}
 
 bool HasGraphicsHardware(const std::filesystem::path& deviceClass, const std::filesystem::path& deviceNodes) {
     namespace fs = std::filesystem;
@@ -93,6 +124,7 @@ void StartQt(bool headless) {
     qInstallMessageHandler(ExitIfFatal);
     new QGuiApplication(argumentCount, arguments);
     qInstallMessageHandler(ForwardToConsole);
+    StartMessages().clear();
     std::setlocale(LC_NUMERIC, "C");
 
     // A player who names a scene graph backend or a graphics interface gets it, whatever the devices say.
