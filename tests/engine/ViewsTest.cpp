@@ -3,6 +3,7 @@
 #include "engine/system/Localization.h"
 #include "engine/system/Screen.h"
 #include "engine/views/Flow.h"
+#include "engine/views/KeyboardNames.h"
 #include "engine/views/ParticleSystem.h"
 #include "engine/views/Popup.h"
 #include "support/EngineTest.h"
@@ -205,6 +206,16 @@ TEST_F(ViewsTest, KeysPressOnlyWhatATapWouldReach) {
         EXPECT_FALSE(popup) << answer;
     }
     EXPECT_THAT(log, ElementsAre("main", "main", "3", "plain", "yes", "no"));
+}
+
+TEST_F(ViewsTest, EveryNameThatTheKeyboardReadsOfAControlIsOneThatTheKitsControlsHave) {
+    for (const std::string type : {"Button", "IconButton", "Tile", "ListRow", "Switch", "Link"}) {
+        const Item control = AddPart<Item>(type, type);
+        ASSERT_TRUE(control) << type;
+        EXPECT_THAT(NamesTheKeyboardMisses(control), testing::IsEmpty()) << type;
+    }
+    const Item label = AddPart<Item>("Label", "label");
+    EXPECT_THAT(NamesTheKeyboardMisses(label), testing::SizeIs(4)) << "a label is no control";
 }
 
 TEST_F(ViewsTest, TabScrollsAListToTheControlThatItReaches) {
