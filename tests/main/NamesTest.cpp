@@ -139,14 +139,17 @@ TEST(Names, EveryNodeOfTheFlowHasAViewAndEveryNodeThatTheCodeAsksForIsOne) {
         EXPECT_TRUE(edge.from.empty() || nodes.contains(edge.from)) << edge.from;
     }
 
-    // A view renamed in one place only would leave such a test forever false. A screen's own `kName` is the one that
-    // main/Views.cpp gives it; every other name is checked here.
-    static const std::regex asked(R"re(ActiveNode\(\)\s*[!=]=\s*("[^"]*"|k\w+))re");
+    // A view renamed in one place only would leave such a question forever false. A screen's own `kName` is the one
+    // that main/Views.cpp gives it; every other name is checked here.
+    static const std::regex asked(R"re(\bIsAt\(("[^"]*"|k\w+)\))re");
+    static const std::regex read(R"re(\bActiveNode\(\))re");
     const std::map<std::string, std::string> constants = TextConstants();
     std::vector<std::string> unknown;
+    std::vector<std::string> readers;
     std::size_t checked = 0;
-    for (const fs::path& file : SourcesEndingIn({".h", ".cpp"}))
-        for (const std::string& name : AllOf(Read(file), asked)) {
+    for (const fs::path& file : SourcesEndingIn({".h", ".cpp"})) {
+        const std::string text = Read(file);
+        for (const std::string& name : AllOf(text, asked)) {
             if (name == "kName")
                 continue;
             ++checked;
@@ -154,8 +157,15 @@ TEST(Names, EveryNodeOfTheFlowHasAViewAndEveryNodeThatTheCodeAsksForIsOne) {
             if (!nodes.contains(node))
                 unknown.push_back(Where(file) + ": " + node);
         }
+        if (!Where(file).starts_with("engine/") && std::regex_search(text, read))
+            readers.push_back(Where(file));
+    }
     EXPECT_THAT(unknown, testing::IsEmpty());
     EXPECT_GT(checked, 5U) << "the pattern no longer finds the questions";
+    // These only pass the name on, or compare it with one read earlier: a node is asked for with `Flow::IsAt`, so
+    // that this test reads the name and the flow checks it whenever it is asked.
+    EXPECT_THAT(readers, testing::UnorderedElementsAre("app/links/AutopromoAnalytics.cpp", "app/startup/GenericInit.cpp",
+                                                       "rewards/result/ResultChain.cpp"));
 }
 
 /// The QML files by their types, and the names that their items may have.

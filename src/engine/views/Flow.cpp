@@ -19,6 +19,13 @@ public:
 
     std::string ActiveNode() const { return trail_.empty() ? "" : trail_.back().node.name; }
 
+    bool IsAt(std::string_view name) const {
+        if (!nodes_.empty() && std::ranges::none_of(nodes_, [&](const FlowNode& node) { return node.name == name; }))
+            // A misspelt or renamed view, which would leave the question false for ever.
+            Console::Fault("The flow has no node \"" + std::string(name) + "\" to be at");
+        return ActiveNode() == name;
+    }
+
     /// Runs one move at a time, since entering or leaving a view may ask for the next.
     void Queue(Action move) {
         waiting_.push_back(std::move(move));
@@ -158,6 +165,10 @@ void Back() {
 
 std::string ActiveNode() {
     return TheNavigator().ActiveNode();
+}
+
+bool IsAt(std::string_view node) {
+    return TheNavigator().IsAt(node);
 }
 
 Signal<const Route&>& Sent() {
