@@ -182,31 +182,55 @@ public:
         return found == byType_.end() ? std::vector<fs::path>() : found->second;
     }
 
-    /// Every text between quotes in these files and the QML of the types that they use: the names of their items
-    /// among them, also those given through a property. A name made as `side + "Label"` may end in any of them.
+    /// The names that the items of these files and of the QML of the types that they use may have: each text between
+    /// quotes on a line that sets an `objectName` or an alias of one, and one made as `side + "Label"` may end in any of
+    /// them. A file
+    /// whose names come from elsewhere, such as a model, may name its items with any text between quotes of the set.
     std::set<std::string> NamesIn(const std::vector<fs::path>& qmlFiles) const {
         static const std::regex type(R"re(\b([A-Z]\w*)\s*\{)re");
         static const std::regex quoted(R"re("([^"\n]*)")re");
         static const std::regex composed(R"re(objectName:[^"\n]*\+\s*"(\w+)")re");
+        static const std::regex plainName(R"re(^\s*("[^"]*"|[\w.]+\s*\?\s*"[^"]*"\s*:\s*"[^"]*")\s*(//.*)?$)re");
         std::set<std::string> texts;
+        std::set<std::string> names;
         std::set<std::string> endings;
+        static const std::regex alias(R"re(\bproperty\s+alias\s+(\w+)\s*:\s*[\w.]*\bobjectName\b)re");
+        bool namedFromElsewhere = false;
         std::set<fs::path> seen;
         std::vector<fs::path> waiting = qmlFiles;
+        std::vector<std::string> setNames{"objectName"};
         while (!waiting.empty()) {
             const fs::path file = waiting.back();
             waiting.pop_back();
             if (!seen.insert(file).second)
                 continue;
             const std::string text = Read(file);
-            for (const std::string& each : AllOf(text, quoted))
-                texts.insert(each);
-            for (const std::string& each : AllOf(text, composed))
-                endings.insert(each);
+            for (const std::string& each : AllOf(text, alias))
+                setNames.push_back(each);
             for (const std::string& used : AllOf(text, type))
                 for (const fs::path& found : OfType(used))
                     waiting.push_back(found);
         }
-        std::set<std::string> names = texts;
+        std::string setting;
+        for (const std::string& each : setNames)
+            setting += (setting.empty() ? "" : "|") + each;
+        // Where an item's property is set, up to the end of its value: not in a comment.
+        const std::regex naming(R"re((?:^|[\n{;])[ \t]*(?:)re" + setting + R"re():([^;}\n]*))re");
+        for (const fs::path& file : seen) {
+            const std::string text = Read(file);
+            for (const std::string& each : AllOf(text, quoted))
+                texts.insert(each);
+            for (const std::string& value : AllOf(text, naming)) {
+                for (const std::string& each : AllOf(value, quoted))
+                    names.insert(each);
+                if (!std::regex_search(value, composed) && !std::regex_match(value, plainName))
+                    namedFromElsewhere = true;
+            }
+            for (const std::string& each : AllOf(text, composed))
+                endings.insert(each);
+        }
+        if (namedFromElsewhere)
+            names.insert(texts.begin(), texts.end());
         for (const std::string& start : texts)
             for (const std::string& ending : endings)
                 names.insert(start + ending);
