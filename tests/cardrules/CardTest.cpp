@@ -5,7 +5,6 @@
 
 #include <limits>
 
-
 TEST(Card, NamesAreReadAsSuitAndNumber) {
     const struct {
         const char* name;

@@ -9,8 +9,8 @@
 #include <numbers>
 
 using engine::Vec3;
-using testing::ElementsAre;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 

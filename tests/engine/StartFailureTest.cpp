@@ -15,7 +15,8 @@ const std::string kNoPlugin = "This application failed to start because no Qt pl
 TEST(StartFailure, ShowsQtsOwnReasonAndBlamesTheDisplayOnlyWhenItIsTheCause) {
     const std::string unknownPlatform =
         engine::StartFailure({"qt.qpa.plugin: Could not find the Qt platform plugin \"nosuch\" in \"\"", kNoPlugin});
-    EXPECT_THAT(unknownPlatform, HasSubstr("fenwaldo: qt.qpa.plugin: Could not find the Qt platform plugin \"nosuch\""));
+    EXPECT_THAT(unknownPlatform,
+                HasSubstr("fenwaldo: qt.qpa.plugin: Could not find the Qt platform plugin \"nosuch\""));
     EXPECT_THAT(unknownPlatform, HasSubstr("fenwaldo: Available platform plugins are: minimal, offscreen, xcb."));
     EXPECT_THAT(unknownPlatform, Not(HasSubstr("no display")));
 

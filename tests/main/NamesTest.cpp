@@ -164,8 +164,9 @@ TEST(Names, EveryNodeOfTheFlowHasAViewAndEveryNodeThatTheCodeAsksForIsOne) {
     EXPECT_GT(checked, 5U) << "the pattern no longer finds the questions";
     // These only pass the name on, or compare it with one read earlier: a node is asked for with `Flow::IsAt`, so
     // that this test reads the name and the flow checks it whenever it is asked.
-    EXPECT_THAT(readers, testing::UnorderedElementsAre("app/links/AutopromoAnalytics.cpp", "app/startup/GenericInit.cpp",
-                                                       "rewards/result/ResultChain.cpp"));
+    EXPECT_THAT(readers,
+                testing::UnorderedElementsAre("app/links/AutopromoAnalytics.cpp", "app/startup/GenericInit.cpp",
+                                              "rewards/result/ResultChain.cpp"));
 }
 
 /// The QML files by their types, and the names that their items may have.
@@ -235,8 +236,8 @@ public:
         static const std::regex declared(
             R"re(\b(?:property\s+(?:<[^>]*>|[\w.]+(?:<[^>]*>)?)|property\s+alias|signal|function)\s+(\w+))re");
         static const std::regex set(R"re((?:^|[\n{;])[ \t]*(\w+)\s*:)re");
-        std::set<std::string> members{"x", "y", "z", "width", "height", "visible", "enabled", "opacity", "scale",
-                                      "rotation", "objectName", "clip", "focus", "state"};
+        std::set<std::string> members{"x",       "y",     "z",        "width",      "height", "visible", "enabled",
+                                      "opacity", "scale", "rotation", "objectName", "clip",   "focus",   "state"};
         for (const fs::path& file : Closure(qmlFiles)) {
             const std::string text = Read(file);
             for (const std::regex* pattern : {&declared, &set})
@@ -272,7 +273,8 @@ private:
 };
 
 /// The QML of each class of the sources: a class names its QML as a path, or in a comment when its owner hands it the
-/// items. The files of one class share the folder and the start of their names: WinLoseScreen.h, WinLoseScreenLayout.cpp.
+/// items. The files of one class share the folder and the start of their names: WinLoseScreen.h,
+/// WinLoseScreenLayout.cpp.
 class ClassQml {
 public:
     explicit ClassQml(const QmlFiles& qml) {

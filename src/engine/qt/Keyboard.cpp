@@ -3,8 +3,8 @@
 #include "engine/core/Console.h"
 #include "engine/core/Service.h"
 #include "engine/qt/Stage.h"
-#include "engine/views/KeyboardNames.h"
 #include "engine/system/Input.h"
+#include "engine/views/KeyboardNames.h"
 #include "engine/world/Camera.h"
 
 #include <QKeyEvent>
