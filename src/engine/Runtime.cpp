@@ -52,7 +52,8 @@ public:
         std::filesystem::create_directories(folder, ignored);
         descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (descriptor_ < 0)
-            throw StartError("cannot write to the data folder " + folder.string());
+            throw StartError("cannot write to the data folder " + folder.string() +
+                             ": check that it is yours and that its disk is neither full nor read-only");
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor_);
             throw StartError("another Fenwaldo is using the data folder " + folder.string() +

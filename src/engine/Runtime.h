@@ -37,6 +37,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Tells the player at a display, in a window of its own, why the app cannot start, and returns once it is closed.
+/// Without a display it does nothing.
+void ShowStartProblem(const std::string& message);
+
 /// The frame loop's longest rest: while nothing is due, a frame still runs this often, for what watches the time of
 /// day (a countdown on show).
 inline constexpr int kRestingMilliseconds = 1000;

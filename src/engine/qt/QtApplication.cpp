@@ -4,6 +4,8 @@
 #include "engine/core/Console.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThread>
 
@@ -11,6 +13,7 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -137,6 +140,76 @@ void StartQt(bool headless) {
 #endif
     if (headless || (!chosen && !hardware))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+void ShowStartProblem(const std::string& message) {
+    // A window is of use only to a player at a display; one in a terminal has read the line already.
+    if (!HasDisplay() || qEnvironmentVariable("QT_QPA_PLATFORM") == "offscreen")
+        return;
+    try {
+        StartQt(false);
+    } catch (const StartError&) {
+        return;
+    }
+    static constexpr const char* kProblemWindow = R"(
+import QtQuick
+import QtQuick.Window
+
+Window {
+    id: window
+    required property string problem
+    width: 520
+    height: column.implicitHeight + 48
+    minimumWidth: 320
+    visible: true
+    title: "Fenwaldo"
+    color: "#F4EBD9"
+
+    Column {
+        id: column
+        x: 24; y: 24
+        width: window.width - 48
+        spacing: 16
+        focus: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Escape
+                || event.key === Qt.Key_Space)
+                window.close()
+        }
+
+        Text { text: "Fenwaldo cannot start"; font.pixelSize: 20; font.bold: true; color: "#3A2A18" }
+        Text {
+            width: parent.width
+            text: window.problem
+            wrapMode: Text.Wrap
+            font.pixelSize: 15
+            color: "#3A2A18"
+        }
+        Rectangle {
+            anchors.right: parent.right
+            width: 96; height: 36; radius: 6
+            color: press.pressed ? "#8C5A1E" : "#B07426"
+            Text { anchors.centerIn: parent; text: "OK"; font.pixelSize: 15; font.bold: true; color: "white" }
+            MouseArea { id: press; anchors.fill: parent; onClicked: window.close() }
+        }
+    }
+}
+)";
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(kProblemWindow, {});
+    QString problem = QString::fromStdString(message);
+    if (!problem.isEmpty())
+        problem[0] = problem[0].toUpper();
+    std::unique_ptr<QObject> window(component.createWithInitialProperties({{"problem", problem + "."}}));
+    if (!window)
+        return;
+    QObject::connect(&engine, &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+    QObject::connect(qobject_cast<QWindow*>(window.get()), &QWindow::visibleChanged, qApp, [](bool visible) {
+        if (!visible)
+            QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
 }
 
 void StopQt() {
