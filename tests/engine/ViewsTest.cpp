@@ -64,6 +64,7 @@ TEST_F(ViewsTest, TheFlowKeepsOverlaidViewsOpenSkipsStepsOnTheWayBackAndReportsA
     EXPECT_THAT(Console::TakeFaults(), ElementsAre(HasSubstr("\"Go/Nowhere\" leads nowhere")));
     EXPECT_TRUE(Flow::IsAt("Match"));
     EXPECT_FALSE(Flow::IsAt("Mach"));
+    EXPECT_FALSE(Flow::IsAt("Mach"));
     EXPECT_THAT(Console::TakeFaults(), ElementsAre(HasSubstr("no node \"Mach\"")));
     EXPECT_THAT(After([] { Flow::Send("Go", "Settings"); }), ElementsAre("+Settings"));
     EXPECT_THAT(After([this] { tester.Back(); }), ElementsAre("-Settings", "^Match"));
