@@ -36,8 +36,6 @@ namespace {
 
 /// After a stall the game goes on from where it was rather than jumping.
 constexpr double kLongestFrame = 0.25;
-/// While nothing is due, a frame still runs this often, for what watches the time of day (a countdown on show).
-constexpr int kRestingMilliseconds = 1000;
 /// The window drew this many frames ago at most: something is moving, so the frames go on.
 constexpr int kMovingFrames = 2;
 constexpr QSize kSmallestWindow{270, 480};
@@ -54,7 +52,8 @@ public:
         std::filesystem::create_directories(folder, ignored);
         descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (descriptor_ < 0)
-            throw StartError("cannot write to the data folder " + folder.string());
+            throw StartError("cannot write to the data folder " + folder.string() +
+                             ": check that it is yours and that its disk is neither full nor read-only");
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor_);
             throw StartError("another Fenwaldo is using the data folder " + folder.string() +
@@ -166,7 +165,7 @@ private:
 
         const int frame = FrameMilliseconds();
         const bool moving = placed || (sinceDrawn_.isValid() && sinceDrawn_.elapsed() <= kMovingFrames * frame);
-        const double toWork = Service<Scheduler>().SecondsToWork() * 1000;
+        const double toWork = Service<Scheduler>().SecondsToWork();
         if (moving || toWork == 0) {
             resting_ = false;
             trimmed_ = false;
@@ -174,9 +173,7 @@ private:
             longestRest_ = 0;
             Arm(frame);
         } else {
-            // A frame never comes sooner than it would at the target rate, and the timer's milliseconds must not end
-            // a hair before the work is due.
-            const int rest = std::clamp(static_cast<int>(std::ceil(toWork)), frame, kRestingMilliseconds);
+            const int rest = RestMilliseconds(toWork, frame);
             if (!std::exchange(resting_, true))
                 sinceRest_.start();
             if (rest >= kRestingMilliseconds && !std::exchange(trimmed_, true))
@@ -217,6 +214,14 @@ void FitOnDesktop(QQuickWindow& window) {
 }
 
 } // namespace
+
+int RestMilliseconds(double secondsToWork, int frameMilliseconds) {
+    // Infinity, when nothing is scheduled, and anything past the longest rest are compared before any conversion.
+    const double milliseconds = std::ceil(secondsToWork * 1000);
+    if (!(milliseconds < kRestingMilliseconds))
+        return std::max(frameMilliseconds, kRestingMilliseconds);
+    return std::max(frameMilliseconds, static_cast<int>(milliseconds));
+}
 
 struct Runtime::Parts {
     FolderLock lock;

@@ -37,6 +37,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Tells the player at a display, in a window of its own, why the app cannot start, and returns once it is closed.
+/// Without a display it does nothing.
+void ShowStartProblem(const std::string& message);
+
+/// The frame loop's longest rest: while nothing is due, a frame still runs this often, for what watches the time of
+/// day (a countdown on show).
+inline constexpr int kRestingMilliseconds = 1000;
+/// How long the frame loop rests when the next work falls due in that many seconds, infinite when nothing is
+/// scheduled: never less than a frame at the target rate, never more than `kRestingMilliseconds`, and never ending a
+/// hair before the work is due.
+int RestMilliseconds(double secondsToWork, int frameMilliseconds);
+
 /// The engine itself: the window, the frame loop and the state behind the engine's free functions. One exists at a
 /// time.
 class Runtime {

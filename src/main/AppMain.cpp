@@ -12,6 +12,7 @@ int main(int count, char** arguments) {
         return app.Runtime().Run();
     } catch (const engine::StartError& error) {
         std::fprintf(stderr, "fenwaldo: %s\n", error.what());
+        engine::ShowStartProblem(error.what());
         return EXIT_FAILURE;
     }
 }

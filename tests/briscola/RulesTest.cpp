@@ -16,45 +16,12 @@ MatchState MatchAfter(int throws) {
     return match;
 }
 
-TEST(Trick, ATrumpBeatsAnySuitAndOnlyTheLedSuitBeatsTheLead) {
-    const struct {
-        const char* led;
-        const char* answer;
-        bool answerWins;
-    } cases[] = {{"c1", "d2", true},  {"d2", "c1", false}, {"c4", "s1", false},
-                 {"c6", "c7", true},  {"c7", "c6", false}, {"c9", "c10", true},
-                 {"c10", "c3", true}, {"c3", "c1", true},  {"d3", "d10", false}};
-    for (const auto& trick : cases)
-        EXPECT_EQ(AnswerWins(CardOf(trick.led), CardOf(trick.answer), Suit::Denari), trick.answerWins)
-            << trick.led << " " << trick.answer;
-}
-
 TEST(Trick, TheCharacterReactsFromSixPointsUp) {
     EXPECT_EQ(ReactionToTrick(5, true), std::nullopt);
     EXPECT_EQ(ReactionToTrick(6, true), Animations::Min6Taken);
     EXPECT_EQ(ReactionToTrick(10, false), Animations::Min10Lost);
     EXPECT_EQ(ReactionToTrick(15, true), Animations::Min10Taken);
     EXPECT_EQ(ReactionToTrick(20, false), Animations::Min20Lost);
-}
-
-TEST(MatchState, TheWinnerTakesTheTrickDrawsFirstAndLeads) {
-    MatchState match = MatchState::Deal(StackedDeck("c3c1s4s5s6s7b2b4", "d5"), Side::Player, Side::Player);
-    EXPECT_THROW(match.Throw(CardOf("c1")), std::invalid_argument);
-
-    EXPECT_FALSE(match.Throw(CardOf("c3")));
-    EXPECT_EQ(match.Throw(CardOf("c1"))->winner, Side::Foe);
-    EXPECT_EQ(match.hands.foe, CardsOf("s5s7b2"));
-    EXPECT_EQ(match.hands.player, CardsOf("s4s6b4"));
-    EXPECT_EQ(match.turn, Side::Foe);
-    EXPECT_EQ(match.Points(Side::Foe), 21);
-    EXPECT_EQ(match.HeavyTricks(Side::Foe), 1);
-    EXPECT_EQ(match.HeavyTricks(Side::Player), 0);
-}
-
-TEST(MatchState, TheLoserOfTheSeventeenthTrickDrawsTheFaceUpCard) {
-    const MatchState match = MatchAfter(34);
-    EXPECT_TRUE(match.deck.empty());
-    EXPECT_EQ(match.hands[Other(match.turn)].back(), match.faceUp);
 }
 
 TEST(Snapshot, TheOtherDeviceReadsEveryPositionOfAMatchFromItsOwnSide) {

@@ -9,7 +9,9 @@
 #include <numbers>
 
 using engine::Vec3;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -235,6 +237,37 @@ TEST_F(ScreenShape, ChoosesTheLayoutFileAndTheSizeOfItsObjects) {
     }
     EXPECT_EQ(CreateBackground::Choose(1600, 1024), CreateBackground::Shape::backgroundHuge);
     EXPECT_EQ(CreateBackground::Choose(1080, 2400), CreateBackground::Shape::background16_9);
+}
+
+TEST_F(ScreenShape, AWidePlaceForAnObjectThatTheUprightFileDoesNotNameIsAFaultThatNamesBoth) {
+    tester.Resize(450, 900);
+    StartTable();
+    engine::Files::Write(engine::Files::InData("layouts/desk_landscape_Single.txt"),
+                         "screen=1280;800\ndek|0.1;0.5|0;0|1;1|0\n");
+    tester.Resize(1280, 800);
+    tester.Run(1);
+    EXPECT_THAT(engine::Console::TakeFaults(),
+                ElementsAre(AllOf(HasSubstr("layouts/desk_landscape_Single places \"dek\""),
+                                  HasSubstr("layouts/desk_portrait_Single"))));
+}
+
+TEST_F(ScreenShape, EveryWidePlaceOfBothGamesIsForAnObjectThatTheUprightFilesName) {
+    std::vector<std::string> unnamed;
+    for (const std::string game : {"Briscola", "Scopa"})
+        for (const std::string kind : {"Single", "Premium", "Multiplayer"}) {
+            const std::string folder = "Ostravelkin/" + game + "/Layout/desk_";
+            CLayoutLoader wide;
+            ASSERT_TRUE(wide.LoadLayout(folder + "landscape_" + kind));
+            for (const std::string upright : {"portrait_", "portraitIpad_"}) {
+                CLayoutLoader named;
+                ASSERT_TRUE(named.LoadLayout(folder + upright + kind));
+                for (const TLayoutObject& object : wide.layoutData)
+                    if (!named.Find(object.name))
+                        unnamed.push_back(folder + "landscape_" + kind + ": \"" + object.name + "\" is not in " +
+                                          upright + kind);
+            }
+        }
+    EXPECT_THAT(unnamed, IsEmpty());
 }
 
 TEST(LayoutFile, KeepsWhatItCanReadAndSkipsTheRest) {

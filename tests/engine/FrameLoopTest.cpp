@@ -1,9 +1,11 @@
+#include "engine/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/system/Device.h"
 #include "engine/world/Sprite.h"
 #include "support/EngineTest.h"
 
 #include <chrono>
+#include <limits>
 
 using namespace engine;
 
@@ -90,3 +92,21 @@ TEST_F(FrameLoopTest, AnItemMovedByItsOwnUpdateKeepsTheFrameRate) {
 }
 
 } // namespace
+
+TEST(FrameRest, RestsUpToASecondAndNeverLessThanAFrame) {
+    constexpr int kFrame = 16;
+    const struct {
+        const char* what;
+        double secondsToWork;
+        int rest;
+    } cases[] = {
+        {"nothing scheduled", std::numeric_limits<double>::infinity(), 1000},
+        {"work due in three seconds", 3, 1000},
+        {"work due in half a second", 0.5, 500},
+        {"work due a hair past a millisecond", 0.5001, 501},
+        {"work due within the frame", 0.004, kFrame},
+        {"a clock that cannot tell", std::numeric_limits<double>::quiet_NaN(), 1000},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(RestMilliseconds(each.secondsToWork, kFrame), each.rest) << each.what;
+}

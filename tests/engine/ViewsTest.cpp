@@ -3,6 +3,7 @@
 #include "engine/system/Localization.h"
 #include "engine/system/Screen.h"
 #include "engine/views/Flow.h"
+#include "engine/views/KeyboardNames.h"
 #include "engine/views/ParticleSystem.h"
 #include "engine/views/Popup.h"
 #include "support/EngineTest.h"
@@ -61,6 +62,10 @@ TEST_F(ViewsTest, TheFlowKeepsOverlaidViewsOpenSkipsStepsOnTheWayBackAndReportsA
     EXPECT_THAT(Console::TakeFaults(), ElementsAre());
     EXPECT_THAT(After([] { Flow::Send("Go", "Nowhere"); }), ElementsAre());
     EXPECT_THAT(Console::TakeFaults(), ElementsAre(HasSubstr("\"Go/Nowhere\" leads nowhere")));
+    EXPECT_TRUE(Flow::IsAt("Match"));
+    EXPECT_FALSE(Flow::IsAt("Mach"));
+    EXPECT_FALSE(Flow::IsAt("Mach"));
+    EXPECT_THAT(Console::TakeFaults(), ElementsAre(HasSubstr("no node \"Mach\"")));
     EXPECT_THAT(After([] { Flow::Send("Go", "Settings"); }), ElementsAre("+Settings"));
     EXPECT_THAT(After([this] { tester.Back(); }), ElementsAre("-Settings", "^Match"));
     EXPECT_THAT(After([this] { tester.Back(); }), ElementsAre("-Match", "+Home"));
@@ -205,6 +210,16 @@ TEST_F(ViewsTest, KeysPressOnlyWhatATapWouldReach) {
         EXPECT_FALSE(popup) << answer;
     }
     EXPECT_THAT(log, ElementsAre("main", "main", "3", "plain", "yes", "no"));
+}
+
+TEST_F(ViewsTest, EveryNameThatTheKeyboardReadsOfAControlIsOneThatTheKitsControlsHave) {
+    for (const std::string type : {"Button", "IconButton", "Tile", "ListRow", "Switch", "Link"}) {
+        const Item control = AddPart<Item>(type, type);
+        ASSERT_TRUE(control) << type;
+        EXPECT_THAT(NamesTheKeyboardMisses(control), testing::IsEmpty()) << type;
+    }
+    const Item label = AddPart<Item>("Label", "label");
+    EXPECT_THAT(NamesTheKeyboardMisses(label), testing::SizeIs(4)) << "a label is no control";
 }
 
 TEST_F(ViewsTest, TabScrollsAListToTheControlThatItReaches) {

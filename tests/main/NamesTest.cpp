@@ -139,14 +139,17 @@ TEST(Names, EveryNodeOfTheFlowHasAViewAndEveryNodeThatTheCodeAsksForIsOne) {
         EXPECT_TRUE(edge.from.empty() || nodes.contains(edge.from)) << edge.from;
     }
 
-    // A view renamed in one place only would leave such a test forever false. A screen's own `kName` is the one that
-    // main/Views.cpp gives it; every other name is checked here.
-    static const std::regex asked(R"re(ActiveNode\(\)\s*[!=]=\s*("[^"]*"|k\w+))re");
+    // A view renamed in one place only would leave such a question forever false. A screen's own `kName` is the one
+    // that main/Views.cpp gives it; every other name is checked here.
+    static const std::regex asked(R"re(\bIsAt\(("[^"]*"|k\w+)\))re");
+    static const std::regex read(R"re(\bActiveNode\(\))re");
     const std::map<std::string, std::string> constants = TextConstants();
     std::vector<std::string> unknown;
+    std::vector<std::string> readers;
     std::size_t checked = 0;
-    for (const fs::path& file : SourcesEndingIn({".h", ".cpp"}))
-        for (const std::string& name : AllOf(Read(file), asked)) {
+    for (const fs::path& file : SourcesEndingIn({".h", ".cpp"})) {
+        const std::string text = Read(file);
+        for (const std::string& name : AllOf(text, asked)) {
             if (name == "kName")
                 continue;
             ++checked;
@@ -154,8 +157,16 @@ TEST(Names, EveryNodeOfTheFlowHasAViewAndEveryNodeThatTheCodeAsksForIsOne) {
             if (!nodes.contains(node))
                 unknown.push_back(Where(file) + ": " + node);
         }
+        if (!Where(file).starts_with("engine/") && std::regex_search(text, read))
+            readers.push_back(Where(file));
+    }
     EXPECT_THAT(unknown, testing::IsEmpty());
     EXPECT_GT(checked, 5U) << "the pattern no longer finds the questions";
+    // These only pass the name on, or compare it with one read earlier: a node is asked for with `Flow::IsAt`, so
+    // that this test reads the name and the flow checks it whenever it is asked.
+    EXPECT_THAT(readers,
+                testing::UnorderedElementsAre("app/links/AutopromoAnalytics.cpp", "app/startup/GenericInit.cpp",
+                                              "rewards/result/ResultChain.cpp"));
 }
 
 /// The QML files by their types, and the names that their items may have.
@@ -172,14 +183,78 @@ public:
         return found == byType_.end() ? std::vector<fs::path>() : found->second;
     }
 
-    /// Every text between quotes in these files and the QML of the types that they use: the names of their items
-    /// among them, also those given through a property. A name made as `side + "Label"` may end in any of them.
+    /// The names that the items of these files and of the QML of the types that they use may have: each text between
+    /// quotes where an `objectName` or an alias of one is set, and one made as `side + "Label"` may end in any of
+    /// them. A file whose names come from elsewhere, such as a model, may name its items with any text between quotes
+    /// of the set.
     std::set<std::string> NamesIn(const std::vector<fs::path>& qmlFiles) const {
-        static const std::regex type(R"re(\b([A-Z]\w*)\s*\{)re");
         static const std::regex quoted(R"re("([^"\n]*)")re");
         static const std::regex composed(R"re(objectName:[^"\n]*\+\s*"(\w+)")re");
+        static const std::regex plainName(R"re(^\s*("[^"]*"|[\w.]+\s*\?\s*"[^"]*"\s*:\s*"[^"]*")\s*(//.*)?$)re");
+        static const std::regex alias(R"re(\bproperty\s+alias\s+(\w+)\s*:\s*[\w.]*\bobjectName\b)re");
         std::set<std::string> texts;
+        std::set<std::string> names;
         std::set<std::string> endings;
+        bool namedFromElsewhere = false;
+        const std::set<fs::path> seen = Closure(qmlFiles);
+        std::vector<std::string> setNames{"objectName"};
+        for (const fs::path& file : seen)
+            for (const std::string& each : AllOf(Read(file), alias))
+                setNames.push_back(each);
+        std::string setting;
+        for (const std::string& each : setNames)
+            setting += (setting.empty() ? "" : "|") + each;
+        // Where an item's property is set, up to the end of its value: not in a comment.
+        const std::regex naming(R"re((?:^|[\n{;])[ \t]*(?:)re" + setting + R"re():([^;}\n]*))re");
+        for (const fs::path& file : seen) {
+            const std::string text = Read(file);
+            for (const std::string& each : AllOf(text, quoted))
+                texts.insert(each);
+            for (const std::string& value : AllOf(text, naming)) {
+                for (const std::string& each : AllOf(value, quoted))
+                    names.insert(each);
+                if (!std::regex_search(value, composed) && !std::regex_match(value, plainName))
+                    namedFromElsewhere = true;
+            }
+            for (const std::string& each : AllOf(text, composed))
+                endings.insert(each);
+        }
+        if (namedFromElsewhere)
+            names.insert(texts.begin(), texts.end());
+        for (const std::string& start : texts)
+            for (const std::string& ending : endings)
+                names.insert(start + ending);
+        return names;
+    }
+
+    /// The properties, functions and signals that the items of these files and of the types that they use may have:
+    /// those that they declare, those that they set, those of every item, and those of the kit's roots of a popup and
+    /// a view, which a class reaches through the popups and views that it shows.
+    std::set<std::string> MembersIn(std::vector<fs::path> qmlFiles) const {
+        for (const char* root : {"engine/Kit/PopupFrame.qml", "engine/Kit/Page.qml"})
+            qmlFiles.push_back(kSources / root);
+        static const std::regex declared(
+            R"re(\b(?:property\s+(?:<[^>]*>|[\w.]+(?:<[^>]*>)?)|property\s+alias|signal|function)\s+(\w+))re");
+        static const std::regex set(R"re((?:^|[\n{;])[ \t]*(\w+)\s*:)re");
+        std::set<std::string> members{"x",       "y",     "z",        "width",      "height", "visible", "enabled",
+                                      "opacity", "scale", "rotation", "objectName", "clip",   "focus",   "state"};
+        for (const fs::path& file : Closure(qmlFiles)) {
+            const std::string text = Read(file);
+            for (const std::regex* pattern : {&declared, &set})
+                for (const std::string& each : AllOf(text, *pattern))
+                    members.insert(each);
+        }
+        std::set<std::string> changes;
+        for (const std::string& each : members)
+            changes.insert(each + "Changed");
+        members.insert(changes.begin(), changes.end());
+        return members;
+    }
+
+private:
+    /// These files and the QML of every type that they use, at any depth.
+    std::set<fs::path> Closure(const std::vector<fs::path>& qmlFiles) const {
+        static const std::regex type(R"re(\b([A-Z]\w*)\s*\{)re");
         std::set<fs::path> seen;
         std::vector<fs::path> waiting = qmlFiles;
         while (!waiting.empty()) {
@@ -187,52 +262,42 @@ public:
             waiting.pop_back();
             if (!seen.insert(file).second)
                 continue;
-            const std::string text = Read(file);
-            for (const std::string& each : AllOf(text, quoted))
-                texts.insert(each);
-            for (const std::string& each : AllOf(text, composed))
-                endings.insert(each);
-            for (const std::string& used : AllOf(text, type))
+            for (const std::string& used : AllOf(Read(file), type))
                 for (const fs::path& found : OfType(used))
                     waiting.push_back(found);
         }
-        std::set<std::string> names = texts;
-        for (const std::string& start : texts)
-            for (const std::string& ending : endings)
-                names.insert(start + ending);
-        return names;
+        return seen;
     }
 
-private:
     std::map<std::string, std::vector<fs::path>> byType_;
 };
 
-TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
-    // A class names its QML as a path, or in a comment when its owner hands it the items.
-    static const std::regex qmlFile(R"re(([\w/]+)\.qml\b)re");
-    // Only the class's own look-ups: another object's are checked where that object's class is.
-    static const std::regex lookup(R"re((?:^|[^.>\w])(?:Find|FindOptional|OnClick)(?:<[\w:]+>)?\("([^"]+)")re");
-    static const std::regex madeWithName(R"re(\{"objectName",\s*"([^"]+)"\})re");
-    const QmlFiles qml;
+/// The QML of each class of the sources: a class names its QML as a path, or in a comment when its owner hands it the
+/// items. The files of one class share the folder and the start of their names: WinLoseScreen.h,
+/// WinLoseScreenLayout.cpp.
+class ClassQml {
+public:
+    explicit ClassQml(const QmlFiles& qml) {
+        static const std::regex qmlFile(R"re(([\w/]+)\.qml\b)re");
+        for (const fs::path& file : SourcesEndingIn({".h", ".cpp"}))
+            for (const std::string& named : AllOf(Read(file), qmlFile)) {
+                const bool isPath = named.find('/') != std::string::npos;
+                const std::vector<fs::path> found =
+                    isPath ? std::vector<fs::path>{kSources / (named + ".qml")} : qml.OfType(named);
+                if (isPath && !fs::exists(found.front()))
+                    missing.push_back(Where(file) + ": " + named + ".qml");
+                auto& files = qmlOf_[file.parent_path() / file.stem()];
+                files.insert(files.end(), found.begin(), found.end());
+            }
+    }
 
-    // The files of one class share the folder and the start of their names: WinLoseScreen.h, WinLoseScreenLayout.cpp.
-    std::map<fs::path, std::vector<fs::path>> qmlOf;
-    std::vector<std::string> missing;
-    const std::vector<fs::path> sources = SourcesEndingIn({".h", ".cpp"});
-    for (const fs::path& file : sources)
-        for (const std::string& named : AllOf(Read(file), qmlFile)) {
-            const bool isPath = named.find('/') != std::string::npos;
-            const std::vector<fs::path> found =
-                isPath ? std::vector<fs::path>{kSources / (named + ".qml")} : qml.OfType(named);
-            if (isPath && !fs::exists(found.front()))
-                missing.push_back(Where(file) + ": " + named + ".qml");
-            auto& files = qmlOf[file.parent_path() / file.stem()];
-            files.insert(files.end(), found.begin(), found.end());
-        }
-    const auto qmlOfClass = [&](const fs::path& file) {
+    /// Empty for the engine, whose look-ups take their names from callers, and for legacy code, which is not shown.
+    std::vector<fs::path> Of(const fs::path& file) const {
         std::vector<fs::path> found;
+        if (Where(file).starts_with("engine/") || Where(file).find("legacy/") != std::string::npos)
+            return found;
         std::size_t longest = 0;
-        for (const auto& [stem, qml] : qmlOf)
+        for (const auto& [stem, qml] : qmlOf_)
             if (stem.parent_path() == file.parent_path() &&
                 file.stem().string().starts_with(stem.filename().string()) &&
                 stem.filename().string().size() >= longest) {
@@ -242,16 +307,30 @@ TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
                 found.insert(found.end(), qml.begin(), qml.end());
             }
         return found;
-    };
+    }
+
+    /// The QML paths that name no file.
+    std::vector<std::string> missing;
+
+private:
+    std::map<fs::path, std::vector<fs::path>> qmlOf_;
+};
+
+TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
+    // Only the class's own look-ups: another object's are checked where that object's class is.
+    static const std::regex lookup(R"re((?:^|[^.>\w])(?:Find|FindOptional|OnClick)(?:<[\w:]+>)?\("([^"]+)")re");
+    static const std::regex madeWithName(R"re(\{"objectName",\s*"([^"]+)"\})re");
+    const QmlFiles qml;
+    const ClassQml classes(qml);
+    std::vector<std::string> missing = classes.missing;
+    const std::vector<fs::path> sources = SourcesEndingIn({".h", ".cpp"});
 
     std::size_t checked = 0;
     for (const fs::path& file : sources) {
         const std::string text = Read(file);
         const std::vector<std::string> names = AllOf(text, lookup);
-        const std::vector<fs::path> files = qmlOfClass(file);
-        // The engine's own look-ups take their names from callers, and legacy code is not shown.
-        if (names.empty() || files.empty() || Where(file).starts_with("engine/") ||
-            Where(file).find("legacy/") != std::string::npos)
+        const std::vector<fs::path> files = classes.Of(file);
+        if (names.empty() || files.empty())
             continue;
         std::set<std::string> known = qml.NamesIn(files);
         for (const std::string& made : AllOf(text, madeWithName))
@@ -264,6 +343,29 @@ TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
     }
     EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_GT(checked, 300U) << "the patterns no longer find the look-ups";
+}
+
+TEST(Names, EveryPropertyFunctionAndSignalThatCppNamesIsInItsQml) {
+    // On any item of the class: the test cannot tell which, so a name is checked against all of its QML.
+    static const std::regex member(R"re((?:\.|->)(?:Set|Get|Call|On|Off)\("(\w+)")re");
+    const QmlFiles qml;
+    const ClassQml classes(qml);
+    std::vector<std::string> missing;
+    std::size_t checked = 0;
+    for (const fs::path& file : SourcesEndingIn({".h", ".cpp"})) {
+        const std::vector<std::string> names = AllOf(Read(file), member);
+        const std::vector<fs::path> files = classes.Of(file);
+        if (names.empty() || files.empty())
+            continue;
+        const std::set<std::string> known = qml.MembersIn(files);
+        for (const std::string& name : names) {
+            ++checked;
+            if (!known.contains(name))
+                missing.push_back(Where(file) + ": " + name);
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_GT(checked, 200U) << "the pattern no longer finds the names";
 }
 
 } // namespace

@@ -188,6 +188,22 @@ TEST_F(Calls, ADamagedRecordInASoundDatabaseIsNamedAndLeftAsItIs) {
               "{\"frame\": 7}");
 }
 
+TEST_F(Calls, ALoginThatMeetsADamagedRecordIsRefusedAndWritesNothing) {
+    Device anna(*this, "anna");
+    anna.Score();
+    server.reset();
+    const auto logins = [&] { return server::Database(folder.Path()).First("SELECT count(*) FROM logins")->Int(0); };
+    server::Database(folder.Path()).Run("UPDATE progress SET state = '{\"experience\": [' WHERE player = ?", {anna.id});
+    const int before = logins();
+    Restart();
+
+    const Json again = LogIn("universal", "anna", "token of anna");
+    EXPECT_EQ(again.value("reason_code", 0), 50002);
+    server.reset();
+    EXPECT_EQ(logins(), before);
+    Restart();
+}
+
 TEST_F(Calls, EveryAddressThatTheServerGivesOutIsAnInstalledFileAndNothingElseIsServed) {
     Device anna(*this, "anna");
     std::vector<std::string> addresses = {anna.Run("events/GET_DOWNLOADABLE", {{"fileName", "gems_4"}}).at("url")};

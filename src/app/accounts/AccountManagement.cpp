@@ -62,7 +62,7 @@ void AccountManagement::OnDisable() {
 /// After a refused Facebook login the app has reloaded on the device's own profile; the player learns that on the home
 /// page, where the linked profile is one tap away. Signing in again is the connection that the settings offer.
 void AccountManagement::Update() {
-    if (!LoginHandler::facebookSignInLost || engine::Flow::ActiveNode() != "HomePage" || !PopupQueue::IsFree())
+    if (!LoginHandler::facebookSignInLost || !engine::Flow::IsAt("HomePage") || !PopupQueue::IsFree())
         return;
     LoginHandler::facebookSignInLost = false;
     PopupManager::Instance().Show("FacebookSignInLost", {nullptr, Guard([this] { ConnectFacebook(); })});

@@ -48,7 +48,7 @@ engine::Routine ConnectionStatusChecker::Watch() {
         co_await engine::UnscaledSeconds(kHeartbeat);
         CheckInternetConnection();
         // A player who has put the popup away would otherwise never learn that the backend is back.
-        const bool isIdle = engine::Flow::ActiveNode() == "HomePage" && engine::Popup::Open().empty();
+        const bool isIdle = engine::Flow::IsAt("HomePage") && engine::Popup::Open().empty();
         if (isIdle && isConnected_ && IsBackendOffline() && engine::Time::Unscaled() >= nextQuietTry_)
             TryBackend();
     }

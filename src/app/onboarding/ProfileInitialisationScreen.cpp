@@ -130,7 +130,7 @@ void ProfileInitialisationScreen::ConfirmAvatarCustomization() {
 }
 
 void ProfileInitialisationScreen::OnNicknameChanged(bool success, NicknameError error) {
-    if (engine::Flow::ActiveNode() != kName)
+    if (!engine::Flow::IsAt(kName))
         return;
     ShowLoader(false);
     SaveAvatar();

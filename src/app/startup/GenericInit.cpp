@@ -27,7 +27,7 @@ void ExitGame::Awake() {
     if (engine::Device::GetPlatform() != engine::Device::Platform::Android)
         return;
     engine::Input::OnBackKey(*this, engine::Layer::Backdrop, [] {
-        if (engine::Flow::ActiveNode() != "HomePage")
+        if (!engine::Flow::IsAt("HomePage"))
             return false;
         CLog::Log("Game", "Quitting...");
         engine::Application::Quit();

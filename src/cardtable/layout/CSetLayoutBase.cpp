@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include <algorithm>
 
 namespace {
@@ -123,6 +125,14 @@ std::string CSetLayoutBase::LayoutPath(ORIENTATION orientation) const {
     return fmt::format("{}/desk_portrait{}_{}", layoutFolder_, IsTablet() ? "Ipad" : "", LayoutKind(tableType_));
 }
 
+/// A place for an object that the upright file does not name would be dropped: a misspelt name. Once for each.
+void CSetLayoutBase::ReportUnknownPlace(const std::string& path, const std::string& name) const {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(path + "/" + name).second)
+        engine::Console::Fault(fmt::format("The table layout {} places \"{}\", which {} does not name", path, name,
+                                           LayoutPath(ORIENTATION::PORTRAIT)));
+}
+
 void CSetLayoutBase::TakePlacesFrom(const std::string& path) {
     CLayoutLoader placed;
     if (!placed.LoadLayout(path)) {
@@ -135,6 +145,8 @@ void CSetLayoutBase::TakePlacesFrom(const std::string& path) {
             object->position = moved.position;
             object->rotation = moved.rotation;
             object->scale = moved.scale;
+        } else {
+            ReportUnknownPlace(path, moved.name);
         }
     }
 }

@@ -191,6 +191,7 @@ private:
     void ChangeTableOrientation(ORIENTATION orientation);
     /// Takes the places, turns and sizes of the file's objects into the loaded layout.
     void TakePlacesFrom(const std::string& path);
+    void ReportUnknownPlace(const std::string& path, const std::string& name) const;
     void LayOutForScreen();
 
     std::string layoutFolder_;

@@ -34,7 +34,7 @@ public:
     static inline std::string FOENAME;
 
     static inline std::deque<CCommand> COMMAND_QUEUE; ///< Oldest first.
-    static inline bool IDLE_QUEUE = true;             ///< The queue is locked.
+    static inline bool IDLE_QUEUE = true;             ///< True while received commands wait, unrun, in the queue.
 
     /// Sets `SINGLE_PLAYER`, `MY_NETWORK_ID` and `IS_SERVER` for a match.
     static void SetRole(bool singlePlayer, int networkId);

@@ -1,8 +1,10 @@
 #include "engine/qt/Keyboard.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Service.h"
 #include "engine/qt/Stage.h"
 #include "engine/system/Input.h"
+#include "engine/views/KeyboardNames.h"
 #include "engine/world/Camera.h"
 
 #include <QKeyEvent>
@@ -11,11 +13,18 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr qreal kFaintest = 0.01;
+
+// What the keyboard reads of the kit's controls, by name: every control has the first, and `Pressable` all four.
+constexpr const char* kIsControl = "isControl";
+constexpr const char* kInteractable = "interactable";
+constexpr const char* kMain = "main";
+constexpr const char* kClick = "click";
 
 std::optional<Key> PlayingKey(int code) {
     if (code >= Qt::Key_1 && code <= Qt::Key_9)
@@ -33,7 +42,7 @@ std::optional<Key> PlayingKey(int code) {
 }
 
 bool IsControl(const QQuickItem& item) {
-    return item.property("isControl").toBool();
+    return item.property(kIsControl).toBool();
 }
 
 bool IsWriting(const QQuickItem* item) {
@@ -60,7 +69,7 @@ bool LandsOn(QQuickItem* receiver, const QQuickItem& target) {
 
 /// Shown, takes input, is switched on and is not faded out, parents included.
 bool IsLive(const QQuickItem& control) {
-    if (!control.isVisible() || !control.isEnabled() || control.property("interactable") == QVariant(false))
+    if (!control.isVisible() || !control.isEnabled() || control.property(kInteractable) == QVariant(false))
         return false;
     for (const QQuickItem* item = &control; item; item = item->parentItem())
         if (item->opacity() < kFaintest)
@@ -179,13 +188,40 @@ void MoveFocus(QQuickWindow& window, bool forward) {
 }
 
 void Click(QQuickItem& control) {
-    QMetaObject::invokeMethod(&control, "click");
+    QMetaObject::invokeMethod(&control, kClick);
 }
 
 /// The frontmost main button that a tap could reach.
 QQuickItem* MainButton(QQuickWindow& window) {
-    const auto buttons = Controls(window, [](const QQuickItem& item) { return item.property("main").toBool(); });
+    const auto buttons = Controls(window, [](const QQuickItem& item) { return item.property(kMain).toBool(); });
     return buttons.empty() ? nullptr : buttons.back();
+}
+
+bool IsPressable(const QMetaObject* type) {
+    for (; type; type = type->superClass())
+        if (std::string_view(type->className()).starts_with("Pressable_QML"))
+            return true;
+    return false;
+}
+
+QQuickItem* FirstPressable(QQuickItem& item) {
+    if (IsPressable(item.metaObject()))
+        return &item;
+    for (QQuickItem* child : item.childItems())
+        if (QQuickItem* found = FirstPressable(*child))
+            return found;
+    return nullptr;
+}
+
+/// Once a window shows a control of the kit, what the keyboard reads of it is checked, once for the run.
+void CheckTheKitOnce(QQuickWindow& window) {
+    static bool checked = false;
+    QQuickItem* control = checked ? nullptr : FirstPressable(*window.contentItem());
+    if (!control)
+        return;
+    checked = true;
+    for (const std::string& name : NamesTheKeyboardMisses(Item(control)))
+        Console::Fault("engine/Kit/Pressable.qml has no \"" + name + "\", which the keyboard reads");
 }
 
 void PutRingAway(QQuickWindow& window) {
@@ -197,6 +233,7 @@ void PutRingAway(QQuickWindow& window) {
 } // namespace
 
 bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
+    CheckTheKitOnce(window);
     const int code = key.key();
     if (code == Qt::Key_Escape || code == Qt::Key_Back) {
         if (!key.isAutoRepeat())
@@ -234,6 +271,19 @@ bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
         Scroll(window, code);
     }
     return true;
+}
+
+std::vector<std::string> NamesTheKeyboardMisses(const Item& control) {
+    if (!control)
+        return {};
+    const QMetaObject& type = *control.Native()->metaObject();
+    std::vector<std::string> missing;
+    for (const char* property : {kIsControl, kInteractable, kMain})
+        if (type.indexOfProperty(property) < 0)
+            missing.emplace_back(property);
+    if (type.indexOfMethod(QByteArray(kClick) + "()") < 0)
+        missing.emplace_back(std::string(kClick) + "()");
+    return missing;
 }
 
 void Keyboard::PointerPressed(QQuickWindow& window) {

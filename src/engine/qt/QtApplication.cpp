@@ -4,13 +4,19 @@
 #include "engine/core/Console.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThread>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -33,10 +39,20 @@ namespace {
 
 constexpr const char* kNoDisplay = "there is no display to open a window on";
 
-/// Qt aborts, after several lines of its own, when it cannot reach the display.
-void ExitIfFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
+/// What Qt said while it started: when it cannot start, its last message says only that, and the reason came before.
+std::vector<std::string>& StartMessages() {
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+/// Qt aborts after a fatal message, which here is shown with what led to it, and the process ends without the abort.
+void ExitIfFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    const bool categorised = context.category && std::string_view(context.category) != "default";
+    StartMessages().push_back((categorised ? std::string(context.category) + ": " : "") + message.toStdString());
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "fenwaldo: %s\n", kNoDisplay);
+        std::fputs(StartFailure(StartMessages()).c_str(), stderr);
         std::_Exit(EXIT_FAILURE);
     }
 }
@@ -60,6 +76,24 @@ bool HasDisplay() {
 const std::set<std::string, std::less<>> kDriversWithoutDrawing{"vgem", "vkms"};
 
 } // namespace
+
+std::string StartFailure(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& message : messages) {
+        std::string_view rest = message;
+        while (!rest.empty()) {
+            const std::string_view line = rest.substr(0, rest.find('\n'));
+            if (!line.empty())
+                text += "fenwaldo: " + std::string(line) + "\n";
+            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        }
+    }
+    const bool display = std::ranges::any_of(
+        messages, [](const std::string& message) { return message.find("connect to display") != std::string::npos; });
+    if (display)
+        text += std::string("fenwaldo: ") + kNoDisplay + "\n";
+    return text;
+}
 
 bool HasGraphicsHardware(const std::filesystem::path& deviceClass, const std::filesystem::path& deviceNodes) {
     namespace fs = std::filesystem;
@@ -93,6 +127,7 @@ void StartQt(bool headless) {
     qInstallMessageHandler(ExitIfFatal);
     new QGuiApplication(argumentCount, arguments);
     qInstallMessageHandler(ForwardToConsole);
+    StartMessages().clear();
     std::setlocale(LC_NUMERIC, "C");
 
     // A player who names a scene graph backend or a graphics interface gets it, whatever the devices say.
@@ -105,6 +140,76 @@ void StartQt(bool headless) {
 #endif
     if (headless || (!chosen && !hardware))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+void ShowStartProblem(const std::string& message) {
+    // A window is of use only to a player at a display; one in a terminal has read the line already.
+    if (!HasDisplay() || qEnvironmentVariable("QT_QPA_PLATFORM") == "offscreen")
+        return;
+    try {
+        StartQt(false);
+    } catch (const StartError&) {
+        return;
+    }
+    static constexpr const char* kProblemWindow = R"(
+import QtQuick
+import QtQuick.Window
+
+Window {
+    id: window
+    required property string problem
+    width: 520
+    height: column.implicitHeight + 48
+    minimumWidth: 320
+    visible: true
+    title: "Fenwaldo"
+    color: "#F4EBD9"
+
+    Column {
+        id: column
+        x: 24; y: 24
+        width: window.width - 48
+        spacing: 16
+        focus: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Escape
+                || event.key === Qt.Key_Space)
+                window.close()
+        }
+
+        Text { text: "Fenwaldo cannot start"; font.pixelSize: 20; font.bold: true; color: "#3A2A18" }
+        Text {
+            width: parent.width
+            text: window.problem
+            wrapMode: Text.Wrap
+            font.pixelSize: 15
+            color: "#3A2A18"
+        }
+        Rectangle {
+            anchors.right: parent.right
+            width: 96; height: 36; radius: 6
+            color: press.pressed ? "#8C5A1E" : "#B07426"
+            Text { anchors.centerIn: parent; text: "OK"; font.pixelSize: 15; font.bold: true; color: "white" }
+            MouseArea { id: press; anchors.fill: parent; onClicked: window.close() }
+        }
+    }
+}
+)";
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(kProblemWindow, {});
+    QString problem = QString::fromStdString(message);
+    if (!problem.isEmpty())
+        problem[0] = problem[0].toUpper();
+    std::unique_ptr<QObject> window(component.createWithInitialProperties({{"problem", problem + "."}}));
+    if (!window)
+        return;
+    QObject::connect(&engine, &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+    QObject::connect(qobject_cast<QWindow*>(window.get()), &QWindow::visibleChanged, qApp, [](bool visible) {
+        if (!visible)
+            QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
 }
 
 void StopQt() {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 /// Starts Qt, once for the process, on the display or without one. Throws `StartError`.
 void StartQt(bool headless);
+/// What the player reads when Qt cannot start, from what Qt said meanwhile: every line of it, and a word on the
+/// display where that is the cause.
+std::string StartFailure(const std::vector<std::string>& messages);
 /// Closes the connection to the display in good order.
 void StopQt();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 
 namespace engine::Flow {
 namespace {
@@ -18,6 +19,14 @@ public:
     }
 
     std::string ActiveNode() const { return trail_.empty() ? "" : trail_.back().node.name; }
+
+    bool IsAt(std::string_view name) {
+        // A misspelt or renamed view, which would leave the question false for ever. Told once for each name.
+        if (!nodes_.empty() && std::ranges::none_of(nodes_, [&](const FlowNode& node) { return node.name == name; }) &&
+            unknownAsked_.emplace(name).second)
+            Console::Fault("The flow has no node \"" + std::string(name) + "\" to be at");
+        return ActiveNode() == name;
+    }
 
     /// Runs one move at a time, since entering or leaving a view may ask for the next.
     void Queue(Action move) {
@@ -58,6 +67,8 @@ public:
     Signal<const Route&> sent;
 
 private:
+    std::set<std::string, std::less<>> unknownAsked_;
+
     struct Stop {
         FlowNode node;
         bool overlay;
@@ -158,6 +169,10 @@ void Back() {
 
 std::string ActiveNode() {
     return TheNavigator().ActiveNode();
+}
+
+bool IsAt(std::string_view node) {
+    return TheNavigator().IsAt(node);
 }
 
 Signal<const Route&>& Sent() {

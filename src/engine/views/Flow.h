@@ -47,6 +47,8 @@ void Back();
 
 /// Empty before the first node.
 std::string ActiveNode();
+/// Whether that node is the active one. A name that no node of the graph has is a fault.
+bool IsAt(std::string_view node);
 /// Every route that is sent, before the flow acts on it.
 Signal<const Route&>& Sent();
 

@@ -65,7 +65,7 @@ void MultiplayerScreen::CloseStartMatchPopup() {
 
 void MultiplayerScreen::OnEndTimerStartInProgress() {
     AutoClosePopupWaitJoin();
-    if (!GameManager::IsMatchRunning() && engine::Flow::ActiveNode() == kMatchNode)
+    if (!GameManager::IsMatchRunning() && engine::Flow::IsAt(kMatchNode))
         PopupGenericNetworkError("", "");
 }
 

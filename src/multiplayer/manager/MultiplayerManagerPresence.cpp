@@ -65,13 +65,13 @@ void MultiplayerManager::WatchOwnConnection() {
 
 void MultiplayerManager::ShowFoeDisconnected() const {
     OnlineMatchView* view = OnlineMatchView::Current();
-    if (view && IsOnlineTableRunning() && engine::Flow::ActiveNode() == kMatchNode)
+    if (view && IsOnlineTableRunning() && engine::Flow::IsAt(kMatchNode))
         view->PopupFoeDisconnected();
 }
 
 void MultiplayerManager::FoeLeaveGame(bool declined) {
     if (declined) {
-        if (LobbyView* view = LobbyView::Current(); view && engine::Flow::ActiveNode() == "WaitMultiplayer")
+        if (LobbyView* view = LobbyView::Current(); view && engine::Flow::IsAt("WaitMultiplayer"))
             view->ShowDeclinedPopup();
     } else if (IsInOnlineMatch()) {
         foeSeat_ = FoeSeat::Vacant;
@@ -80,7 +80,7 @@ void MultiplayerManager::FoeLeaveGame(bool declined) {
 
 void MultiplayerManager::SeatComputer() {
     CPlayer* foe = GameManager::instance->OtherPlayer();
-    if (!foe || engine::Flow::ActiveNode() != kMatchNode)
+    if (!foe || !engine::Flow::IsAt(kMatchNode))
         return;
     foeSeat_ = FoeSeat::Computer;
 

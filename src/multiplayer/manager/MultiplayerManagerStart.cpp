@@ -217,7 +217,7 @@ void MultiplayerManager::ConnectToRoom(const BCGSData& room) {
         // A rejoin can do without the room.
         if (std::exchange(awaitingRoom_, false))
             GetTableStatus();
-        else if (LobbyView* view = LobbyView::Current(); view && engine::Flow::ActiveNode() == kMatchNode)
+        else if (LobbyView* view = LobbyView::Current(); view && engine::Flow::IsAt(kMatchNode))
             view->PopupGenericNetworkError(reply.text, "exitTable");
     };
     Cloud().Relay().Connect(lobbyId, TextOf(room, "passcode"), Guard(onAnswer));

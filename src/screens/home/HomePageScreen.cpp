@@ -22,7 +22,6 @@
 #include "services/ads/AdsManager.h"
 #include "ui/carousel/CarouselTable.h"
 #include "ui/choices/GameModeUI.h"
-#include "ui/legacy/ScreenSystem.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupQueue.h"
@@ -53,10 +52,6 @@ void InitialiseMultiplayer() {
     CLog::Log("Multiplayer", "Multiplayer engine not yet initialized...");
     if (MultiplayerManager::Instance)
         MultiplayerManager::Instance->Init();
-}
-
-void LogCount(std::string_view caption, const std::shared_ptr<OpponentGroupData>& group) {
-    CLog::Log("Game", fmt::format("{}{}", caption, group ? group->Count() : 0));
 }
 
 } // namespace
@@ -221,21 +216,8 @@ void HomePageScreen::OnGameInProgress(const std::string& lobbyId) {
         countdown->SetOnEndTimer([offer](int) { offer->Hide(); });
 }
 
-void HomePageScreen::ProfileButton() {
-    if (ScreenSystem* screens = ScreenSystem::Instance())
-        screens->ChangeScreen("MenuPageScreen");
-}
-
 void HomePageScreen::SetupTopBarOnboarding() {
     TopBar::Instance()->OnboardingSetup();
-}
-
-void HomePageScreen::CountFriends() {
-    LogCount("Numero di favoriti presenti: ", GlobalsManager::Globals().favouriteOpponents);
-}
-
-void HomePageScreen::CountOpponents() {
-    LogCount("Numero di bloccati presenti: ", GlobalsManager::Globals().blockedOpponents);
 }
 
 void HomePageScreen::DebugSetNewAutopromo() {

@@ -37,11 +37,7 @@ public:
     void ButtonInviteFriend();
     /// Asks whether an online match is still waiting for the player.
     static void CheckLobbyLocal();
-    /// Opens the menu on the older screen switcher, where one is running.
-    static void ProfileButton();
     static void SetupTopBarOnboarding();
-    static void CountFriends();
-    static void CountOpponents();
     void DebugSetNewAutopromo();
 
     void OnGameInProgress(const std::string& lobbyId) override;

@@ -128,7 +128,7 @@ void EndMatchScreen::DoContinue() {
 
 /// Going back to a table whose match is over would deal a new one without its stake, so the key goes on instead.
 bool EndMatchScreen::TakeBackKey() const {
-    if (engine::Flow::ActiveNode() != kName)
+    if (!engine::Flow::IsAt(kName))
         return false;
     for (const auto& [step, name] : kButtons)
         if (const engine::Item button = Find(name); button.IsVisible())

@@ -59,7 +59,7 @@ void GameSingleScreen::InitTopBar() {
     bar->SetUpSettingsButton({kName, "Settings"});
     bar->SetChatButton(Guard([this] { OpenChat(); }));
     bar->SetupBack(true, Guard([this](const engine::Action& goBack, const engine::Action&) {
-                       if (engine::Flow::ActiveNode() == kName)
+                       if (engine::Flow::IsAt(kName))
                            AskToLeave();
                        else
                            goBack(); // From the settings, which lie over the match.

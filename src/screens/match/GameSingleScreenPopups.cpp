@@ -120,7 +120,7 @@ void GameSingleScreen::PopupFoeDisconnected() {
 void GameSingleScreen::PopupFoeLeaveGame() {
     ShowProblem("Opponent_exited_match_TITLE", "Opponent_exited_match_MSG", [this] {
         CLog::Log("Multiplayer", "Termino?");
-        if (engine::Flow::ActiveNode() != "Multiplayer")
+        if (!engine::Flow::IsAt("Multiplayer"))
             ConfirmExit(MultiplayerManager::GAMEOVER_ABANDONED);
     });
 }

@@ -72,9 +72,9 @@ void ChangeNicknameScreen::OnNicknameChanged(bool success, NicknameError error) 
     }
     refusedName_ = success ? "" : typedName_;
     // After a refusal the player stays, with the name as typed, to mend it.
-    if (engine::Flow::ActiveNode() == kName && success)
+    if (engine::Flow::IsAt(kName) && success)
         PopupManager::Instance().Show("ChangeNicknameSuccess", {[] { engine::Flow::Send("UI", "Profile"); }});
-    else if (engine::Flow::ActiveNode() == kName)
+    else if (engine::Flow::IsAt(kName))
         PopupManager::Instance().Show(NicknameRefusalPopup(error));
     CheckButtonStatus();
     CheckTextCostStatus();

@@ -59,7 +59,7 @@ void ShopScreen::EnterScreen() {
 }
 
 void ShopScreen::OpenShop(const std::string& section) {
-    if (engine::Flow::ActiveNode() == View().Name())
+    if (engine::Flow::IsAt(View().Name()))
         return ShowSection(section);
     Model().newSection = section;
     engine::Flow::Send("UI", "Shop");

@@ -88,15 +88,18 @@ Json LogIn(World& world, const std::string& kind, const Fields& data) {
     Require(owner || data.Flag("forceCreate"), error::kUnknownIdentity, "No account has this identity");
     const std::string playerId = owner ? *owner : CreatePlayer(world, identity, requestId);
 
-    const Profile stored = LoadProfile(world.database, playerId);
-    Profile profile = stored;
     const Fields extra = data.Object("extra");
+    const std::string segment = extra.Object("scriptData").Object("segments").TextOr("GAME", "");
+    const Edition edition = EditionOfSegment(segment).value_or(Edition::Briscola);
+    // Both records are read before anything is written, so that a damaged one stops the login and leaves the file as
+    // it is.
+    const Profile stored = LoadProfile(world.database, playerId);
+    LoadProgress(world.database, playerId, edition);
+    Profile profile = stored;
     Json scriptData = NoteLoginDetails(world.database, playerId, profile, extra);
     if (profile != stored)
         SaveProfile(world.database, playerId, profile);
 
-    const std::string segment = extra.Object("scriptData").Object("segments").TextOr("GAME", "");
-    const Edition edition = EditionOfSegment(segment).value_or(Edition::Briscola);
     const bool repeatsCreation = !requestId.empty() && requestId == profile.createdBy;
     return {{"userId", playerId},
             {"newPlayer", !owner || repeatsCreation},

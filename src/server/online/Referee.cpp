@@ -48,7 +48,8 @@ bool Play(briscola::MatchState& match, Side side, Card card, const Json&) {
     return true;
 }
 
-/// The capture is the chosen one of those listed, which must be all that the card has; an empty list takes nothing.
+/// The capture is the chosen one of those listed, and the rules judge it alone: the rest of the list is not checked.
+/// An empty list takes nothing.
 bool Play(scopa::HandState& hand, Side side, Card card, const Json& turn) {
     const auto listed = scopa::StringToCombinations(TextIn(turn, kCaptures));
     const auto choice = turn.find(kChosenCapture);

@@ -20,8 +20,7 @@ constexpr double kQuietSeconds = 2;
 
 /// A delivery may open a chest or a popup, which must not break into a match or the start-up.
 bool IsQuietMoment() {
-    const std::string node = engine::Flow::ActiveNode();
-    return (node == "HomePage" || node == "Shop") && engine::Popup::Open().empty();
+    return (engine::Flow::IsAt("HomePage") || engine::Flow::IsAt("Shop")) && engine::Popup::Open().empty();
 }
 
 } // namespace
