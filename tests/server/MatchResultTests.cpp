@@ -117,6 +117,24 @@ TEST_F(MatchResults, OneMatchAgainstTheComputerIsOpenAtATimeInEitherGame) {
     }
 }
 
+TEST_F(MatchResults, ADrawAtAStakedTableGivesTheStakeBackAndAsMuchExperienceAsALossAndShowsAsADraw) {
+    UnlockFirstPremiumTable();
+    const Json draw = {{"TABLE_TYPE", "premium1"}, {"WON", 0},   {"PLY_SCORE", 60},
+                       {"OPP_SCORE", 60},          {"SCORE", 0}, {"SCORE_EXPERIENCE", 0}};
+    const Balance before = anna.Wallet();
+    anna.Event("USE_CURRENCY", Stake("premium1", 5000));
+    EXPECT_EQ(anna.Score(draw)["experience"], 5 * 60 / 10);
+    EXPECT_EQ(anna.Wallet(), before);
+
+    anna.Event("USE_CURRENCY", Stake("premium1", 5000));
+    anna.Score(
+        {{"TABLE_TYPE", "premium1"}, {"WON", 0}, {"PLY_SCORE", 58}, {"OPP_SCORE", 62}, {"SCORE_EXPERIENCE", 29}});
+    EXPECT_EQ(anna.Wallet(), before - Balance{5000});
+    Json stats = anna.Account()["scriptData"]["userStats"];
+    EXPECT_EQ(stats["last5"], Json::parse("[false, false, false, false, false]"));
+    EXPECT_EQ(stats["last5Drawn"], Json::parse("[false, false, false, true, false]"));
+}
+
 TEST_F(MatchResults, TheTopTableTakesGemsAndGivesACookie) {
     Restart({{"tables", Json::parse(R"([{"code": "premium3", "matchesToUnlock": 0, "stake": {"coins": 100, "gems": 6},
                                         "prize": {"coins": 300, "gems": 1}, "fortuneCookie": true}])")}});
@@ -229,7 +247,7 @@ TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {
     EXPECT_EQ(details["playerData"]["gameData"]["BRISCOLA"]["won_perc"], 67);
     EXPECT_EQ(details["userStats"],
               Json::parse(R"({"scopeTaken": 30, "scopeReceived": 120, "last5": [false, true, true],
-                                                   "settebello": 33, "days": 2, "maxPoints": 90})"));
+                                 "last5Drawn": [false, false, false], "settebello": 33, "days": 2, "maxPoints": 90})"));
     details = Device(*this, "anna", "SCOPA").Account()["scriptData"];
     EXPECT_EQ(details["scoreExperience"], 0);
     EXPECT_EQ(details["tablesStatsSCOPA"]["free"]["unlock"], true);
