@@ -117,7 +117,7 @@ TEST_F(MatchResults, OneMatchAgainstTheComputerIsOpenAtATimeInEitherGame) {
     }
 }
 
-TEST_F(MatchResults, ADrawAtAStakedTableGivesTheStakeBackAndAsMuchExperienceAsALossAndShowsAsADraw) {
+TEST_F(MatchResults, ADrawAtAStakedTableGivesTheStakeBackAndAsMuchExperienceAsALossAndAnyDrawShowsAsOne) {
     UnlockFirstPremiumTable();
     const Json draw = {{"TABLE_TYPE", "premium1"}, {"WON", 0},   {"PLY_SCORE", 60},
                        {"OPP_SCORE", 60},          {"SCORE", 0}, {"SCORE_EXPERIENCE", 0}};
@@ -130,9 +130,14 @@ TEST_F(MatchResults, ADrawAtAStakedTableGivesTheStakeBackAndAsMuchExperienceAsAL
     anna.Score(
         {{"TABLE_TYPE", "premium1"}, {"WON", 0}, {"PLY_SCORE", 58}, {"OPP_SCORE", 62}, {"SCORE_EXPERIENCE", 29}});
     EXPECT_EQ(anna.Wallet(), before - Balance{5000});
+
+    Device bruno(*this, "bruno");
+    HostMatch(anna, bruno);
+    anna.Score(
+        {{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}, {"WON", 0}, {"PLY_SCORE", 60}, {"OPP_SCORE", 60}});
     Json stats = anna.Account()["scriptData"]["userStats"];
     EXPECT_EQ(stats["last5"], Json::parse("[false, false, false, false, false]"));
-    EXPECT_EQ(stats["last5Drawn"], Json::parse("[false, false, false, true, false]"));
+    EXPECT_EQ(stats["last5Drawn"], Json::parse("[false, false, true, false, true]"));
 }
 
 TEST_F(MatchResults, TheTopTableTakesGemsAndGivesACookie) {

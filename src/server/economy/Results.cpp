@@ -45,10 +45,14 @@ Result ReadResult(const Request& request) {
             .settebello = atMost("SETTEBELLO", 1) == 1};
 }
 
+bool IsDrawn(const Result& result) {
+    return !result.won && result.points > 0 && result.points == result.foePoints;
+}
+
 /// The app claims no experience for a draw, which would make it worth less than a narrow loss: a draw is paid as a
 /// loss by the same points.
 void ReadDraw(const Request& request, Result& result) {
-    result.drawn = !result.won && result.points > 0 && result.points == result.foePoints;
+    result.drawn = IsDrawn(result);
     if (!result.drawn)
         return;
     const EditionRules& rules = request.config.editions.at(request.edition);
@@ -161,6 +165,8 @@ Json SaveMatch(Request& request) {
     Result result = ReadResult(request);
     Json scriptData = Json::object();
     const Amount prize = result.online ? SettleOnline(request, result) : SettleAtTable(request, result, scriptData);
+    // Online, as the match was settled: by the referee's count where it followed the game.
+    result.drawn = IsDrawn(result);
     CutToOutcome(request, result);
     Pay(request, prize, result.experience, "Match", scriptData);
     AddToMonthlyBoard(request, result.online, result.margin);
