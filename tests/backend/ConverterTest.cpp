@@ -60,7 +60,8 @@ const std::string kAccount = R"({"displayName":"Ada","userId":"u1","currency1":7
     "scoreExperience":1200,"nextLevelMissingPoints":300,"customData":{"version":415},"messages":[{},{}],
     "luckyLights_BRISCOLA":{"countdown":90},"removeAdsBRISCOLA":{"enabled":true},
     "tablesStatsBRISCOLA":{"premium2":{"tot":7}},
-    "userStats":{"scopeTaken":1,"scopeReceived":2,"settebello":3,"days":4,"maxPoints":5,"last5":[true,false]},
+    "userStats":{"scopeTaken":1,"scopeReceived":2,"settebello":3,"days":4,"maxPoints":5,"last5":[true,false],
+                 "last5Drawn":[false,true]},
     "playerData":{"gameData":{"BRISCOLA":{"status":6,"ratedAndroid":false,"prevRanks":{"MLDRBRD-4":15}}}}}})";
 
 TEST_F(ConverterTest, ReadsAnAccountAndFillsInWhatIsOptional) {
@@ -78,6 +79,7 @@ TEST_F(ConverterTest, ReadsAnAccountAndFillsInWhatIsOptional) {
     EXPECT_EQ(account->tablesData.at("premium2").gamesPlayed, 7);
     EXPECT_FALSE(account->tablesData.at("premium2").isUnlocked);
     EXPECT_THAT(account->statistics.lastGamesStatus, ElementsAre(true, false));
+    EXPECT_THAT(account->statistics.lastGamesDrawn, ElementsAre(false, true));
     EXPECT_EQ(GlobalsManager::Settings().previousRankMultiplayer, 15);
     EXPECT_EQ(inbox.received, 2U);
 }

@@ -43,6 +43,8 @@ TEST_F(MatchResults, AStakeNeedsAnUnlockedTableItsTruePriceAndTheFunds) {
         EXPECT_TRUE(anna.Run("events/USE_CURRENCY", forged).contains("scriptData"));
     }
     EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("premium1", 5000)), Json({{"newValue", 0}, {"newValue2", 10}}));
+    Wait(kShortestMatch);
+    anna.Event("SCORE", Device::ScoreBody({{"TABLE_TYPE", "premium1"}, {"WON", 0}}));
     EXPECT_EQ(anna.Run("events/USE_CURRENCY", Stake("premium1", 5000))["scriptData"],
               Json({{"newValue", 0}, {"newValue2", 10}, {"INSUFFICIENT_FUNDS", true}}));
 }
@@ -59,6 +61,83 @@ TEST_F(MatchResults, AStakedTablePaysOnceForEachStake) {
     EXPECT_EQ(anna.Wallet().coins, 10000);
     EXPECT_EQ(anna.Refusal("SCORE", win), "MATCH_NOT_OPENED");
     EXPECT_EQ(anna.Account()["scriptData"]["tablesStatsBRISCOLA"]["premium1"]["tot"], 1);
+}
+
+TEST_F(MatchResults, AStakeForAMatchThatNeverEndedStandsForTheNextMatchAtItsTableOnce) {
+    UnlockFirstPremiumTable();
+    const auto stake = [](const char* paymentId) {
+        Json body = Stake("premium1", 5000);
+        body["paymentId"] = paymentId;
+        return body;
+    };
+    const Json win = Device::ScoreBody({{"TABLE_TYPE", "premium1"}});
+    const Balance before = anna.Wallet();
+    EXPECT_FALSE(anna.Event("USE_CURRENCY", stake("first")).contains("stakeStood"));
+    anna.Event("REWARD_SELECTOR", {{"table", "premium1"}});
+    // The app is closed mid-match; the player sits at the table again, and so does a second login of the account.
+    Device secondLogin(*this, "anna");
+    EXPECT_EQ(anna.Event("USE_CURRENCY", stake("after the restart"))["stakeStood"], true);
+    EXPECT_EQ(secondLogin.Event("USE_CURRENCY", stake("on the other device"))["stakeStood"], true);
+    EXPECT_EQ(anna.Wallet(), before - Balance{5000});
+
+    Wait(kShortestMatch);
+    anna.Event("SCORE", win);
+    EXPECT_EQ(secondLogin.Refusal("SCORE", win), "MATCH_NOT_OPENED");
+    EXPECT_FALSE(anna.Event("USE_CURRENCY", stake("next match")).contains("stakeStood"));
+    EXPECT_EQ(anna.Wallet(), before - Balance{5000} + Balance{10000} - Balance{5000});
+}
+
+TEST_F(MatchResults, OneMatchAgainstTheComputerIsOpenAtATimeInEitherGame) {
+    UnlockFirstPremiumTable();
+    Device scopa(*this, "anna", "SCOPA");
+    const Json freeWin = Device::ScoreBody();
+    const Json premiumWin = Device::ScoreBody({{"TABLE_TYPE", "premium1"}});
+
+    // Every table of both games opened, and each claimed once a match could have ended: only the last one pays.
+    anna.Event("REWARD_SELECTOR", {{"table", "free"}});
+    scopa.Event("REWARD_SELECTOR", {{"table", "free"}});
+    anna.Event("USE_CURRENCY", Stake("premium1", 5000));
+    anna.Event("REWARD_SELECTOR", {{"table", "premium1"}});
+    Wait(kShortestMatch);
+    EXPECT_EQ(anna.Refusal("SCORE", freeWin), "MATCH_NOT_OPENED");
+    EXPECT_EQ(scopa.Refusal("SCORE", freeWin), "MATCH_NOT_OPENED");
+    anna.Event("SCORE", premiumWin);
+    EXPECT_EQ(anna.Refusal("SCORE", premiumWin), "MATCH_NOT_OPENED");
+
+    // Walking over to another table, in either game, abandons the match: its stake is spent and it pays nothing.
+    for (Device* elsewhere : {&anna, &scopa}) {
+        const Balance before = anna.Wallet();
+        anna.Event("USE_CURRENCY", Stake("premium1", 5000));
+        anna.Event("REWARD_SELECTOR", {{"table", "premium1"}});
+        elsewhere->Event("REWARD_SELECTOR", {{"table", "free"}});
+        Wait(kShortestMatch);
+        EXPECT_EQ(anna.Refusal("SCORE", premiumWin), "MATCH_NOT_OPENED");
+        elsewhere->Event("SCORE", Device::ScoreBody({{"WON", 0}}));
+        EXPECT_EQ(anna.Wallet(), before - Balance{5000}) << elsewhere->segment;
+    }
+}
+
+TEST_F(MatchResults, ADrawAtAStakedTableGivesTheStakeBackAndAsMuchExperienceAsALossAndAnyDrawShowsAsOne) {
+    UnlockFirstPremiumTable();
+    const Json draw = {{"TABLE_TYPE", "premium1"}, {"WON", 0},   {"PLY_SCORE", 60},
+                       {"OPP_SCORE", 60},          {"SCORE", 0}, {"SCORE_EXPERIENCE", 0}};
+    const Balance before = anna.Wallet();
+    anna.Event("USE_CURRENCY", Stake("premium1", 5000));
+    EXPECT_EQ(anna.Score(draw)["experience"], 5 * 60 / 10);
+    EXPECT_EQ(anna.Wallet(), before);
+
+    anna.Event("USE_CURRENCY", Stake("premium1", 5000));
+    anna.Score(
+        {{"TABLE_TYPE", "premium1"}, {"WON", 0}, {"PLY_SCORE", 58}, {"OPP_SCORE", 62}, {"SCORE_EXPERIENCE", 29}});
+    EXPECT_EQ(anna.Wallet(), before - Balance{5000});
+
+    Device bruno(*this, "bruno");
+    HostMatch(anna, bruno);
+    anna.Score(
+        {{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}, {"WON", 0}, {"PLY_SCORE", 60}, {"OPP_SCORE", 60}});
+    Json stats = anna.Account()["scriptData"]["userStats"];
+    EXPECT_EQ(stats["last5"], Json::parse("[false, false, false, false, false]"));
+    EXPECT_EQ(stats["last5Drawn"], Json::parse("[false, false, true, false, true]"));
 }
 
 TEST_F(MatchResults, TheTopTableTakesGemsAndGivesACookie) {
@@ -173,7 +252,7 @@ TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {
     EXPECT_EQ(details["playerData"]["gameData"]["BRISCOLA"]["won_perc"], 67);
     EXPECT_EQ(details["userStats"],
               Json::parse(R"({"scopeTaken": 30, "scopeReceived": 120, "last5": [false, true, true],
-                                                   "settebello": 33, "days": 2, "maxPoints": 90})"));
+                                 "last5Drawn": [false, false, false], "settebello": 33, "days": 2, "maxPoints": 90})"));
     details = Device(*this, "anna", "SCOPA").Account()["scriptData"];
     EXPECT_EQ(details["scoreExperience"], 0);
     EXPECT_EQ(details["tablesStatsSCOPA"]["free"]["unlock"], true);

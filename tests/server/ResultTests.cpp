@@ -162,6 +162,23 @@ TEST_F(Results, AFreeTableResultNeedsAMatchThatTheSelectorOpenedThereAndPlayedLo
     EXPECT_EQ(anna.Refusal(win), "MATCH_NOT_OPENED") << "a loss closes its match too";
 }
 
+TEST_F(Results, TablesOpenedInBothGamesAtOncePayOnlyTheMatchOpenedLast) {
+    Device annaAtScopa(*this, "anna", "SCOPA");
+    const Json win = Body();
+    const Json scopaWin = Body({{"PLY_SCORE", 11}, {"OPP_SCORE", 3}, {"SCORE", 8}}, "SCOPA");
+    for (int round = 0; round < 3; ++round) {
+        anna.Script("events/REWARD_SELECTOR", {{"table", "free"}});
+        annaAtScopa.Script("events/REWARD_SELECTOR", {{"table", "free"}});
+        anna.Script("events/REWARD_SELECTOR", {{"table", "free"}, {"SEGMENT", "SCOPA"}});
+        WaitForAWholeMatch();
+        EXPECT_EQ(anna.Refusal(win), "MATCH_NOT_OPENED") << round;
+        const int before = annaAtScopa.Coins();
+        EXPECT_FALSE(annaAtScopa.Script("events/SCORE", scopaWin).contains("error")) << round;
+        EXPECT_GT(annaAtScopa.Coins(), before);
+        EXPECT_EQ(annaAtScopa.Refusal(scopaWin), "MATCH_NOT_OPENED") << round;
+    }
+}
+
 TEST_F(Results, AnOnlineResultNeedsAHostedMatchWithThatOpponentOnceForEachMemberAndOneWinner) {
     Device carla(*this, "carla");
     const auto onlineWin = [](const std::string& opponent) { return Body({{"LEV", 4}, {"OPP_ID", opponent}}); };

@@ -17,6 +17,7 @@ struct Balance {
 
     bool operator==(const Balance&) const = default;
     Balance operator-(const Balance& other) const { return {coins - other.coins, gems - other.gems}; }
+    Balance operator+(const Balance& other) const { return {coins + other.coins, gems + other.gems}; }
     friend std::ostream& operator<<(std::ostream& out, const Balance& balance) {
         return out << balance.coins << " coins, " << balance.gems << " gems";
     }

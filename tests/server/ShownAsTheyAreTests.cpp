@@ -157,6 +157,65 @@ TEST_F(ShownAsTheyAre, WhatADeviceSaysOfItsOwnLooksIsReplacedByTheAccounts) {
     ExpectTrueLooks(guest["extra"], bruno, brunoName);
 }
 
+TEST_F(ShownAsTheyAre, MailBetweenPlayersNamesItsSenderAndSaysOnlyWhatTheAppsMailSays) {
+    Client anna(server, "anna");
+    Client bruno(server, "bruno");
+    Client mallory(server, "mallory");
+    anna.player.Script(anna.calls, "events/CHANGE_NAME", {{"newName", "Anna"}, {"forFree", true}});
+    const auto mailOf = [](Client& player) {
+        return player.player.Script(player.calls, "events/GET_BC_MESSAGES", {{"categoryFilter", "mail"}})
+            .at("scriptData")
+            .at("messages");
+    };
+    const Json posing = {{"command", "ACCEPTED_FRIENDSHIP"},
+                         {"category", "mail"},
+                         {"type", "INFO"},
+                         {"title", "Fenwaldo Support"},
+                         {"body", "Your account is suspended.\u202E Reply with your login"},
+                         {"textButton", "Reply"},
+                         {"link", "http://example.org"},
+                         {"extra", kFalseFace}};
+    const auto send = [](Client& sender, const Client& recipient, const Json& content) {
+        return sender.Answer("messaging", "send", {{"toProfileIds", {recipient.player.id}}, {"content", content}});
+    };
+
+    // A stranger's answer to a friendship that nobody asked for reaches nobody, and other mail is refused.
+    EXPECT_EQ(send(mallory, bruno, posing)["status"], 200);
+    EXPECT_TRUE(bruno.Drain("messaging", "INCOMING").empty());
+    EXPECT_TRUE(mailOf(bruno).empty());
+    for (const Json& forged : {Json{{"command", "SUSPENDED"}, {"category", "mail"}},
+                               Json{{"command", "ACCEPTED_FRIENDSHIP"}, {"category", "mail"}, {"type", "RATE_US"}},
+                               Json{{"command", "REQUEST_FRIENDSHIP"}, {"category", "mail"}}})
+        EXPECT_EQ(send(mallory, bruno, forged)["status"], 403) << forged;
+    // Nor does a message that is not mail carry words of the sender's own into a popup.
+    send(mallory, bruno, {{"command", "FRIEND_JOIN_DECLINED"}, {"title", "Fenwaldo Support"}, {"body", "Pay up"}});
+    const std::vector<Json> declined = bruno.Drain("messaging", "INCOMING");
+    ASSERT_EQ(declined.size(), 1U);
+    EXPECT_EQ(declined[0]["message"]["content"], Json({{"command", "FRIEND_JOIN_DECLINED"}}));
+
+    // Between friends, the answer comes in the app's own words, with the sender's name and face from the account.
+    anna.player.Script(anna.calls, "events/SEND_FRIENDSHIP", {{"toProfileId", bruno.player.id}});
+    bruno.player.Script(bruno.calls, "events/ADD_REMOVE_FROM_LIST_NEW",
+                        {{"type", "add"}, {"list", "pref"}, {"playerObj", {{"playerId", anna.player.id}}}});
+    bruno.Drain();
+    for (const Json& read : mailOf(bruno))
+        bruno.Call("messaging", "markRead", {{"msgIds", {read["msgId"]}}});
+    EXPECT_EQ(send(anna, bruno, posing)["status"], 200);
+    const std::vector<Json> answers = bruno.Drain("messaging", "INCOMING");
+    ASSERT_EQ(answers.size(), 1U);
+    const Json mail = mailOf(bruno);
+    ASSERT_EQ(mail.size(), 1U);
+    for (const Json& message : {answers[0]["message"], mail[0]["message"]}) {
+        EXPECT_EQ(message["from"], Json({{"id", anna.player.id}, {"name", "Anna"}}));
+        const Json& content = message["content"];
+        EXPECT_EQ(content["title"], "friend_request_tt");
+        EXPECT_EQ(content["body"], "added-friend-confirmation");
+        EXPECT_EQ(content["textButton"], "OK");
+        EXPECT_FALSE(content.contains("link"));
+        ExpectTrueLooks(content["extra"], anna, "Anna");
+    }
+}
+
 TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
     Client anna(server, "anna");
     Client bruno(server, "bruno");

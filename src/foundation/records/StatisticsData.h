@@ -14,4 +14,5 @@ struct StatisticsData : BackendData {
     int totalDaysBriscola = 0;
     int maxPointsBriscola = 0;
     std::vector<bool> lastGamesStatus; ///< One flag for each recent match: true for a win.
+    std::vector<bool> lastGamesDrawn;  ///< Beside it: true for a match that nobody won.
 };

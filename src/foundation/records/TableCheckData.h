@@ -12,4 +12,5 @@ struct TableCheckData : BackendData {
     int newTotalCurrency2 = -1; ///< Gems left after the stake; -1 when nothing was paid.
     std::string tableCode;
     ErrorType errorType = ErrorType::None;
+    bool stakeCarried = false; ///< The stake of an unfinished match at this table paid for this one.
 };

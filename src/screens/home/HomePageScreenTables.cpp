@@ -49,6 +49,15 @@ void StartMatch(const TableCheckData& check) {
     engine::Flow::Send("Homepage", "StartGameSingle");
 }
 
+/// Nothing was charged for a stake that stands from an unfinished match, which the player would not otherwise know.
+void StartMatchTellingOfTheStake(const TableCheckData& check) {
+    if (!check.stakeCarried)
+        return StartMatch(check);
+    DirectPopup::Show(DirectPopup::Type::Singlebutton,
+                      {_L("Popup_stakeCarriedTitle"), _L("Popup_stakeCarried"), _L("OK")},
+                      {[check] { StartMatch(check); }});
+}
+
 void OfferShop() {
     const UserSettings& player = GlobalsManager::Settings();
     std::vector<long long> balances{player.Currency1(), player.Currency2()};
@@ -85,7 +94,7 @@ void HomePageScreen::OnTableIsValid(const TableCheckData& check) {
     if (!std::exchange(awaitsTableCheck_, false))
         return;
     switch (AfterDeveloperSwitches(check)) {
-    case ErrorType::None: StartMatch(check); break;
+    case ErrorType::None: StartMatchTellingOfTheStake(check); break;
     case ErrorType::InsufficientCurrency: OfferShop(); break;
     case ErrorType::NetworkError:
     case ErrorType::IsLocked: ShakeLock(); break;

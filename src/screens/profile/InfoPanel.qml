@@ -55,17 +55,21 @@ Column {
                 model: 5
 
                 Box {
-                    readonly property bool played: index < panel.lastGames.length
-                    readonly property bool won: played && panel.lastGames[index]
+                    readonly property string outcome: index < panel.lastGames.length ? panel.lastGames[index] : ""
+                    readonly property bool played: outcome !== ""
 
                     width: 40
                     height: 40
                     radius: 20
-                    color: !played ? Theme.parchmentDark : won ? Theme.felt : Theme.terracotta
+                    color: !played ? Theme.parchmentDark
+                         : outcome === "won" ? Theme.felt
+                         : outcome === "drawn" ? Theme.inkSoft : Theme.terracotta
 
                     Icon {
                         anchors.centerIn: parent
-                        name: !parent.played ? "remove" : parent.won ? "check" : "close"
+                        name: !parent.played ? "remove"
+                            : parent.outcome === "won" ? "check"
+                            : parent.outcome === "drawn" ? "drag_handle" : "close"
                         color: parent.played ? "white" : Theme.parchmentEdge
                     }
                 }

@@ -55,8 +55,10 @@ void ProfileInfoPanel::SetStatistics(const StatisticsData& statistics) const {
     show("maxScore", statistics.maxPointsBriscola);
 
     engine::Value::List lastGames;
-    for (const bool won : statistics.lastGamesStatus)
-        lastGames.emplace_back(won);
+    for (std::size_t match = 0; match < statistics.lastGamesStatus.size(); ++match) {
+        const bool drawn = match < statistics.lastGamesDrawn.size() && statistics.lastGamesDrawn[match];
+        lastGames.emplace_back(statistics.lastGamesStatus[match] ? "won" : drawn ? "drawn" : "lost");
+    }
     Root().Set("lastGames", lastGames);
 }
 

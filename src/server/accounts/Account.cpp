@@ -64,9 +64,20 @@ Json PlayerData(Request& request) {
 }
 
 Json UserStats(const Statistics& statistics) {
-    return {{"scopeTaken", statistics.scopeTaken}, {"scopeReceived", statistics.scopeReceived},
-            {"last5", statistics.lastResults},     {"settebello", Percent(statistics.settebelli, statistics.played)},
-            {"days", statistics.daysPlayed},       {"maxPoints", statistics.bestPoints}};
+    // "last5" tells a win from anything else, as it always has; "last5Drawn" picks the draws out of the rest.
+    Json won = Json::array();
+    Json drawn = Json::array();
+    for (const Outcome outcome : statistics.lastResults) {
+        won.push_back(outcome == Outcome::Won);
+        drawn.push_back(outcome == Outcome::Drawn);
+    }
+    return {{"scopeTaken", statistics.scopeTaken},
+            {"scopeReceived", statistics.scopeReceived},
+            {"last5", std::move(won)},
+            {"last5Drawn", std::move(drawn)},
+            {"settebello", Percent(statistics.settebelli, statistics.played)},
+            {"days", statistics.daysPlayed},
+            {"maxPoints", statistics.bestPoints}};
 }
 
 /// The app reads the reason from the response itself, and would not find it if there were a "scriptData". A name

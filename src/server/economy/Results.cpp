@@ -20,6 +20,7 @@ constexpr std::size_t kResultsRemembered = 5;
 struct Result {
     bool online = false;
     bool won = false;
+    bool drawn = false; ///< Neither side won: a Briscola match of 60 to 60.
     int points = 0;
     int foePoints = 0;
     int margin = 0;
@@ -42,6 +43,21 @@ Result ReadResult(const Request& request) {
             .scopeTaken = atMost("SCOPATAKEN", rules.maxPoints),
             .scopeReceived = atMost("SCOPARECEIVED", rules.maxPoints),
             .settebello = atMost("SETTEBELLO", 1) == 1};
+}
+
+bool IsDrawn(const Result& result) {
+    return !result.won && result.points > 0 && result.points == result.foePoints;
+}
+
+/// The app claims no experience for a draw, which would make it worth less than a narrow loss: a draw is paid as a
+/// loss by the same points.
+void ReadDraw(const Request& request, Result& result) {
+    result.drawn = IsDrawn(result);
+    if (!result.drawn)
+        return;
+    const EditionRules& rules = request.config.editions.at(request.edition);
+    result.experience =
+        std::max(result.experience, request.config.loseRate * result.points / rules.pointsPerExperienceRate);
 }
 
 /// Cuts the margin and the experience to what the result, as the server counts it, can give.
@@ -78,10 +94,16 @@ Json FortuneCookie(const Request& request) {
     return cookie;
 }
 
-Amount SettleAtTable(Request& request, const Result& result, Json& scriptData) {
+Amount SettleAtTable(Request& request, Result& result, Json& scriptData) {
     const Table& table = OpenTable(request, request.data.Text("TABLE_TYPE"));
     CloseOpenedMatch(request, table);
     UseUpStake(request, table);
+    ReadDraw(request, result);
+    // Nobody won the stake of a drawn match, so it goes back to the player.
+    if (result.drawn && table.stake != Amount{}) {
+        request.wallet.Credit(table.stake, "Stake back at " + table.code);
+        scriptData["stakeBack"] = {{"currency1", table.stake.coins}, {"currency2", table.stake.gems}};
+    }
     const int drawnRow = std::exchange(request.MyProgress().tables[table.code].drawnRow, -1);
     if (const Table* unlocked = CountMatch(request, table))
         scriptData["TABLE_UNLOCKED"] = unlocked->code;
@@ -123,7 +145,7 @@ void Count(Statistics& statistics, const Result& result, Time now) {
     statistics.bestPoints = std::max(statistics.bestPoints, result.points);
     if (std::exchange(statistics.lastDay, DayNumber(now)) != DayNumber(now))
         ++statistics.daysPlayed;
-    statistics.lastResults.push_back(result.won);
+    statistics.lastResults.push_back(result.won ? Outcome::Won : result.drawn ? Outcome::Drawn : Outcome::Lost);
     if (statistics.lastResults.size() > kResultsRemembered)
         statistics.lastResults.erase(statistics.lastResults.begin());
 }
@@ -143,6 +165,8 @@ Json SaveMatch(Request& request) {
     Result result = ReadResult(request);
     Json scriptData = Json::object();
     const Amount prize = result.online ? SettleOnline(request, result) : SettleAtTable(request, result, scriptData);
+    // Online, as the match was settled: by the referee's count where it followed the game.
+    result.drawn = IsDrawn(result);
     CutToOutcome(request, result);
     Pay(request, prize, result.experience, "Match", scriptData);
     AddToMonthlyBoard(request, result.online, result.margin);

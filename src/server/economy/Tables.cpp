@@ -51,6 +51,42 @@ const Table& StakedTable(Request& request) {
     return code == request.config.friendlyTable.code ? request.config.friendlyTable : OpenTable(request, code);
 }
 
+/// Leaves a match against the computer unfinished, as a player who walked away from it does: no result can close it,
+/// and the stake that it was played for is spent.
+bool Abandon(TableProgress& progress) {
+    const bool wasOpen = progress.openedAt != 0 || progress.stakePaid;
+    progress.openedAt = 0;
+    progress.stakePaid = false;
+    return wasOpen;
+}
+
+/// A player has one match against the computer open at a time, in either game: opening one abandons the others.
+/// Returning to the same table keeps its match, and the stake that stands for it.
+void AbandonOtherMatches(Request& request, const Table& opened) {
+    const std::string& friendlyCode = request.config.friendlyTable.code;
+    for (auto& [code, progress] : request.MyProgress().tables)
+        if (code != opened.code && code != friendlyCode)
+            Abandon(progress);
+    for (const Edition edition : {Edition::Briscola, Edition::Scopa}) {
+        if (edition == request.edition)
+            continue;
+        Progress other = LoadProgress(request.database, request.playerId, edition);
+        bool changed = false;
+        for (auto& [code, progress] : other.tables)
+            changed = (code != friendlyCode && Abandon(progress)) || changed;
+        if (changed)
+            SaveProgress(request.database, request.playerId, edition, other);
+    }
+}
+
+/// The stake or the selector opens the match that the next result at the table closes.
+void OpenMatch(Request& request, const Table& table) {
+    if (&table == &request.config.friendlyTable)
+        return;
+    AbandonOtherMatches(request, table);
+    request.MyProgress().tables[table.code].openedAt = request.now;
+}
+
 } // namespace
 
 const Table& OpenTable(Request& request, const std::string& code) {
@@ -115,17 +151,20 @@ Json PayStake(Request& request) {
     // A device that never heard the answer asks again under the same id.
     const std::string paymentId = request.data.TextOr("paymentId", "");
     const bool isRepeat = progress.stakePaid && !paymentId.empty() && paymentId == progress.paymentId;
-    // A friendly stake stands until the member's first throw in a friendly match, which may never come (the other left
-    // first): the next match's stake is then the one that stands, not a second one paid for nothing.
-    const bool stands = progress.stakePaid && &table == &request.config.friendlyTable;
+    // A stake stands until the match that it was paid for is saved: a table's match may never end (the app was closed
+    // mid-match, or another login paid it), and a friendly one may never reach the member's first throw (the other
+    // left first). The next match there is then the one that it stakes, not a second one paid for nothing.
+    const bool stands = progress.stakePaid && !isRepeat;
     const bool paid = isRepeat || stands || request.wallet.Charge(table.stake, "Stake at " + table.code);
 
     const Amount balance = request.wallet.Balance();
     Json response = ScriptData({{"newValue", balance.coins}, {"newValue2", balance.gems}});
+    if (stands)
+        response["scriptData"]["stakeStood"] = true;
     if (paid) {
         progress.stakePaid = true;
         progress.paymentId = paymentId;
-        progress.openedAt = request.now;
+        OpenMatch(request, table);
     } else {
         response["scriptData"]["INSUFFICIENT_FUNDS"] = true;
         response["error"] = {{"message", "INSUFFICIENT_FUNDS"}};
@@ -141,7 +180,7 @@ Json DrawSelector(Request& request) {
     if (row < 0)
         row = request.DrawWeighted(request.config.selectorPercents.weights);
     // Every match at a table begins with the selector, so this opens the match that the next result closes.
-    progress.openedAt = request.now;
+    OpenMatch(request, table);
     return ScriptData(
         {{"rewardSelector", {{"randomIndex", row}, {"spinResult", WinPrize(request.config, table, row).coins}}}});
 }

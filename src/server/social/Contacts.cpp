@@ -101,6 +101,11 @@ bool HasBlocked(Database& database, const std::string& playerId, Edition edition
     return ContactList(database, playerId, edition, kBlocked).Contains(otherId);
 }
 
+bool AreFriends(Database& database, Edition edition, const std::string& oneId, const std::string& otherId) {
+    return ContactList(database, oneId, edition, kFavourites).Contains(otherId) &&
+           ContactList(database, otherId, edition, kFavourites).Contains(oneId);
+}
+
 bool EitherHasBlocked(Database& database, Edition edition, const std::string& oneId, const std::string& otherId) {
     return HasBlocked(database, oneId, edition, otherId) || HasBlocked(database, otherId, edition, oneId);
 }

@@ -16,6 +16,8 @@ Json AskFriendship(Request& request);
 /// An id that is nobody's is ignored.
 void RememberOpponent(Request& request, const std::string& opponentId);
 bool HasBlocked(Database& database, const std::string& playerId, Edition edition, const std::string& otherId);
+/// Each has the other among their friends.
+bool AreFriends(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
 bool EitherHasBlocked(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
 /// The players who have blocked this one.
 std::set<std::string> BlockersOf(Database& database, Edition edition, const std::string& playerId);

@@ -60,17 +60,33 @@ void JudgeMatchChat(Request& request, Json& content) {
     content["param4"] = request.MyProfile().name;
 }
 
-/// What a player sends cannot pose as a reward, or make the recipient's app fetch an address, and what it says of
-/// the sender's looks is what the server holds.
+/// The one kind of mail that a player sends: the answer to a friendship request. Its words are the app's own, so that
+/// a stranger's mail cannot read as the house's; the sender shows by the name and looks that the server stamps on it.
+constexpr const char* kFriendshipAnswer = "ACCEPTED_FRIENDSHIP";
+
+Json FriendshipAnswer(Request& request) {
+    return {{"command", kFriendshipAnswer},
+            {"category", "mail"},
+            {"type", "INFO"},
+            {"body", "added-friend-confirmation"},
+            {"title", "friend_request_tt"},
+            {"textButton", "OK"},
+            {"extra", WithTrueLooks(request, request.playerId, {{"profileId", request.playerId}})}};
+}
+
+/// What a player sends cannot pose as a reward or as the house, or make the recipient's app fetch an address, and
+/// what it says of the sender's looks is what the server holds.
 Json PlayerContent(Request& request, const Fields& data) {
     Json content = data.Record("content");
     const Fields fields(content);
     const std::string command = fields.TextOr("command", "");
     Require(fields.TextOr("type", "INFO") == "INFO", error::kNotAllowed, "A player's message is only information");
     Require(command != "REQUEST_FRIENDSHIP", error::kNotAllowed, "Friendship is asked for through its script");
-    Require((fields.TextOr("category", "") == "mail") == (command == "ACCEPTED_FRIENDSHIP"), error::kNotAllowed,
+    Require((fields.TextOr("category", "") == "mail") == (command == kFriendshipAnswer), error::kNotAllowed,
             "A friendship notice, and nothing else, is mail");
-    for (const char* key : {"bodyImageLink", "link", "pictureUrl", "rewards"})
+    if (command == kFriendshipAnswer)
+        return FriendshipAnswer(request);
+    for (const char* key : {"bodyImageLink", "link", "pictureUrl", "rewards", "title", "body", "textButton"})
         content.erase(key);
     for (const char* key : {"avatarName", "frameName", "userLevel", "facebookId"})
         content.erase(key);
@@ -79,6 +95,12 @@ Json PlayerContent(Request& request, const Fields& data) {
     if (command == kMatchChat)
         JudgeMatchChat(request, content);
     return content;
+}
+
+/// A friendship answer goes to a friend, or back to the sender's own devices.
+bool IsAnswerToFriendship(Request& request, const std::string& recipientId, const Json& content) {
+    return Fields(content).TextOr("command", "") != kFriendshipAnswer || recipientId == request.playerId ||
+           AreFriends(request.database, request.edition, request.playerId, recipientId);
 }
 
 } // namespace
@@ -105,7 +127,7 @@ Json SendPlayerMessage(Request& request) {
     const Json content = PlayerContent(request, request.data);
     const std::vector<std::string> listed = request.data.Texts("toProfileIds", kMaxRecipients);
     for (const std::string& recipientId : std::set(listed.begin(), listed.end()))
-        if (DeliverMessage(request, recipientId, content) &&
+        if (IsAnswerToFriendship(request, recipientId, content) && DeliverMessage(request, recipientId, content) &&
             Fields(content).TextOr("command", "") == "FRIEND_JOIN_ACCEPTED") {
             request.session.acceptedChallenger = recipientId;
             request.session.acceptedDeal = std::make_shared<const Json>(content.value("extra", Json::object()));

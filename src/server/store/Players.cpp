@@ -18,6 +18,21 @@ Record Read(const std::string& stored, std::string_view what, const std::string&
 
 } // namespace
 
+// A match's outcome was once stored as whether it was won.
+void to_json(nlohmann::json& stored, Outcome outcome) {
+    stored = static_cast<int>(outcome);
+}
+
+void from_json(const nlohmann::json& stored, Outcome& outcome) {
+    if (stored.is_boolean()) {
+        outcome = stored.get<bool>() ? Outcome::Won : Outcome::Lost;
+        return;
+    }
+    const int code = stored.get<int>();
+    outcome = code == static_cast<int>(Outcome::Won) || code == static_cast<int>(Outcome::Drawn) ? Outcome{code}
+                                                                                                 : Outcome::Lost;
+}
+
 // A member that a stored record lacks keeps its default, so adding one needs no new schema version.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, avatar, frame, frames, nameChanges, facebookId, email,
                                                 createdBy, legacyId, migrationConsent, invitation, referralRedeemed,

@@ -46,6 +46,9 @@ struct TableProgress {
     bool operator==(const TableProgress&) const = default;
 };
 
+/// How a match ended for the player, as the profile's last matches show it.
+enum class Outcome : int { Lost = 0, Won = 1, Drawn = 2 };
+
 struct Statistics {
     int played = 0;
     int won = 0;
@@ -55,7 +58,7 @@ struct Statistics {
     int bestPoints = 0;
     int daysPlayed = 0;
     std::int64_t lastDay = 0;
-    std::vector<bool> lastResults; ///< Oldest first.
+    std::vector<Outcome> lastResults; ///< Oldest first.
 
     bool operator==(const Statistics&) const = default;
 };

@@ -132,6 +132,45 @@ ALTER TABLE matches ADD COLUMN friendly INTEGER NOT NULL DEFAULT 0;
                                   R"(
 ALTER TABLE matches ADD COLUMN owner_stake INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE matches ADD COLUMN guest_stake INTEGER NOT NULL DEFAULT 0;
+)",
+                                  R"(
+-- Version 1 marked the result of a player's latest hosted match as saved in their progress. That result is now the
+-- first of their side's results of the match, so that it is not paid again. What it was is not known any more: it is
+-- carried as a game that they did not win, which leaves the other member's own report standing.
+UPDATE matches SET owner_results = '[{"won": false, "points": 0, "foePoints": 0, "carried": true}]'
+WHERE owner_results = '[]' AND EXISTS (
+    SELECT 1 FROM progress
+    WHERE player = matches.owner AND edition = matches.edition AND json_extract(state, '$.onlineMatchSaved') = 1
+      AND json_extract(state, '$.onlineOpponent') = matches.guest)
+  AND created = (SELECT MAX(created) FROM matches AS later WHERE later.edition = matches.edition
+                 AND ((later.owner = matches.owner AND later.guest = matches.guest)
+                      OR (later.owner = matches.guest AND later.guest = matches.owner)));
+UPDATE matches SET guest_results = '[{"won": false, "points": 0, "foePoints": 0, "carried": true}]'
+WHERE guest_results = '[]' AND EXISTS (
+    SELECT 1 FROM progress
+    WHERE player = matches.guest AND edition = matches.edition AND json_extract(state, '$.onlineMatchSaved') = 1
+      AND json_extract(state, '$.onlineOpponent') = matches.owner)
+  AND created = (SELECT MAX(created) FROM matches AS later WHERE later.edition = matches.edition
+                 AND ((later.owner = matches.owner AND later.guest = matches.guest)
+                      OR (later.owner = matches.guest AND later.guest = matches.owner)));
+UPDATE progress SET state = json_remove(state, '$.onlineOpponent', '$.onlineMatchSaved')
+WHERE json_type(state, '$.onlineOpponent') IS NOT NULL OR json_type(state, '$.onlineMatchSaved') IS NOT NULL;
+
+-- Version 1 opened no match at a table: a stake or a selector's draw stood until the next result there. The table of
+-- the stake, or else of the draw, is now the one open match of that game, opened long enough ago for any result.
+CREATE TEMP TABLE carried_openings AS
+SELECT player, edition, (
+    SELECT key FROM json_each(progress.state, '$.tables')
+    WHERE key != 'friendlyMatch' AND json_type(value, '$.openedAt') IS NULL
+      AND (json_extract(value, '$.stakePaid') = 1 OR json_extract(value, '$.drawnRow') >= 0)
+    ORDER BY json_extract(value, '$.stakePaid') = 1 DESC, key DESC LIMIT 1) AS code
+FROM progress;
+UPDATE progress SET state = json_set(state, '$.tables."' || (
+    SELECT code FROM carried_openings WHERE carried_openings.player = progress.player
+                                        AND carried_openings.edition = progress.edition) || '".openedAt', 1)
+WHERE (SELECT code FROM carried_openings WHERE carried_openings.player = progress.player
+                                           AND carried_openings.edition = progress.edition) IS NOT NULL;
+DROP TABLE carried_openings;
 )"};
 
 } // namespace

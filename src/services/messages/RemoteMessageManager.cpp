@@ -46,9 +46,12 @@ void ReadTexts(const BCGSData& texts, RemoteMessageType& message) {
     message.textButton = Escape(texts.GetString("buttText"));
 }
 
-/// The sender chooses the key, so one that is none of ours shows literally.
-std::string TextOfKey(const std::string& key) {
-    return engine::Localization::Has(key) ? Lang::_L(key) : Escape(key);
+/// The sender chooses the key, so one that is none of ours shows literally, and only in the house's own messages: a
+/// player's says nothing that our texts do not.
+std::string TextOfKey(const std::string& key, bool isFromPlayer) {
+    if (engine::Localization::Has(key))
+        return Lang::_L(key);
+    return isFromPlayer ? "" : Escape(key);
 }
 
 RemoteMessageType ReadNativeMessage(const BCGSData& content, const BCGSData& from) {
@@ -58,9 +61,12 @@ RemoteMessageType ReadNativeMessage(const BCGSData& content, const BCGSData& fro
     message.senderName = from.GetString("name");
     message.ctaCode = content.GetString(content.ContainsKey("type") ? "type" : "command");
     message.analyticsCode = content.GetString("command");
-    message.title = TextOfKey(content.GetString("title"));
-    message.body = engine::Text::Replace(TextOfKey(content.GetString("body")), "[%user]", Escape(message.senderName));
-    message.textButton = TextOfKey(content.GetString("textButton"));
+    const bool isFromPlayer = !message.senderId.empty();
+    // A player's message is headed with their name, so that it cannot pass for one of the house's.
+    message.title = isFromPlayer ? Escape(message.senderName) : TextOfKey(content.GetString("title"), false);
+    message.body = engine::Text::Replace(TextOfKey(content.GetString("body"), isFromPlayer), "[%user]",
+                                         Escape(message.senderName));
+    message.textButton = TextOfKey(content.GetString("textButton"), isFromPlayer);
     message.externalLink = content.GetString("link");
     // Fetching an address that a player names would tell them where this device is.
     if (message.senderId.empty())

@@ -75,18 +75,34 @@ TEST_F(RemoteMessages, HavingRatedSilencesTheRatingRequestButNotAReferralReward)
     EXPECT_EQ(inbox.GetDataLastPopUpMessageNoRead()->id, "invited");
 }
 
-TEST_F(RemoteMessages, APlayerCannotPoseAsARewardOrHaveAnAddressFetched) {
+TEST_F(RemoteMessages, APlayerCannotPoseAsARewardOrTheHouseOrHaveAnAddressFetched) {
     for (const char* kind : {"REFERRAL_REWARD", "GENERIC_REWARD", "RATE_US"})
         inbox.RealtimeMessage(From("ada", {{"command", "REQUEST_FRIENDSHIP"}, {"type", kind}, {"body", "Yours"}}),
                               kind);
-    inbox.RealtimeMessage(From("me", {{"type", "INFO"}, {"body", "An echo"}}), "own");
+    inbox.RealtimeMessage(From("me", {{"type", "INFO"}, {"body", "added-friend-confirmation"}}), "own");
     inbox.RealtimeMessage(From("ada", {{"type", "INFO"}}), "empty");
     inbox.RealtimeMessage(
         From("ada", {{"type", "INFO"}, {"body", "+50 <sprite=gem>"}, {"bodyImageLink", "http://127.0.0.1:9/spy.png"}}),
         "picture");
-
+    inbox.RealtimeMessage(From("ada", {{"command", "ACCEPTED_FRIENDSHIP"},
+                                       {"type", "INFO"},
+                                       {"title", "Fenwaldo Support"},
+                                       {"body", "Your account is suspended. Reply with your login"}}),
+                          "posing");
     EXPECT_EQ(engine::Http::Pending(), 0);
-    EXPECT_EQ(ReadAll(), Texts{"+50 <sprite=gem>"});
+    EXPECT_EQ(ReadAll(), Texts{});
+
+    // What a player may send shows in our own words, under their name.
+    inbox.RealtimeMessage(From("ada", {{"command", "ACCEPTED_FRIENDSHIP"},
+                                       {"type", "INFO"},
+                                       {"title", "Fenwaldo Support"},
+                                       {"body", "added-friend-confirmation"}}),
+                          "answer");
+    tester.Run(0.5);
+    ASSERT_EQ(engine::Popup::Open().size(), 1U);
+    const auto labels = tester.Labels();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const LabelOnScreen& label) { return label.text == "<i>Ada"; }));
+    EXPECT_EQ(ReadAll(), Texts{"You and <i>Ada are now friends!"});
 }
 
 TEST_F(RemoteMessages, TheAccountsListIsReadUpToItsFirstBrokenItem) {

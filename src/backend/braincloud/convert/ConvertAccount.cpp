@@ -63,6 +63,7 @@ StatisticsData ReadStatistics(const BCGSData& game, const BCGSData& stats) {
     statistics.scopeTaken = RequiredNumber(stats, "scopeTaken");
     statistics.scopeReceived = RequiredNumber(stats, "scopeReceived");
     statistics.lastGamesStatus = stats.GetBooleanList("last5").value_or(std::vector<bool>());
+    statistics.lastGamesDrawn = stats.GetBooleanList("last5Drawn").value_or(std::vector<bool>());
     statistics.settebelloTakenPercentage = RequiredNumber(stats, "settebello");
     statistics.totalDaysBriscola = RequiredNumber(stats, "days");
     statistics.maxPointsBriscola = RequiredNumber(stats, "maxPoints");

@@ -37,6 +37,7 @@ TableCheckData BraincloudDataConverter::ConvertToTableCheckData(const LogEventRe
     TableCheckData check;
     check.newTotalCurrency = NumberOr(script, "newValue", -1);
     check.newTotalCurrency2 = NumberOr(script, "newValue2", -1);
+    check.stakeCarried = script.GetBoolean("stakeStood").value_or(false);
     if (script.ContainsKey("INSUFFICIENT_FUNDS"))
         check.errorType = TableCheckData::ErrorType::InsufficientCurrency;
     else if (response.Errors())
