@@ -166,6 +166,13 @@ TEST_F(Social, AnOpponentIsBlockedFromTheTableAndWhoeverQuitsWatchesAVideoBefore
     EXPECT_TRUE(ada.CanTap("Multiplayer/cancelSearch"));
 }
 
+TEST_F(Social, AnOpponentBlockedInTheMiddleOfTheMatchPlaysItToTheEndWithTheBlocker) {
+    duel.MeetAtRandom();
+    duel.PlayUntil("the middle", [&] { return CardsIn(ada, "deck").size() <= 20; });
+    Tap(ada, {"GameSingle/blockFoe", "PopupRequester/confirm", "PopupSingleButton/confirm"});
+    duel.Finish();
+}
+
 TEST_F(Social, AnInviterHearsOfTheFriendWhoCameAndCollectsTheGemsOnce) {
     Tap(ada, {"HomePage/invite", "PopupSendReferral/confirm"});
     bo.Relaunch({"--open", "https://fenwaldo.example/?r=RR" + ada.Id().substr(0, ada.Id().find('-'))});
