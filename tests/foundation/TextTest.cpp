@@ -55,6 +55,23 @@ TEST(TextTest, WritesAmountsTimesNamesAndMarkup) {
     }
 }
 
+TEST(TextTest, OutsideTextShowsLiterallyWithItsEmojiAtTheLettersSize) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>5 & 6</b>", "&lt;b&gt;5 &amp; 6&lt;/b&gt;"},
+        {"Ciao \U0001F600!", "Ciao <size=120%>\U0001F600</size>!"},
+        // A family, a skin tone, a flag and a heart in its emoji form each stay whole, in one run.
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F466\U0001F44D\U0001F3FD ok",
+         "<size=120%>\U0001F468\u200D\U0001F469\u200D\U0001F466\U0001F44D\U0001F3FD</size> ok"},
+        {"\U0001F1EE\U0001F1F9", "<size=120%>\U0001F1EE\U0001F1F9</size>"},
+        {"\u2764\uFE0F", "<size=120%>\u2764\uFE0F</size>"},
+        {"Niccol\u00F2 \u200D", "Niccol\u00F2 \u200D"},
+    };
+    for (const auto& [text, markup] : cases) {
+        EXPECT_EQ(engine::Markup::EscapeSizingEmoji(text), markup);
+        EXPECT_EQ(engine::Markup::ToPlain(markup), text);
+    }
+}
+
 TEST(TextTest, ReadsVersionsAndNumbersOrReportsFailure) {
     EXPECT_EQ(Util::ConvertVersionToInt("4..1.5.207"), 415);
     EXPECT_EQ(Util::ConvertVersionToInt("4.1"), std::nullopt);

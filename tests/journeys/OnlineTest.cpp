@@ -48,6 +48,25 @@ TEST_P(OnlineMatch, AFriendsChallengeCostsBothTheStakeAndPaysTheWinner) {
     duel.Finish();
 }
 
+TEST_P(OnlineMatch, AYesLateInTheCountdownOfASlowChallengeStartsTheMatchOrSaysThatItHasExpired) {
+    // The challenge reaches the guest's app seconds after it left the owner's, and the guest answers at the last.
+    const auto answerLate = [&](double delivery) {
+        duel.Challenge();
+        owner.Do("run " + std::to_string(delivery));
+        duel.Await("the challenge", [&] { return guest.CanTap("PopupRequester/confirm"); });
+        duel.Run(13);
+        duel.Tap(guest, "PopupRequester/confirm");
+    };
+    answerLate(9);
+    duel.Await("the news", [&] { return guest.Shows("had already expired"); });
+    duel.Tap(guest, "PopupSingleButton/confirm");
+    owner.Do("go home");
+    guest.Do("go home");
+
+    answerLate(3);
+    duel.AwaitSameTable();
+}
+
 TEST_P(OnlineMatch, TheComputerFinishesForAKilledOpponentWhoIsThenOfferedNothing) {
     duel.MeetAtRandom();
     PlayToTheMiddle();

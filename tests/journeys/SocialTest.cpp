@@ -122,6 +122,22 @@ TEST_F(Social, ARequestWaitsForAnAbsentPlayerWhoMayBlockItsSenderAndIsNotAskedAg
     EXPECT_EQ(bo.Node(), "Multiplayer");
 }
 
+TEST_F(Social, APlayerFoundOnTheFriendsPageIsShownBlockedUntilUnblockedThereAndThenAsked) {
+    Search(ada, NameOf(bo));
+    Tap(ada, {"Friends/favourite", "PopupSingleButton/confirm"});
+    Tap(bo, {"PopupFriendRequest/block", "PopupRequester/confirm"});
+    bo.Do("go home");
+
+    Search(bo, NameOf(ada));
+    AwaitText(bo, "Friends/favourite", "Blocked");
+    EXPECT_FALSE(bo.CanTap("Friends/favourite"));
+    Tap(bo, {"Friends/blocked"});
+    AwaitText(bo, "Friends/favourite", "Add");
+    EXPECT_EQ(bo.TextOf("Friends/blocked"), "");
+    Tap(bo, {"Friends/favourite", "PopupSingleButton/confirm"});
+    AwaitText(ada, "PopupFriendRequest/username", NameOf(bo));
+}
+
 TEST_F(Social, AMatchLeadsToAFriendshipRequestARecentOpponentAndTheLeaderboard) {
     duel.MeetAtRandom();
     Tap(ada, {"GameSingle/addFoe", "PopupSingleButton/confirm"});
@@ -164,6 +180,13 @@ TEST_F(Social, AnOpponentIsBlockedFromTheTableAndWhoeverQuitsWatchesAVideoBefore
     EXPECT_EQ(ada.TextOf("Multiplayer/searching"), "");
     Tap(ada, {"Advert/close"});
     EXPECT_TRUE(ada.CanTap("Multiplayer/cancelSearch"));
+}
+
+TEST_F(Social, AnOpponentBlockedInTheMiddleOfTheMatchPlaysItToTheEndWithTheBlocker) {
+    duel.MeetAtRandom();
+    duel.PlayUntil("the middle", [&] { return CardsIn(ada, "deck").size() <= 20; });
+    Tap(ada, {"GameSingle/blockFoe", "PopupRequester/confirm", "PopupSingleButton/confirm"});
+    duel.Finish();
 }
 
 TEST_F(Social, AnInviterHearsOfTheFriendWhoCameAndCollectsTheGemsOnce) {

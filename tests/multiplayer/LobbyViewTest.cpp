@@ -5,6 +5,8 @@
 #include "foundation/events/Subscribed.h"
 #include "multiplayer/ManagerTest.h"
 #include "multiplayer/lobby/MultiplayerScreen.h"
+#include "multiplayer/players/Contacts.h"
+#include "foundation/util/Util.h"
 
 #include <fmt/core.h>
 
@@ -70,7 +72,41 @@ TEST_F(LobbyViewTest, OneCoinShortOfTheStakeNothingIsSentOrAccepted) {
     Challenge();
     Tap("PopupRequester/confirm");
     EXPECT_EQ(TakeMessages(), Lines{"foe <- FRIEND_JOIN_DECLINED"});
-    EXPECT_EQ(tester.TextOf("PopupRequester/message"), engine::Localization::Find("Popup_notEnoughCoinsTable"));
+    // It names the stake and what the player holds.
+    const std::string message = tester.TextOf("PopupRequester/message");
+    EXPECT_THAT(message, testing::HasSubstr(Util::InserThousandInToString(20'000)));
+    EXPECT_THAT(message, testing::HasSubstr(Util::InserThousandInToString(19'999)));
+}
+
+TEST_F(LobbyViewTest, AYesThatArrivesAfterTheWaitIsTakenWhileTheChallengeStandsAndToldOfAfterwards) {
+    const BCGSDictionary acceptance{{"command", "FRIEND_JOIN_ACCEPTED"}, {"foeCtxId", "foe:1"}};
+    // The challenged player's countdown began when the challenge reached them.
+    MultiplayerScreen::InviteChatUser("foe", "Foe");
+    tester.Run(17);
+    ASSERT_TRUE(engine::Popup::Open().empty());
+    TakeCalls();
+    Receive("foe", acceptance);
+    EXPECT_EQ(TakeCalls(), Lines{"lobby create"});
+
+    MultiplayerManager::Instance->CleanFoeChache();
+    MultiplayerScreen::InviteChatUser("foe", "Foe");
+    tester.Run(21);
+    TakeCalls();
+    Receive("foe", acceptance);
+    EXPECT_EQ(TakeMessages(), Lines{"foe <- FRIEND_JOIN_DECLINED"});
+    EXPECT_EQ(lastMessage.GetBoolean("expired"), true);
+}
+
+TEST_F(LobbyViewTest, AYesToAChallengeThatHadExpiredSaysSoInsteadOfWaiting) {
+    Challenge();
+    Tap("PopupRequester/confirm");
+    Receive("foe", {{"command", "FRIEND_JOIN_DECLINED"}, {"expired", true}});
+    tester.Run(0.5);
+    EXPECT_EQ(tester.TextOf("PopupSingleButton/message"),
+              engine::Markup::ToPlain(Contacts::TextAbout("Challenge_Expired", "foe")));
+    Tap("PopupSingleButton/confirm");
+    EXPECT_TRUE(engine::Popup::Open().empty());
+    EXPECT_TRUE(lobby.isFree);
 }
 
 TEST_F(LobbyViewTest, TheWaitForAnAnswerShowsTheNameLiterallyAndItsEndFreesTheLobby) {

@@ -19,6 +19,7 @@ struct NotingViews : LobbyView, OnlineMatchView, MatchHost {
     void OnEndFindPlayer() override { MultiplayerManager::DisableMatchMaking(); }
     void ShowFriendJoinPopup(const std::string&, const std::string& id) override { shown.push_back("challenge " + id); }
     void ShowJoinDeclinedPopup(const std::string& name) override { shown.push_back("declined " + name); }
+    void ShowChallengeExpiredPopup(const std::string& name) override { shown.push_back("expired " + name); }
     void ShowStartMatchPopup() override {}
     void ShowDeclinedPopup() override {}
     void PopupNetworkError(const std::string&) override { shown.emplace_back("lobby error"); }

@@ -39,9 +39,9 @@ TEST_F(Matchmaking, OnlyTheStartingLobbysMatchOpensAndOnlyOnceEvenWithARelayRoom
 TEST_F(Matchmaking, OnlyTheChallengedFriendCanAnswerAndOnlyInTime) {
     Receive("foe", kAcceptance);
     manager->SendJoinRequestToFriend("me", "foe");
-    tester.Run(16);
+    tester.Run(21);
     Receive("foe", kAcceptance);
-    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- FRIEND_JOIN_REQUEST"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- FRIEND_JOIN_REQUEST", "foe <- FRIEND_JOIN_DECLINED"));
 
     manager->SendJoinRequestToFriend("me", "foe");
     for (const BCGSDictionary& message : {kAcceptance, kRefusal, kChallenge})

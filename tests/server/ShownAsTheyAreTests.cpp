@@ -272,11 +272,13 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
     EXPECT_EQ(anna.Answer("lobby", "join", {{"lobbyId", table}})["status"], 404);
     bruno.Call("lobby", "leave", {{"lobbyId", table}});
 
-    // Anna stays offline to him, in the watch and in the lists, while others see her.
+    // Anna stays online to him until their match ends, so that his app waits for her throws, and from then on she is
+    // offline to him, in the watch and in the lists, while others see her.
     const std::vector<Json> brunoSees = bruno.Drain("presence", "INCOMING");
-    ASSERT_EQ(brunoSees.size(), 2U);
+    ASSERT_EQ(brunoSees.size(), 3U);
     EXPECT_EQ(brunoSees[0]["online"], true);
-    EXPECT_EQ(brunoSees[1]["online"], false) << "the block itself takes her offline for him";
+    EXPECT_EQ(brunoSees[1]["online"], true) << "the block in the middle of their match";
+    EXPECT_EQ(brunoSees[2]["online"], false) << "the end of the match";
     carla.Call("presence", "watch", {{"profileIds", {anna.player.id}}});
     EXPECT_EQ(carla.Drain("presence", "INCOMING").at(0)["online"], true);
     const Json found = bruno.player.Script(bruno.calls, "events/SEARCH_USER", {{"text", "Player"}});

@@ -27,6 +27,10 @@ QString Host::plain(const QString& markup) const {
     return ToQt(Markup::ToPlain(markup.toStdString()));
 }
 
+QString Host::literal(const QString& text) const {
+    return ToQt(Markup::EscapeSizingEmoji(text.toStdString()));
+}
+
 void Host::send(const QString& route) const {
     Shielded([&] { Flow::Send(route.section('/', 0, 0).toStdString(), route.section('/', 1).toStdString()); });
 }

@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE QString text(const QString& key, const QString& language) const;
     Q_INVOKABLE QString styled(const QString& markup, int pixelSize) const;
     Q_INVOKABLE QString plain(const QString& markup) const;
+    /// Outside text as markup that shows it literally, with its emoji at the letters' size.
+    Q_INVOKABLE QString literal(const QString& text) const;
     Q_INVOKABLE void send(const QString& route) const;
 
 signals:

@@ -29,6 +29,9 @@ namespace engine::Markup {
 
 /// Makes outside text show literally when it is put into markup.
 std::string Escape(std::string_view text);
+/// The same, and draws its emoji at the size of the letters around them: the colour emoji font draws its pictures
+/// to fit a line's height, a fifth smaller than the letters.
+std::string EscapeSizingEmoji(std::string_view text);
 /// What a reader sees: no tags, and escapes undone.
 std::string ToPlain(std::string_view markup);
 

@@ -65,10 +65,48 @@ void Scan(std::string_view markup, int pixelSize, OnTag onTag, OnText onText) {
     onText(Unescape(markup.substr(written)));
 }
 
+constexpr const char* kEmojiSize = "<size=120%>";
+
+char32_t Decode(std::string_view utf8) {
+    const auto byte = [&](std::size_t index) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[index])); };
+    switch (utf8.size()) {
+    case 2: return ((byte(0) & 0x1FU) << 6U) | (byte(1) & 0x3FU);
+    case 3: return ((byte(0) & 0x0FU) << 12U) | ((byte(1) & 0x3FU) << 6U) | (byte(2) & 0x3FU);
+    case 4:
+        return ((byte(0) & 0x07U) << 18U) | ((byte(1) & 0x3FU) << 12U) | ((byte(2) & 0x3FU) << 6U) | (byte(3) & 0x3FU);
+    default: return utf8.empty() ? 0 : byte(0);
+    }
+}
+
+/// The blocks of pictographs, which our faces do not draw.
+bool IsPictograph(char32_t point) {
+    return (point >= 0x1F000 && point <= 0x1FAFF) || (point >= 0x2600 && point <= 0x27BF) ||
+           (point >= 0x2300 && point <= 0x23FF) || (point >= 0x2B00 && point <= 0x2BFF);
+}
+
+/// What joins, varies or tags the pictograph before it.
+bool ContinuesEmoji(char32_t point) {
+    return point == 0x200D || point == 0xFE0F || point == 0x20E3 || (point >= 0xE0020 && point <= 0xE007F);
+}
+
 } // namespace
 
 std::string Markup::Escape(std::string_view text) {
     return Text::Replace(Text::Replace(Text::Replace(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+}
+
+std::string Markup::EscapeSizingEmoji(std::string_view text) {
+    std::string markup;
+    bool inEmoji = false;
+    for (const std::string& character : Text::CodePoints(text)) {
+        const char32_t point = Decode(character);
+        const bool isEmoji = IsPictograph(point) || (inEmoji && ContinuesEmoji(point));
+        if (isEmoji != inEmoji)
+            markup += isEmoji ? kEmojiSize : "</size>";
+        inEmoji = isEmoji;
+        markup += Escape(character);
+    }
+    return inEmoji ? markup + "</size>" : markup;
 }
 
 std::string Markup::ToPlain(std::string_view markup) {

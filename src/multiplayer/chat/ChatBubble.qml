@@ -1,7 +1,9 @@
 import QtQuick
+import Engine
 import Kit
 
-// A speech bubble as wide as its words, with the speaker's name above them. Both are shown literally.
+// A speech bubble as wide as its words, with the speaker's name above them. Both are shown literally, and the words'
+// emoji at the size of their letters.
 Box {
     id: bubble
 
@@ -11,14 +13,13 @@ Box {
     property color nameColor: "#C33521"
     property real maximumWidth: 300
 
-    width: Math.min(maximumWidth, Math.ceil(Math.max(nameSize.advanceWidth, messageSize.advanceWidth)) + 26)
+    width: Math.min(maximumWidth, Math.ceil(Math.max(nameSize.advanceWidth, words.implicitWidth)) + 26)
     height: words.y + words.implicitHeight + 10
     radius: Theme.radius
     color: mine ? "#E2F1D6" : "white"
     border { width: 1; color: mine ? "#9DBF8A" : Theme.parchmentEdge }
 
     TextMetrics { id: nameSize; font: speaker.font; text: bubble.name }
-    TextMetrics { id: messageSize; font: words.font; text: bubble.message }
 
     Label {
         id: speaker
@@ -41,7 +42,7 @@ Box {
         x: 12
         y: 26
         width: bubble.width - 24
-        plain: bubble.message
+        markup: Host.literal(bubble.message)
         fontSizeMode: Text.FixedSize
     }
 }

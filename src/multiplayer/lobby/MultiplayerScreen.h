@@ -60,6 +60,7 @@ public:
     void OpenInsufficientCurrencyPopup(const std::string& challengerId);
     void ShowFriendJoinPopup(const std::string& name, const std::string& profileId) override;
     void ShowJoinDeclinedPopup(const std::string& name) override;
+    void ShowChallengeExpiredPopup(const std::string& name) override;
     /// Asks the owner of an open table whether that player may sit down.
     void ShowJoinPopup(const std::string& name, const std::string& profileId, const std::string& lobbyId);
 

@@ -54,8 +54,10 @@ void MultiplayerScreen::SendFriendJoinRequest(const std::string& profileId, cons
 void MultiplayerScreen::OpenInsufficientCurrencyPopup(const std::string& challengerId) {
     if (!challengerId.empty())
         DeclineFriendJoin(challengerId);
-    DirectPopup::Show(DirectPopup::Type::Doublebutton,
-                      {_L("HEADER_LOST"), _L("Popup_notEnoughCoinsTable"), _L("CLOSE"), _L("Popup_goToTheShop")},
+    const std::string message =
+        _L("Challenge_NotEnoughCoins", {"[%pay]", Util::InserThousandInToString(CGlobals::MULTIPLAYER_PAY), "[%coins]",
+                                        Util::InserThousandInToString(GlobalsManager::Settings().Currency1())});
+    DirectPopup::Show(DirectPopup::Type::Doublebutton, {_L("HEADER_LOST"), message, _L("CLOSE"), _L("Popup_goToTheShop")},
                       {nullptr, [] { EventSystem::Raise(&IShopOpenerCallback::OpenShop, "CURRENCY BASE"); }});
 }
 
@@ -88,6 +90,12 @@ void MultiplayerScreen::AutoClosePopupWaitJoin() {
 void MultiplayerScreen::ShowJoinDeclinedPopup(const std::string& name) {
     AutoClosePopupWaitJoin();
     Contacts::Announce("HELP_INFO_TITLE", "FOE_DENY", name);
+}
+
+void MultiplayerScreen::ShowChallengeExpiredPopup(const std::string& name) {
+    AutoClosePopupWaitJoin();
+    CancelInvoke(kAutoCloseWait);
+    Contacts::Announce("HELP_INFO_TITLE", "Challenge_Expired", name);
 }
 
 void MultiplayerScreen::ShowFriendJoinPopup(const std::string& name, const std::string& profileId) {

@@ -311,6 +311,7 @@ private:
     int searchesBegun_ = 0;
     bool awaitingTicket_ = false;
     std::optional<Challenge> challenge_;
+    std::string lastChallengedId_; ///< Told when their acceptance comes too late.
     std::vector<BCGSData> membersCache_;
 
     std::string lobbyIdCache_;               ///< The id of the lobby that is starting, and then of its match.

@@ -13,6 +13,9 @@ using namespace protocol;
 namespace {
 
 constexpr const char* kChallengeExpiry = "ChallengeExpiry";
+/// The challenged player's countdown starts when the challenge reaches them, so a sent challenge stands this much
+/// longer, for the Yes of its last second to come back.
+constexpr float kLateAnswerGrace = 5;
 
 } // namespace
 
@@ -44,8 +47,13 @@ bool MultiplayerManager::IsBusy() const {
 
 void MultiplayerManager::BeginChallenge(Challenge challenge) {
     CleanFoeChache();
-    const float lifetime =
-        challenge.foeCache ? Constants::TIMEOUT_MULTIPLAYER_START : Constants::TIMEOUT_MULTIPLAYER_POPUP;
+    float lifetime = Constants::TIMEOUT_MULTIPLAYER_POPUP;
+    if (challenge.foeCache)
+        lifetime = Constants::TIMEOUT_MULTIPLAYER_START;
+    else if (challenge.isMine)
+        lifetime += kLateAnswerGrace;
+    if (challenge.isMine)
+        lastChallengedId_ = challenge.friendId;
     challenge_ = std::move(challenge);
     InvokeUnscaled(kChallengeExpiry, lifetime, [this] { CleanFoeChache(); });
 }
@@ -98,8 +106,15 @@ void MultiplayerManager::DeclineFriendChallenge(const std::string& challengerId)
 
 void MultiplayerManager::OnChallengeAccepted(const Message& message) {
     const std::string connectionId = TextOf(message.content, "foeCtxId");
-    if (!AwaitsAnswerFrom(message.senderId) || connectionId.empty())
+    if (connectionId.empty())
         return;
+    if (!AwaitsAnswerFrom(message.senderId)) {
+        // Otherwise they would wait for a match that nobody is setting up.
+        const bool isSettingUp = challenge_ && challenge_->friendId == message.senderId;
+        if (message.senderId == lastChallengedId_ && !isSettingUp)
+            SendMessage(message.senderId, Json({{"command", MSG_FRIEND_JOIN_DECLINED}, {"expired", true}}));
+        return;
+    }
     MemberProfile guest = MemberProfile::Read(ObjectOf(message.content, "extra"));
     guest.profileId = message.senderId;
     BeginChallenge({.friendId = message.senderId, .isMine = true, .foeCache = std::move(guest)});
@@ -109,10 +124,15 @@ void MultiplayerManager::OnChallengeAccepted(const Message& message) {
 }
 
 void MultiplayerManager::OnChallengeDeclined(const Message& message) {
-    if (!AwaitsAnswerFrom(message.senderId))
+    const bool acceptedTheirs = challenge_ && !challenge_->isMine && challenge_->foeCache &&
+                                challenge_->friendId == message.senderId && stage_ != Stage::Starting;
+    if (!AwaitsAnswerFrom(message.senderId) && !acceptedTheirs)
         return;
     CleanFoeChache();
-    if (LobbyView* view = LobbyView::Current())
+    LobbyView* view = LobbyView::Current();
+    if (view && acceptedTheirs)
+        view->ShowChallengeExpiredPopup(message.senderName);
+    else if (view)
         view->ShowJoinDeclinedPopup(message.senderName);
 }
 

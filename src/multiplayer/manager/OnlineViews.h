@@ -20,6 +20,8 @@ public:
     virtual void OnEndFindPlayer() = 0;
     virtual void ShowFriendJoinPopup(const std::string& name, const std::string& profileId) = 0;
     virtual void ShowJoinDeclinedPopup(const std::string& name) = 0;
+    /// The challenge that the player accepted had lapsed before the challenger heard of it.
+    virtual void ShowChallengeExpiredPopup(const std::string& name) = 0;
     virtual void ShowStartMatchPopup() = 0;
     /// The opponent does not want a rematch.
     virtual void ShowDeclinedPopup() = 0;

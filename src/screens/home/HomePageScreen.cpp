@@ -39,6 +39,11 @@ constexpr float kMessagesDelay = 1;
 constexpr float kDailyRewardsDelay = 1;
 constexpr float kDeepLinkDelay = 1.5F;
 
+constexpr const char* kOfferRejoin = "OfferRejoin";
+constexpr float kOfferRetry = 0.5F;
+/// An answer older than this may speak of a match that has ended since; the next entry asks again.
+constexpr double kOfferKept = 30;
+
 constexpr std::array kNetworkRequiredButtons{"online", "friends", "wheel", "shop", "invite"};
 
 bool IsOnline() {
@@ -82,6 +87,8 @@ void HomePageScreen::SetupGameSegmentBriscola() {
 }
 
 void HomePageScreen::AwakeScreen() {
+    // An opponent's answer may come before the first entry.
+    EventSystem::Subscribe(this, EventSystem::ESubscribeMode::Single);
     PopupUnlockTable::Define();
     carousel_ = Add<CarouselTable>(Find("carousel"));
     Carousel& strip = carousel_->GetCarousel();
@@ -137,6 +144,7 @@ void HomePageScreen::EnterScreen() {
     bar->ShowLoader(false);
     if (IsOnline())
         CheckLobbyLocal();
+    OfferRejoin();
 }
 
 void HomePageScreen::LeaveScreen() {
@@ -203,17 +211,41 @@ void HomePageScreen::CheckLobbyLocal() {
 }
 
 void HomePageScreen::OnGameInProgress(const std::string& lobbyId) {
-    if (GlobalsManager::Settings().isUserPlaying)
+    if (GlobalsManager::Settings().isUserPlaying || (rejoinOffer_ && rejoinOffer_->IsOpen()))
         return;
-    const auto rejoin = [lobbyId] {
+    offeredMatch_ = lobbyId;
+    offeredAt_ = engine::Time::Unscaled();
+    OfferRejoin();
+}
+
+/// The answer may come before the page has been entered, or while another popup or view holds the screen: the offer
+/// then waits, and its countdown begins once the player can see it.
+void HomePageScreen::OfferRejoin() {
+    if (!offeredMatch_ || IsInvoking(kOfferRejoin))
+        return;
+    if (GlobalsManager::Settings().isUserPlaying || engine::Time::Unscaled() - offeredAt_ > kOfferKept) {
+        offeredMatch_.reset();
+        return;
+    }
+    if (!IsOpen())
+        return;
+    if (!engine::Flow::IsAt("HomePage") || !PopupQueue::IsFree()) {
+        InvokeUnscaled(kOfferRejoin, kOfferRetry, [this] { OfferRejoin(); });
+        return;
+    }
+
+    const auto rejoin = [lobbyId = *std::exchange(offeredMatch_, std::nullopt)] {
         engine::Flow::Send("Homepage", "Rejoin");
         EventSystem::Raise(&IMultiplayerCallbacks::OnGotoLobby, lobbyId);
     };
-    const engine::Weak offer =
+    rejoinOffer_ =
         DirectPopup::Show(DirectPopup::Type::Doublebutton, {_L("REQUEST"), _L("GAME_IN_PROGRESS"), _L("NO"), _L("YES")},
                           {nullptr, rejoin}, Constants::TIMEOUT_MULTIPLAYER_POPUP);
-    if (PopupTimer* countdown = offer ? PopupTimer::Of(*offer) : nullptr)
-        countdown->SetOnEndTimer([offer](int) { offer->Hide(); });
+    if (PopupTimer* countdown = rejoinOffer_ ? PopupTimer::Of(*rejoinOffer_) : nullptr)
+        countdown->SetOnEndTimer([offer = rejoinOffer_](int) {
+            if (offer)
+                offer->Hide();
+        });
 }
 
 void HomePageScreen::SetupTopBarOnboarding() {

@@ -9,6 +9,11 @@
 #include "ui/timers/Timer.h"
 #include "ui/views/ViewBase.h"
 
+#include <optional>
+
+namespace engine {
+class Popup;
+}
 class AutopromoCreator;
 class CarouselSlot;
 class CarouselTable;
@@ -85,6 +90,7 @@ private:
     void ShowCountdown(const TimerSignalEventArgs& signal) const;
     void ShowFreeProductBadge(bool available) const;
     void RedeemVersionGift();
+    void OfferRejoin();
 
     engine::Weak<CarouselTable> carousel_;
     engine::Weak<AutopromoCreator> autopromoCreator_;
@@ -93,4 +99,8 @@ private:
     EBackendDataRequestReason userDataRequestReason_ = EBackendDataRequestReason::Undefined;
     bool awaitsTableCheck_ = false;
     bool findExpensiveTable_ = false;
+    /// A match that the opponent says is still going on, until the page stands alone to offer it.
+    std::optional<std::string> offeredMatch_;
+    double offeredAt_ = 0;
+    engine::Weak<engine::Popup> rejoinOffer_;
 };

@@ -16,6 +16,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 using namespace protocol;
 
 namespace {
@@ -159,11 +161,38 @@ void FriendsScreen::FillResultList(const std::optional<std::vector<OpponentData>
 }
 
 void FriendsScreen::AddSearchItem(const OpponentData& player) {
-    OpponentItem& row = *searchRows_.emplace_back(CreateRow("results", player));
+    ShowSearchRelation(*searchRows_.emplace_back(CreateRow("results", player)));
+}
+
+void FriendsScreen::ShowSearchRelation(OpponentItem& row) {
+    const OpponentData& player = row.ToOpponentData();
+    if (MultiplayerManager::IsBlocked(player.id)) {
+        row.SetFavouriteButton(false, "TEXT_JUST_BLOCKED");
+        row.SetBlockedButton(true, "group_chat_unblock", [this, player] { Unblock(player); });
+        return;
+    }
+    row.SetBlockedButton(false, "");
     if (MultiplayerManager::IsFriend(player.id))
         row.SetFavouriteButton(false, "BUTTON_ADD_PREF");
     else
         row.SetFavouriteButton(true, "BUTTON_ADD_PREF", [player] { SendFriendship(player); });
+}
+
+void FriendsScreen::Unblock(const OpponentData& player) {
+    const auto onResult = Guard([this, player](bool removed) {
+        if (!removed)
+            return;
+        if (const auto& blocked = ListOf(Relation::Blocked))
+            blocked->Remove(player);
+        UpdateCounters(player.id, Relation::None);
+        // The results may have been searched again since the tap.
+        const auto shown = std::ranges::find_if(searchRows_, [&](const auto& row) {
+            return row && row->ToOpponentData().id == player.id;
+        });
+        if (shown != searchRows_.end())
+            ShowSearchRelation(**shown);
+    });
+    EventSystem::Raise(&ISetOpponentStatus::RemoveBlockedOpponent, player, onResult);
 }
 
 void FriendsScreen::SendFriendship(const OpponentData& player) {

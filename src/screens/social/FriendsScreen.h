@@ -36,6 +36,9 @@ private:
     /// Nothing when the search could not be made.
     void FillResultList(const std::optional<std::vector<OpponentData>>& players);
     void AddSearchItem(const OpponentData& player);
+    /// A friend cannot be asked again, and a blocked player is offered to be unblocked first.
+    void ShowSearchRelation(OpponentItem& row);
+    void Unblock(const OpponentData& player);
     static void SendFriendship(const OpponentData& player);
 
     OpponentData selectedUser_;

@@ -1,5 +1,8 @@
 #include "server/online/Matches.h"
 
+#include "server/core/World.h"
+#include "server/social/Contacts.h"
+
 #include <nlohmann/json.hpp>
 
 #include <utility>
@@ -135,6 +138,11 @@ Json SubmitTurn(Request& request) {
 Json EndMatch(Request& request) {
     const Match match = MyMatch(request);
     request.database.Run("UPDATE matches SET ended = 1 WHERE id = ? AND NOT ended", {match.id});
+    // A block that the match held back now hides whoever made it.
+    for (const auto& [blocker, blocked] :
+         {std::pair(match.ownerId, match.guestId), std::pair(match.guestId, match.ownerId)})
+        if (!match.ended && HasBlocked(request.database, blocker, match.edition, blocked))
+            request.world.presence.Retell(blocker, match.edition, blocked);
     return {{"matchId", match.id}};
 }
 

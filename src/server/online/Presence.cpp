@@ -15,8 +15,11 @@ bool Presence::IsOnline(const std::string& playerId, Edition edition) const {
 }
 
 bool Presence::IsOnlineFor(const Session& watcher, const std::string& playerId) const {
+    // Two who are playing a match see each other come and go until it ends, so that each app knows whether to wait
+    // for the other's throw or to let the computer take the seat.
     return IsOnline(playerId, watcher.edition) &&
-           !HasBlocked(world_.database, playerId, watcher.edition, watcher.playerId);
+           (!HasBlocked(world_.database, playerId, watcher.edition, watcher.playerId) ||
+            ArePlayingTogether(world_.database, watcher.edition, playerId, watcher.playerId));
 }
 
 void Presence::Watch(Session& watcher, const std::string& playerId) {

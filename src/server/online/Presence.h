@@ -18,7 +18,8 @@ public:
     explicit Presence(World& world) : world_(world) {}
 
     bool IsOnline(const std::string& playerId, Edition edition) const;
-    /// As the watcher is to see it: a player who has blocked the watcher is never online for them.
+    /// As the watcher is to see it: a player who has blocked the watcher is offline for them, but for the rest of a
+    /// match that the two are playing.
     bool IsOnlineFor(const Session& watcher, const std::string& playerId) const;
     /// Tells the watcher the player's state now, and from then on every change.
     void Watch(Session& watcher, const std::string& playerId);

@@ -110,6 +110,14 @@ bool EitherHasBlocked(Database& database, Edition edition, const std::string& on
     return HasBlocked(database, oneId, edition, otherId) || HasBlocked(database, otherId, edition, oneId);
 }
 
+bool ArePlayingTogether(Database& database, Edition edition, const std::string& oneId, const std::string& otherId) {
+    return database
+        .First("SELECT 1 FROM matches WHERE edition = ?1 AND NOT ended AND "
+               "((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2))",
+               {Segment(edition), oneId, otherId})
+        .has_value();
+}
+
 std::set<std::string> BlockersOf(Database& database, Edition edition, const std::string& playerId) {
     std::set<std::string> blockers;
     for (const Row& row : database.Query("SELECT player FROM contacts WHERE other = ? AND edition = ? AND list = ?",

@@ -19,6 +19,8 @@ bool HasBlocked(Database& database, const std::string& playerId, Edition edition
 /// Each has the other among their friends.
 bool AreFriends(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
 bool EitherHasBlocked(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
+/// The two have a hosted match that neither has ended yet. A block lets them finish it, or leave it.
+bool ArePlayingTogether(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
 /// The players who have blocked this one.
 std::set<std::string> BlockersOf(Database& database, Edition edition, const std::string& playerId);
 /// The players whom this one has blocked.

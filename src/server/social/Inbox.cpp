@@ -34,22 +34,14 @@ bool StartsContact(const std::string& command) {
     return command.starts_with("FRIEND_") || command.starts_with("JOIN_") || command.ends_with("FRIENDSHIP");
 }
 
-/// A block lets the two finish, or leave, a match that they began before it.
-bool ArePlayingTogether(Request& request, const std::string& otherId) {
-    return request.database
-        .First("SELECT 1 FROM matches WHERE edition = ?1 AND NOT ended AND "
-               "((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2))",
-               {Segment(request.edition), request.playerId, otherId})
-        .has_value();
-}
-
 bool IsStoppedByBlock(Request& request, const std::string& recipientId, const std::string& command) {
     if (recipientId == request.playerId)
         return false;
     if (StartsContact(command))
         return EitherHasBlocked(request.database, request.edition, request.playerId, recipientId);
     return HasBlocked(request.database, recipientId, request.edition, request.playerId) &&
-           (command == kMatchChat || !ArePlayingTogether(request, recipientId));
+           (command == kMatchChat ||
+            !ArePlayingTogether(request.database, request.edition, request.playerId, recipientId));
 }
 
 /// The match's chat keeps the rules of the lobby's, and its writer is the sender.

@@ -4,6 +4,7 @@
 #include "screens/home/HomePageScreen.h"
 #include "screens/home/HomeTest.h"
 #include "screens/home/StartingTable.h"
+#include "ui/popups/DirectPopup.h"
 #include "ui/views/ViewModels.h"
 
 using engine::Flow::ActiveNode;
@@ -161,6 +162,28 @@ TEST_F(HomeTest, TheOfferToRejoinCanBeTakenUntilItsTimeRunsOut) {
     tester.Run(14);
     Press("PopupRequester/confirm");
     EXPECT_EQ(app.heard, (Lines{"daily prize", "rejoin second"}));
+}
+
+TEST_F(HomeTest, AnOfferToRejoinThatComesBeforeThePageOrUnderAPopupIsMadeOnceThePlayerCanSeeIt) {
+    Launch();
+    EventSystem::Raise(&ICheckMultiplayerResponseCallbacks::OnGameInProgress, "early");
+    GoHome();
+    Press("PopupRequester/confirm");
+    EXPECT_EQ(app.heard.back(), "rejoin early");
+
+    GoHome();
+    DirectPopup::Show(DirectPopup::Type::Singlebutton, {"News", "Something else", "OK"});
+    tester.Run(0.5);
+    EventSystem::Raise(&ICheckMultiplayerResponseCallbacks::OnGameInProgress, "covered");
+    EventSystem::Raise(&ICheckMultiplayerResponseCallbacks::OnGameInProgress, "covered");
+    tester.Run(20);
+    Press("PopupSingleButton/confirm");
+    // The whole countdown is left, and the offer is made once.
+    tester.Run(14);
+    EXPECT_EQ(engine::Popup::Open().size(), 1U);
+    Press("PopupRequester/confirm");
+    EXPECT_EQ(app.heard.back(), "rejoin covered");
+    EXPECT_THAT(engine::Popup::Open(), testing::IsEmpty());
 }
 
 } // namespace
