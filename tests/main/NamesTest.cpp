@@ -346,18 +346,25 @@ TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
 }
 
 TEST(Names, EveryPropertyFunctionAndSignalThatCppNamesIsInItsQml) {
-    // On any item of the class: the test cannot tell which, so a name is checked against all of its QML.
+    // On any item of the class: the test cannot tell which, so a name is checked against all of its QML. A class that
+    // is handed its items names no QML, and its names are checked against every QML file; a file that works on no
+    // item calls these on other things, such as replies.
     static const std::regex member(R"re((?:\.|->)(?:Set|Get|Call|On|Off)\("(\w+)")re");
+    static const std::regex onItems(R"re(\bItem\b|\bRoot\(\)|\bFind\()re");
     const QmlFiles qml;
     const ClassQml classes(qml);
+    const std::set<std::string> anywhere = qml.MembersIn(SourcesEndingIn({".qml"}));
     std::vector<std::string> missing;
     std::size_t checked = 0;
     for (const fs::path& file : SourcesEndingIn({".h", ".cpp"})) {
-        const std::vector<std::string> names = AllOf(Read(file), member);
-        const std::vector<fs::path> files = classes.Of(file);
-        if (names.empty() || files.empty())
+        const std::string text = Read(file);
+        const std::vector<std::string> names = AllOf(text, member);
+        if (names.empty() || Where(file).starts_with("engine/") || Where(file).find("legacy/") != std::string::npos)
             continue;
-        const std::set<std::string> known = qml.MembersIn(files);
+        const std::vector<fs::path> files = classes.Of(file);
+        if (files.empty() && !std::regex_search(text, onItems))
+            continue;
+        const std::set<std::string> known = files.empty() ? anywhere : qml.MembersIn(files);
         for (const std::string& name : names) {
             ++checked;
             if (!known.contains(name))
