@@ -291,11 +291,14 @@ public:
             }
     }
 
-    /// Empty for the engine, whose look-ups take their names from callers, and for legacy code, which is not shown.
+    /// Not the engine, whose look-ups take their names from callers, nor legacy code, which is not shown.
+    static bool IsChecked(const fs::path& file) {
+        return !Where(file).starts_with("engine/") && Where(file).find("legacy/") == std::string::npos;
+    }
+
+    /// Empty for a class that is handed its items and names no QML.
     std::vector<fs::path> Of(const fs::path& file) const {
         std::vector<fs::path> found;
-        if (Where(file).starts_with("engine/") || Where(file).find("legacy/") != std::string::npos)
-            return found;
         std::size_t longest = 0;
         for (const auto& [stem, qml] : qmlOf_)
             if (stem.parent_path() == file.parent_path() &&
@@ -317,11 +320,13 @@ private:
 };
 
 TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
-    // Only the class's own look-ups: another object's are checked where that object's class is.
+    // Only the class's own look-ups: another object's are checked where that object's class is. A class that names no
+    // QML looks up names that some QML file must have.
     static const std::regex lookup(R"re((?:^|[^.>\w])(?:Find|FindOptional|OnClick)(?:<[\w:]+>)?\("([^"]+)")re");
     static const std::regex madeWithName(R"re(\{"objectName",\s*"([^"]+)"\})re");
     const QmlFiles qml;
     const ClassQml classes(qml);
+    const std::set<std::string> anywhere = qml.NamesIn(SourcesEndingIn({".qml"}));
     std::vector<std::string> missing = classes.missing;
     const std::vector<fs::path> sources = SourcesEndingIn({".h", ".cpp"});
 
@@ -329,10 +334,10 @@ TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
     for (const fs::path& file : sources) {
         const std::string text = Read(file);
         const std::vector<std::string> names = AllOf(text, lookup);
-        const std::vector<fs::path> files = classes.Of(file);
-        if (names.empty() || files.empty())
+        if (names.empty() || !ClassQml::IsChecked(file))
             continue;
-        std::set<std::string> known = qml.NamesIn(files);
+        const std::vector<fs::path> files = classes.Of(file);
+        std::set<std::string> known = files.empty() ? anywhere : qml.NamesIn(files);
         for (const std::string& made : AllOf(text, madeWithName))
             known.insert(made);
         for (const std::string& name : names) {
@@ -346,18 +351,25 @@ TEST(Names, EveryItemThatCppLooksUpIsInItsQml) {
 }
 
 TEST(Names, EveryPropertyFunctionAndSignalThatCppNamesIsInItsQml) {
-    // On any item of the class: the test cannot tell which, so a name is checked against all of its QML.
+    // On any item of the class: the test cannot tell which, so a name is checked against all of its QML. A class that
+    // is handed its items names no QML, and its names are checked against every QML file; a file that works on no
+    // item calls these on other things, such as replies.
     static const std::regex member(R"re((?:\.|->)(?:Set|Get|Call|On|Off)\("(\w+)")re");
+    static const std::regex onItems(R"re(\bItem\b|\bRoot\(\)|\bFind\()re");
     const QmlFiles qml;
     const ClassQml classes(qml);
+    const std::set<std::string> anywhere = qml.MembersIn(SourcesEndingIn({".qml"}));
     std::vector<std::string> missing;
     std::size_t checked = 0;
     for (const fs::path& file : SourcesEndingIn({".h", ".cpp"})) {
-        const std::vector<std::string> names = AllOf(Read(file), member);
-        const std::vector<fs::path> files = classes.Of(file);
-        if (names.empty() || files.empty())
+        const std::string text = Read(file);
+        const std::vector<std::string> names = AllOf(text, member);
+        if (names.empty() || !ClassQml::IsChecked(file))
             continue;
-        const std::set<std::string> known = qml.MembersIn(files);
+        const std::vector<fs::path> files = classes.Of(file);
+        if (files.empty() && !std::regex_search(text, onItems))
+            continue;
+        const std::set<std::string> known = files.empty() ? anywhere : qml.MembersIn(files);
         for (const std::string& name : names) {
             ++checked;
             if (!known.contains(name))

@@ -43,6 +43,8 @@ void CSetLayoutBriscolaSingle::CreateObject(const TLayoutObject& data, float rat
         names[POINT_FOE] = CreateName(data, true, ratio);
     else if (data.name.starts_with("marking"))
         CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("briscola/table/Marking.qml", kMarkingOrder);
+    else
+        ReportUnknownObject(data.name);
 }
 
 engine::SceneObject& CSetLayoutBriscolaSingle::CreatePile(const TLayoutObject& data, float ratio) {

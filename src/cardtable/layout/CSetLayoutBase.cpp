@@ -13,9 +13,8 @@
 
 #include <fmt/format.h>
 
-#include <set>
-
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -55,6 +54,13 @@ std::optional<int> HandIndex(std::string_view name, std::string_view prefix) {
         return std::nullopt;
     const int index = name.back() - '1';
     return index >= 0 && index < CSetLayoutBase::kHandSize ? std::optional(index) : std::nullopt;
+}
+
+/// A layout is read again at each turn of the screen and at each table: its faults are told once in a run.
+void FaultOnce(const std::string& message) {
+    static std::set<std::string, std::less<>> told;
+    if (told.insert(message).second)
+        engine::Console::Fault(message);
 }
 
 } // namespace
@@ -125,12 +131,15 @@ std::string CSetLayoutBase::LayoutPath(ORIENTATION orientation) const {
     return fmt::format("{}/desk_portrait{}_{}", layoutFolder_, IsTablet() ? "Ipad" : "", LayoutKind(tableType_));
 }
 
-/// A place for an object that the upright file does not name would be dropped: a misspelt name. Once for each.
+/// A place for an object that the upright file does not name would be dropped: a misspelt name.
 void CSetLayoutBase::ReportUnknownPlace(const std::string& path, const std::string& name) const {
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(path + "/" + name).second)
-        engine::Console::Fault(fmt::format("The table layout {} places \"{}\", which {} does not name", path, name,
-                                           LayoutPath(ORIENTATION::PORTRAIT)));
+    FaultOnce(fmt::format("The table layout {} places \"{}\", which {} does not name", path, name,
+                          LayoutPath(ORIENTATION::PORTRAIT)));
+}
+
+void CSetLayoutBase::ReportUnknownObject(const std::string& name) const {
+    FaultOnce(fmt::format("The table layout {} names \"{}\", which the table does not build",
+                          LayoutPath(ORIENTATION::PORTRAIT), name));
 }
 
 void CSetLayoutBase::TakePlacesFrom(const std::string& path) {
@@ -327,7 +336,7 @@ bool CSetLayoutBase::CreateCommonObject(const TLayoutObject& data, float ratio) 
     else if (data.name == "hand_light")
         handLight_ =
             CreatePlaceHolder(data, ratio).Add<engine::WorldWidget>("cardtable/widgets/HandLight.qml", kMarkingOrder);
-    else
+    else if (data.name != "opponent")
         return false;
     return true;
 }

@@ -91,8 +91,12 @@ public:
     CPortrait& CreatePortrait(const TLayoutObject& data, bool visible, float ratio);
     CName& CreateName(const TLayoutObject& data, bool visible, float ratio);
     /// Makes the object when it is one that both games make alike: a hand place, its light, a counter, "turn_text" or
-    /// one of the banner's two places. False for any other name.
+    /// one of the banner's two places; "opponent" is known too, and read where the opponent is seated. False for any
+    /// other name.
     bool CreateCommonObject(const TLayoutObject& data, float ratio);
+    /// An object of the upright file that the table does not build, which would be left off the table: a name
+    /// misspelt in the file or in the code. A fault, once for each.
+    void ReportUnknownObject(const std::string& name) const;
     /// Works out the hands' spacing from their places.
     void MeasureHands();
     /// Puts every child of the container where the layout has an object of its name.

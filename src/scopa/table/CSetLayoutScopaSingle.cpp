@@ -58,6 +58,8 @@ void CSetLayoutScopaSingle::CreateObject(const TLayoutObject& data, float ratio)
         placeHolderUndo = CreatePlaceHolder(data, ratio);
     } else if (data.name == "chooser") {
         placeHolderChooser = CreatePlaceHolder(data, ratio);
+    } else {
+        ReportUnknownObject(data.name);
     }
 }
 
