@@ -114,4 +114,28 @@ TEST_P(Keyboard, PlaysAWholeMatchAndLeavesTheNext) {
     EXPECT_EQ(player.Node(), "HomePage");
 }
 
+/// A player who mashes Enter is never charged: a button that spends money is pressed only with the focus on it.
+TEST(KeysAndMoney, EnterAloneFromTheLightWheelOnNeverReachesAPurchase) {
+    Player player;
+    player.Do("go home");
+    player.Tap("HomePage/wheel");
+    bool stopped = false;
+    for (int key = 0; key < kMostKeys; ++key) {
+        player.Do("key Return");
+        player.Do("run 1.5");
+        ASSERT_FALSE(player.CanTap("PurchaseSheet/buy")) << "Enter opened the store after " << key + 1 << " presses";
+        ASSERT_FALSE(player.CanTap("PushWinGold/stop")) << "Enter bought a gold spin";
+        stopped |= player.Node() == "PushWinGold";
+    }
+    EXPECT_TRUE(stopped) << "Enter did not stop the free light";
+
+    // The store's own sheet cancels on Enter.
+    player.Tap("PushWinGold/obtain");
+    player.Await("the store's sheet", [&] { return player.CanTap("PurchaseSheet/buy"); });
+    player.Do("key Return");
+    player.Do("run 2");
+    EXPECT_FALSE(player.CanTap("PurchaseSheet/buy"));
+    EXPECT_FALSE(player.CanTap("PushWinGold/stop"));
+}
+
 } // namespace

@@ -17,6 +17,9 @@ Item {
     readonly property bool isControl: true
     /// The view's main action, which Enter and Space press when no control has the keyboard's focus.
     property bool main: false
+    /// Spends real money. Such a control is never the main action: Enter and Space press it only once the player has
+    /// put the focus on it.
+    property bool spendsMoney: false
     /// The corners of the ring that shows the keyboard's focus, and how far it stands outside; a control that is
     /// clipped at its edges draws it within.
     property real ringRadius: Theme.radius
