@@ -138,4 +138,22 @@ TEST(KeysAndMoney, EnterAloneFromTheLightWheelOnNeverReachesAPurchase) {
     EXPECT_FALSE(player.CanTap("PushWinGold/stop"));
 }
 
+/// Escape leaves the result for the home page, after a loss and after a win, through what the match has still earned.
+TEST(KeysOnTheResult, EscapeLeadsHome) {
+    Player player;
+    player.Do("go home");
+    for (const Aim aim : {Aim::Lose, Aim::Win}) {
+        player.PlayUntil(aim);
+        const std::string wayOn = aim == Aim::Win ? "WinLose/closeHint" : "WinLose/continue";
+        player.Await(wayOn, [&] { return player.CanTap(wayOn); });
+        player.Do("key Escape");
+        for (int key = 0; key < kMostKeys && player.Node() != "HomePage" && player.Node() != "GameSingle"; ++key) {
+            player.Do("run 1.5");
+            if (player.Node() != "HomePage" && player.Node() != "WaitMultiplayer")
+                player.Do("key Return");
+        }
+        ASSERT_EQ(player.Node(), "HomePage") << (aim == Aim::Win ? "after a win" : "after a loss");
+    }
+}
+
 } // namespace
