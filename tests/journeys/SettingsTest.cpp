@@ -75,6 +75,14 @@ TEST(BriscolaSettings, TheCardSpeedIsChosenAtHomeAndAtTheTable) {
     EXPECT_TRUE(player.CanTap("Settings/next"));
 }
 
+TEST_F(Settings, EnterInTheNicknameFieldSavesTheName) {
+    player.Tap({"TopBar/avatar", "Profile/nickname"});
+    player.Fill("ChangeNickname/newNickname", "Ada");
+    player.Do("type \\n");
+    player.Do("run 2");
+    EXPECT_EQ(player.Profile("name"), "Ada");
+}
+
 TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndTheRules) {
     player.Tap({"TopBar/avatar", "Profile/nickname"});
     player.Fill("ChangeNickname/newNickname", "Ada\u00A0\u00A0");
