@@ -156,4 +156,55 @@ TEST(KeysOnTheResult, EscapeLeadsHome) {
     }
 }
 
+/// Plays Scopa by taps until the user's card can take more than one capture, and returns that card.
+std::string PlayUntilAChoice(Player& player) {
+    constexpr int kMostSteps = 3000;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const auto& table = player.State().at("table");
+        if (player.Node() == "WinLose") {
+            player.Do("go home");
+            player.Do("go match");
+        } else if (player.Node() == "EndMatch" && !player.HasPopup()) {
+            player.Do("go next");
+        } else if (!table.is_null() && table.at("myTurn") &&
+                   player.CanTap("card/" + ChooseCard(player.Table(), Aim::Win))) {
+            const std::string card = ChooseCard(player.Table(), Aim::Win);
+            player.Do("tap card/" + card);
+            player.Do("run 1.5");
+            if (player.CanTap("choice/0"))
+                return card;
+        } else {
+            player.Do("wait 1");
+        }
+    }
+    throw std::runtime_error("No capture to choose came up");
+}
+
+bool InHand(const Player& player, const std::string& card) {
+    const auto& hand = player.State().at("table").at("hand");
+    return std::find(hand.begin(), hand.end(), card) != hand.end();
+}
+
+TEST(KeysInTheChooser, EscapeTakesTheCardBackAndTheFirstEnterTakesTheRingedCapture) {
+    Player player({"--edition", "scopa", "--size", "1280x800"});
+    player.Do("go home");
+    player.Do("go match");
+    const std::string card = PlayUntilAChoice(player);
+
+    player.Do("key Escape");
+    player.Do("run 1");
+    EXPECT_FALSE(player.CanTap("choice/0"));
+    EXPECT_FALSE(player.CanTap("PopupRequester/cancel")) << "Escape asked to leave the match";
+    ASSERT_TRUE(player.State().at("table").at("myTurn"));
+    EXPECT_TRUE(InHand(player, card));
+
+    player.Do("tap card/" + card);
+    player.Do("run 1.5");
+    ASSERT_TRUE(player.CanTap("choice/0"));
+    player.Do("key Return");
+    player.Do("run 1");
+    EXPECT_FALSE(player.CanTap("choice/0")) << "the first Enter did not choose";
+    EXPECT_FALSE(InHand(player, card));
+}
+
 } // namespace
