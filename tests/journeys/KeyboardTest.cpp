@@ -207,4 +207,38 @@ TEST(KeysInTheChooser, EscapeTakesTheCardBackAndTheFirstEnterTakesTheRingedCaptu
     EXPECT_FALSE(InHand(player, card));
 }
 
+std::string Focus(const Player& player) {
+    const auto& focus = player.State().at("focus");
+    return focus.is_null() ? "" : focus.get<std::string>();
+}
+
+void TabTo(Player& player, const std::string& control) {
+    for (int key = 0; key < kMostKeys && Focus(player) != control; ++key)
+        player.Do("key Tab");
+    ASSERT_EQ(Focus(player), control);
+}
+
+/// A view or a popup that a key opened, once closed by a key, gives the ring back to the control that opened it.
+TEST(KeysAndTheRing, ComesBackWhenAViewOrAPopupInFrontCloses) {
+    Player player;
+    player.Do("go home");
+    player.Tap("TopBar/menu");
+    TabTo(player, "MenuPage/settings");
+    player.Do("key Return");
+    player.AwaitNode("Settings");
+    player.Do("key Tab");
+    player.Do("key Escape");
+    player.Do("run 2");
+    ASSERT_EQ(player.Node(), "MenuPage");
+    EXPECT_EQ(Focus(player), "MenuPage/settings");
+
+    TabTo(player, "MenuPage/shareLevel");
+    player.Do("key Return");
+    player.Await("the share sheet", [&] { return player.HasPopup(); });
+    player.Do("key Escape");
+    player.Do("run 2");
+    EXPECT_FALSE(player.HasPopup());
+    EXPECT_EQ(Focus(player), "MenuPage/shareLevel");
+}
+
 } // namespace
