@@ -241,4 +241,37 @@ TEST(KeysAndTheRing, ComesBackWhenAViewOrAPopupInFrontCloses) {
     EXPECT_EQ(Focus(player), "MenuPage/shareLevel");
 }
 
+/// The ring's control on the screen, as x and y.
+std::pair<int, int> RingAt(const Player& player) {
+    for (const auto& control : player.State().at("controls"))
+        if (control.at("id") == Focus(player))
+            return {control.at("rect").at(0), control.at("rect").at(1)};
+    throw std::runtime_error("No control has the ring");
+}
+
+TEST(KeysAndTheRing, TheArrowsMoveItRoundTheAvatarsAndTheDecks) {
+    Player player;
+    player.Do("go home");
+    player.Tap({"TopBar/avatar", "Profile/photo"});
+    TabTo(player, "ChoosePhoto/newAvatar_01");
+    const auto [x, y] = RingAt(player);
+    player.Do("key Down");
+    EXPECT_EQ(RingAt(player).first, x);
+    EXPECT_GT(RingAt(player).second, y);
+    player.Do("key Right");
+    EXPECT_GT(RingAt(player).first, x);
+    // Up and Left lead back, though the list may have scrolled.
+    player.Do("key Up");
+    player.Do("key Left");
+    EXPECT_EQ(Focus(player), "ChoosePhoto/newAvatar_01");
+
+    player.Do("go home");
+    player.Tap("HomePage/cards");
+    TabTo(player, "Cards/napoletane");
+    player.Do("key Right");
+    EXPECT_EQ(Focus(player), "Cards/leggibili");
+    player.Do("key Left");
+    EXPECT_EQ(Focus(player), "Cards/napoletane");
+}
+
 } // namespace

@@ -233,6 +233,35 @@ void PutRingAway(QQuickWindow& window) {
         focus->setFocus(false);
 }
 
+/// The arrows move the ring between the tiles of a grid, such as the avatars or the decks, to the nearest one that way.
+/// False when the ring is in no grid, or at its edge.
+bool MoveInGrid(QQuickWindow& window, QQuickItem& focused, int code) {
+    QQuickItem* grid = focused.parentItem();
+    while (grid && !grid->inherits("QQuickGrid"))
+        grid = grid->parentItem();
+    if (!grid)
+        return false;
+    const QPointF from = focused.mapRectToScene({{}, focused.size()}).center();
+    const auto inGrid = [grid](const QQuickItem& item) { return grid->isAncestorOf(&item); };
+    QQuickItem* nearest = nullptr;
+    qreal nearestScore = 0;
+    for (QQuickItem* control : Controls(window, inGrid, true)) {
+        const QPointF way = control->mapRectToScene({{}, control->size()}).center() - from;
+        const bool across = code == Qt::Key_Left || code == Qt::Key_Right;
+        const qreal ahead = (code == Qt::Key_Left || code == Qt::Key_Up ? -1 : 1) * (across ? way.x() : way.y());
+        const qreal aside = std::abs(across ? way.y() : way.x());
+        // Straight ahead counts more than off to the side.
+        const qreal score = ahead + 2 * aside;
+        if (control != &focused && ahead > 1 && (!nearest || score < nearestScore)) {
+            nearest = control;
+            nearestScore = score;
+        }
+    }
+    if (nearest)
+        Keyboard::Focus(*nearest);
+    return nearest != nullptr;
+}
+
 /// The controls that had the ring when a key was pressed, newest last. A view or popup that a key opened takes the ring
 /// away from the control beneath; once it has closed, the ring comes back to where it was.
 class RingMemory : public QObject, public Owner {
@@ -330,6 +359,8 @@ bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
     if (*playing == Key::Confirm) {
         if (QQuickItem* main = MainButton(window))
             Click(*main);
+    } else if (focused && MoveInGrid(window, *focused, code)) {
+        return true;
     } else {
         Scroll(window, code);
     }
