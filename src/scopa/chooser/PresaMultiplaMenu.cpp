@@ -54,7 +54,7 @@ void PresaMultiplaMenu::AddEntry(int index, const Cards& capture) {
     const auto entry = Find("entries").Create("scopa/chooser/PresaMultipla.qml", {{"faces", faces}});
     entry.SetName("choice/" + std::to_string(index));
     entry.As<engine::Button>().OnClick(*this, [this, index] { SelectCombinations(index); });
-    entry.On("activeFocusChanged", *this, [this] { ReportRing(); });
+    entry.On("ringMoved", *this, [this] { ReportRing(); });
 }
 
 /// The match closes this menu when it accepts the choice.
