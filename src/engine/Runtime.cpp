@@ -20,7 +20,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -38,7 +37,6 @@ namespace {
 constexpr double kLongestFrame = 0.25;
 /// The window drew this many frames ago at most: something is moving, so the frames go on.
 constexpr int kMovingFrames = 2;
-constexpr QSize kSmallestWindow{270, 480};
 constexpr const char* kIcon = "logo/icon";
 constexpr std::chrono::seconds kIconDelay{1};
 
@@ -200,11 +198,7 @@ private:
     double longestRest_ = 0;
 };
 
-void FitOnDesktop(QQuickWindow& window) {
-    const QSize room = window.screen()->availableSize() * 0.92;
-    if (window.height() > room.height())
-        window.resize(window.size().scaled(room, Qt::KeepAspectRatio));
-    window.setMinimumSize(kSmallestWindow);
+void ShowIconSoon(QQuickWindow& window) {
     // The icon is no part of the first frames, so it comes a moment after them.
     QTimer::singleShot(kIconDelay, &window, [&window] {
         if (Picture::Exists(kIcon))
@@ -242,7 +236,7 @@ Runtime::Runtime(RuntimeOptions options) : parts_(new Parts{FolderLock(options.d
         Service<Clock>().startDate = options.date;
         parts_->animations = std::make_unique<VirtualAnimations>();
     } else {
-        FitOnDesktop(Window());
+        ShowIconSoon(Window());
     }
     Service<Stage>().drawsFrames = !options.headless;
     QObject::connect(&Window(), &QWindow::windowStateChanged, &Window(),

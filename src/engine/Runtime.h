@@ -14,8 +14,10 @@ namespace engine {
 struct RuntimeOptions {
     std::string title = "Fenwaldo";
     std::filesystem::path dataFolder;
-    int width = 450;
-    int height = 900;
+    /// The window's size in pixels. Unless one is asked for, the window opens as it was left, or on the first start in
+    /// the screen's shape; without a display, at 450 x 900.
+    int width = 0;
+    int height = 0;
     std::string launchAddress;
     bool developer = false;
     /// Print every console line, not only errors and faults.

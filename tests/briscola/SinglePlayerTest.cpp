@@ -71,7 +71,13 @@ TEST_F(SinglePlayerTest, TheKeysPlayTheHandFromLeftToRightOnlyWhileATapWould) {
     EXPECT_EQ(std::ranges::count(NamesOf(Layout().cardsUser), hand[1]), 0);
     const int thrown = Match().ThrownCards();
     tester.Key("1");
-    EXPECT_EQ(Match().ThrownCards(), thrown) << "a locked hand takes no key";
+    EXPECT_EQ(Match().ThrownCards(), thrown) << "a locked hand throws nothing at once";
+    // It keeps the digit for the turn: once the hand has drawn, a card leaves it without another key.
+    const std::vector<std::string> kept = NamesOf(Layout().cardsUser);
+    ASSERT_TRUE(tester.RunUntil([&] {
+        const std::vector<std::string> now = NamesOf(Layout().cardsUser);
+        return now.size() == 2 && now != kept;
+    })) << "the digit pressed before the turn was lost";
 
     ASSERT_TRUE(AwaitTurn());
     hand = fromLeft();

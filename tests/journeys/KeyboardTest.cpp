@@ -114,4 +114,164 @@ TEST_P(Keyboard, PlaysAWholeMatchAndLeavesTheNext) {
     EXPECT_EQ(player.Node(), "HomePage");
 }
 
+/// A player who mashes Enter is never charged: a button that spends money is pressed only with the focus on it.
+TEST(KeysAndMoney, EnterAloneFromTheLightWheelOnNeverReachesAPurchase) {
+    Player player;
+    player.Do("go home");
+    player.Tap("HomePage/wheel");
+    bool stopped = false;
+    for (int key = 0; key < kMostKeys; ++key) {
+        player.Do("key Return");
+        player.Do("run 1.5");
+        ASSERT_FALSE(player.CanTap("PurchaseSheet/buy")) << "Enter opened the store after " << key + 1 << " presses";
+        ASSERT_FALSE(player.CanTap("PushWinGold/stop")) << "Enter bought a gold spin";
+        stopped |= player.Node() == "PushWinGold";
+    }
+    EXPECT_TRUE(stopped) << "Enter did not stop the free light";
+
+    // The store's own sheet cancels on Enter.
+    player.Tap("PushWinGold/obtain");
+    player.Await("the store's sheet", [&] { return player.CanTap("PurchaseSheet/buy"); });
+    player.Do("key Return");
+    player.Do("run 2");
+    EXPECT_FALSE(player.CanTap("PurchaseSheet/buy"));
+    EXPECT_FALSE(player.CanTap("PushWinGold/stop"));
+}
+
+/// Escape leaves the result for the home page, after a loss and after a win, through what the match has still earned.
+TEST(KeysOnTheResult, EscapeLeadsHome) {
+    Player player;
+    player.Do("go home");
+    for (const Aim aim : {Aim::Lose, Aim::Win}) {
+        player.PlayUntil(aim);
+        const std::string wayOn = aim == Aim::Win ? "WinLose/closeHint" : "WinLose/continue";
+        player.Await(wayOn, [&] { return player.CanTap(wayOn); });
+        player.Do("key Escape");
+        for (int key = 0; key < kMostKeys && player.Node() != "HomePage" && player.Node() != "GameSingle"; ++key) {
+            player.Do("run 1.5");
+            if (player.Node() != "HomePage" && player.Node() != "WaitMultiplayer")
+                player.Do("key Return");
+        }
+        ASSERT_EQ(player.Node(), "HomePage") << (aim == Aim::Win ? "after a win" : "after a loss");
+    }
+}
+
+/// Plays Scopa by taps until the user's card can take more than one capture, and returns that card.
+std::string PlayUntilAChoice(Player& player) {
+    constexpr int kMostSteps = 3000;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const auto& table = player.State().at("table");
+        if (player.Node() == "WinLose") {
+            player.Do("go home");
+            player.Do("go match");
+        } else if (player.Node() == "EndMatch" && !player.HasPopup()) {
+            player.Do("go next");
+        } else if (!table.is_null() && table.at("myTurn") &&
+                   player.CanTap("card/" + ChooseCard(player.Table(), Aim::Win))) {
+            const std::string card = ChooseCard(player.Table(), Aim::Win);
+            player.Do("tap card/" + card);
+            player.Do("run 1.5");
+            if (player.CanTap("choice/0"))
+                return card;
+        } else {
+            player.Do("wait 1");
+        }
+    }
+    throw std::runtime_error("No capture to choose came up");
+}
+
+bool InHand(const Player& player, const std::string& card) {
+    const auto& hand = player.State().at("table").at("hand");
+    return std::find(hand.begin(), hand.end(), card) != hand.end();
+}
+
+TEST(KeysInTheChooser, EscapeTakesTheCardBackAndTheFirstEnterTakesTheRingedCapture) {
+    Player player({"--edition", "scopa", "--size", "1280x800"});
+    player.Do("go home");
+    player.Do("go match");
+    const std::string card = PlayUntilAChoice(player);
+
+    player.Do("key Escape");
+    player.Do("run 1");
+    EXPECT_FALSE(player.CanTap("choice/0"));
+    EXPECT_FALSE(player.CanTap("PopupRequester/cancel")) << "Escape asked to leave the match";
+    ASSERT_TRUE(player.State().at("table").at("myTurn"));
+    EXPECT_TRUE(InHand(player, card));
+
+    player.Do("tap card/" + card);
+    player.Do("run 1.5");
+    ASSERT_TRUE(player.CanTap("choice/0"));
+    player.Do("key Return");
+    player.Do("run 1");
+    EXPECT_FALSE(player.CanTap("choice/0")) << "the first Enter did not choose";
+    EXPECT_FALSE(InHand(player, card));
+}
+
+std::string Focus(const Player& player) {
+    const auto& focus = player.State().at("focus");
+    return focus.is_null() ? "" : focus.get<std::string>();
+}
+
+void TabTo(Player& player, const std::string& control) {
+    for (int key = 0; key < kMostKeys && Focus(player) != control; ++key)
+        player.Do("key Tab");
+    ASSERT_EQ(Focus(player), control);
+}
+
+/// A view or a popup that a key opened, once closed by a key, gives the ring back to the control that opened it.
+TEST(KeysAndTheRing, ComesBackWhenAViewOrAPopupInFrontCloses) {
+    Player player;
+    player.Do("go home");
+    player.Tap("TopBar/menu");
+    TabTo(player, "MenuPage/settings");
+    player.Do("key Return");
+    player.AwaitNode("Settings");
+    player.Do("key Tab");
+    player.Do("key Escape");
+    player.Do("run 2");
+    ASSERT_EQ(player.Node(), "MenuPage");
+    EXPECT_EQ(Focus(player), "MenuPage/settings");
+
+    TabTo(player, "MenuPage/shareLevel");
+    player.Do("key Return");
+    player.Await("the share sheet", [&] { return player.HasPopup(); });
+    player.Do("key Escape");
+    player.Do("run 2");
+    EXPECT_FALSE(player.HasPopup());
+    EXPECT_EQ(Focus(player), "MenuPage/shareLevel");
+}
+
+/// The ring's control on the screen, as x and y.
+std::pair<int, int> RingAt(const Player& player) {
+    for (const auto& control : player.State().at("controls"))
+        if (control.at("id") == Focus(player))
+            return {control.at("rect").at(0), control.at("rect").at(1)};
+    throw std::runtime_error("No control has the ring");
+}
+
+TEST(KeysAndTheRing, TheArrowsMoveItRoundTheAvatarsAndTheDecks) {
+    Player player;
+    player.Do("go home");
+    player.Tap({"TopBar/avatar", "Profile/photo"});
+    TabTo(player, "ChoosePhoto/newAvatar_01");
+    const auto [x, y] = RingAt(player);
+    player.Do("key Down");
+    EXPECT_EQ(RingAt(player).first, x);
+    EXPECT_GT(RingAt(player).second, y);
+    player.Do("key Right");
+    EXPECT_GT(RingAt(player).first, x);
+    // Up and Left lead back, though the list may have scrolled.
+    player.Do("key Up");
+    player.Do("key Left");
+    EXPECT_EQ(Focus(player), "ChoosePhoto/newAvatar_01");
+
+    player.Do("go home");
+    player.Tap("HomePage/cards");
+    TabTo(player, "Cards/napoletane");
+    player.Do("key Right");
+    EXPECT_EQ(Focus(player), "Cards/leggibili");
+    player.Do("key Left");
+    EXPECT_EQ(Focus(player), "Cards/napoletane");
+}
+
 } // namespace

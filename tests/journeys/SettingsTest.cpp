@@ -3,11 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using testing::HasSubstr;
 
-constexpr const char* kOnlyInBriscola = "tablePointsEnabled";
+/// The table's points show only in Briscola, and the game has no music to switch.
+const std::set<std::string> kNotInScopasSettings{"tablePointsEnabled", "musicEnabled"};
 
 class Settings : public testing::Test {
 protected:
@@ -35,11 +38,11 @@ protected:
 TEST_F(Settings, EverySwitchAndTheLanguageSurviveARelaunch) {
     // Flipping a switch twice writes what the app believes.
     const auto believed = [&] {
-        player.Tap({"TopBar/menu", "MenuPage/settings", "Settings/audio", "Settings/audio"});
+        player.Tap({"TopBar/menu", "MenuPage/settings", "Settings/audioRow", "Settings/audioRow"});
         return Player::Json::parse(File("Settings/SettingsData.json"));
     };
     const Player::Json before = believed();
-    player.Tap({"Settings/audio", "Settings/music", "Settings/notifications", "Settings/chat"});
+    player.Tap({"Settings/audioRow", "Settings/notificationsRow", "Settings/chatRow"});
     player.Tap({"Settings/next", "Settings/language", "SettingsLanguage/Spanish"});
     EXPECT_TRUE(player.Shows("Idioma"));
 
@@ -47,7 +50,37 @@ TEST_F(Settings, EverySwitchAndTheLanguageSurviveARelaunch) {
     EXPECT_TRUE(player.Shows("Jugar"));
     const Player::Json after = believed();
     for (const auto& setting : before.items())
-        EXPECT_EQ(after.at(setting.key()) == setting.value(), setting.key() == kOnlyInBriscola) << setting.key();
+        EXPECT_EQ(after.at(setting.key()) == setting.value(), kNotInScopasSettings.contains(setting.key())) << setting.key();
+}
+
+TEST_F(Settings, EachSwitchIsOneControlForATapAndForTheKeyboard) {
+    player.Tap({"TopBar/menu", "MenuPage/settings"});
+    for (const std::string name : {"audio", "notifications", "chat"}) {
+        EXPECT_TRUE(player.CanTap("Settings/" + name + "Row"));
+        EXPECT_FALSE(player.CanTap("Settings/" + name)) << "the switch of " << name << " is a stop of its own";
+    }
+}
+
+TEST(BriscolaSettings, TheCardSpeedIsChosenAtHomeAndAtTheTable) {
+    Player player({"--edition", "briscola"});
+    player.Do("go home");
+    player.Tap({"TopBar/menu", "MenuPage/settings", "Settings/next"});
+    player.Do("run 1");
+    const auto saved = Player::Json::parse(engine::Files::Read(player.Folder() / "Settings/SettingsData.json").value());
+    EXPECT_EQ(saved.at("animationSpeed"), 2);
+
+    player.Do("go home");
+    player.Do("go match");
+    player.Tap("TopBar/settings");
+    EXPECT_TRUE(player.CanTap("Settings/next"));
+}
+
+TEST_F(Settings, EnterInTheNicknameFieldSavesTheName) {
+    player.Tap({"TopBar/avatar", "Profile/nickname"});
+    player.Fill("ChangeNickname/newNickname", "Ada");
+    player.Do("type \\n");
+    player.Do("run 2");
+    EXPECT_EQ(player.Profile("name"), "Ada");
 }
 
 TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndTheRules) {
@@ -159,14 +192,14 @@ TEST_F(Settings, TheContactFormNeedsAnAddressAndConsentAndItsMailReachesTheOutbo
 
 TEST_F(Settings, OverAMatchTheyShowTheirOwnRowsAndLeadBackToItOrOutOfIt) {
     player.Tap({"TopBar/menu", "MenuPage/settings"});
-    EXPECT_TRUE(player.CanTap("Settings/notifications"));
-    EXPECT_FALSE(player.CanTap("Settings/points")) << "a row of Briscola's";
+    EXPECT_TRUE(player.CanTap("Settings/notificationsRow"));
+    EXPECT_FALSE(player.CanTap("Settings/pointsRow")) << "a row of Briscola's";
     EXPECT_FALSE(player.CanTap("Settings/resume"));
     player.Do("go home");
     player.Do("go match");
     player.Await("the deal", [&] { return !player.State().at("table").is_null(); });
     player.Tap("TopBar/settings");
-    EXPECT_FALSE(player.CanTap("Settings/notifications"));
+    EXPECT_FALSE(player.CanTap("Settings/notificationsRow"));
     EXPECT_TRUE(player.CanTap("Settings/help"));
     player.Tap("Settings/resume");
     player.Await("a card to play", [&] { return player.PlayTurn(); });

@@ -71,6 +71,8 @@ TEST_F(Social, TheLobbyChatShowsEachLineOnceAndLiterallyAndItsWriterCanBeReporte
     Tap(bo, {"Multiplayer/chatAvatar#2", "Multiplayer/challengeUser"});
     duel.Run(2);
     EXPECT_FALSE(ada.HasPopup());
+    // The player's menu is still open.
+    ada.Do("go home");
 }
 
 TEST_F(Social, APlayerFoundByNameAcceptsFriendshipAndIsThenSeenComingAndGoing) {

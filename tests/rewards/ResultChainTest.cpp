@@ -39,12 +39,15 @@ protected:
         model.ScoreFoe = 50;
     }
 
-    /// Leaves each view by the back key, and lists where that leads.
+    /// Leaves the result by its close button and each later view by the back key, and lists where that leads.
     Nodes WalkTheChain() {
         Open("WinLose");
         Nodes visited;
         while (Node() != "HomePage" && Node() != "GameSingle" && visited.size() < 5) {
-            tester.Back();
+            if (Node() == "WinLose")
+                TopBar::Instance()->PressCloseButton();
+            else
+                tester.Back();
             tester.Run(1);
             visited.push_back(Node());
         }

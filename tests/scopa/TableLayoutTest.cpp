@@ -44,8 +44,8 @@ TEST(TableRows, SpreadWithTheScreenButKeepTheirHeight) {
 class FullTable : public ScopaTableTest,
                   public testing::WithParamInterface<std::tuple<std::pair<int, int>, std::string>> {};
 
-/// Every card in play lies on the screen, clear of the bars and of everything else on the table, and the hand is a
-/// quarter of an upright screen's width, or of a wide one's height.
+/// Every card in play, and the deck, lies on the screen, clear of the bars and of everything else on the table, and the
+/// hand is a quarter of an upright screen's width, or of a wide one's height.
 void ExpectCardsInPlayClear(CSetLayoutScopaSingle& layout) {
     constexpr float kTopBar = 64;
     constexpr float kAdvert = 50;
@@ -63,6 +63,11 @@ void ExpectCardsInPlayClear(CSetLayoutScopaSingle& layout) {
                     << card->cardName << " and " << other->Object().Name();
             }
         }
+    }
+    // The deck lies crosswise by the left edge, and shows whole however narrow the screen.
+    if (!layout.cardsDeck.empty()) {
+        const Rect deck = layout.cardsDeck.back()->CanvasRect();
+        EXPECT_TRUE(deck.x >= 0 && deck.x + deck.width <= canvas.x) << "the deck lies at " << deck.x;
     }
     const engine::Rect hand = layout.cardsUser.at(0)->CanvasRect();
     EXPECT_GE(canvas.x > canvas.y ? hand.height : hand.width, std::min(canvas.x, canvas.y) / 4);

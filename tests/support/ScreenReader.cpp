@@ -65,9 +65,18 @@ private:
 
 } // namespace
 
+/// The control round the item that has the keyboard's focus.
+const QQuickItem* FocusedControl(const QQuickWindow& window) {
+    const QQuickItem* item = window.activeFocusItem();
+    while (item && !item->property("isControl").toBool())
+        item = item->parentItem();
+    return item;
+}
+
 std::vector<ControlOnScreen> ReadControls(QQuickWindow& window) {
     std::vector<ControlOnScreen> controls;
     Numbering numbering;
+    const QQuickItem* focused = FocusedControl(window);
     WalkWindow(window, [&](QQuickItem& item, const std::string& name, const QRectF& rect) {
         if (!item.property("isControl").toBool())
             return;
@@ -78,7 +87,8 @@ std::vector<ControlOnScreen> ReadControls(QQuickWindow& window) {
             controls.push_back({id,
                                 item.property("caption").toString().toStdString(),
                                 ToRect(rect),
-                                {static_cast<float>(point->x()), static_cast<float>(point->y())}});
+                                {static_cast<float>(point->x()), static_cast<float>(point->y())},
+                                &item == focused});
     });
     return controls;
 }

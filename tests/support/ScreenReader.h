@@ -14,6 +14,8 @@ struct ControlOnScreen {
     /// In window pixels, as is the point, which nothing covers.
     engine::Rect rect;
     engine::Vec2 point;
+    /// It has the keyboard's focus.
+    bool focused = false;
 };
 
 struct LabelOnScreen {

@@ -56,6 +56,7 @@ void ProfileInitialisationScreen::AwakeScreen() {
     OnClick("previousAvatar", [this] { CycleAvatars(false); });
     OnClick("shuffle", [this] { ShowUsername(nicknamesGenerator_.GetRandomName()); });
     OnClick("done", [this] { HasNewUsername() ? AskConfirmation() : KeepNickname(); });
+    Find<engine::Field>("nickname").OnAccepted(*this, [this] { Find("done").Call("click"); });
     OnClick("keep", [this] { KeepNickname(); });
     OnClick("change", [this] { ConfirmAvatarCustomization(); });
     OnClick("cancel", [this] { CloseConfirmationPanel(); });

@@ -56,10 +56,6 @@ void SettingsHandler::EnableSFX(bool enabled) {
     Settings().sfxEnabled = enabled;
 }
 
-void SettingsHandler::EnableMusic(bool enabled) {
-    Settings().musicEnabled = enabled;
-}
-
 void SettingsHandler::EnableNotifications(bool enabled) {
     Settings().notificationsEnabled = enabled;
 }

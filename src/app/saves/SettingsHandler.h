@@ -10,7 +10,6 @@ class SettingsHandler : public SubscribedComponent, public IGeneralSaveRequest {
 public:
     // None of these saves by itself.
     static void EnableSFX(bool enabled);
-    static void EnableMusic(bool enabled);
     static void EnableNotifications(bool enabled);
     static void EnableOnlineChat(bool enabled);
     /// From 0, slow, to `SettingsData::kMaxAnimationSpeed`.

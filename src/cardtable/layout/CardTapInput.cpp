@@ -13,6 +13,8 @@ namespace {
 
 /// Over every card, under the capture chooser.
 constexpr int kRingOrder = 3199;
+/// A digit pressed while the hand waits is played when the turn comes, unless it comes later than this.
+constexpr double kHeldKeySeconds = 5;
 
 engine::Vec2 Centre(const CCard& card) {
     const engine::Vec3 position = card.Object().Position();
@@ -40,17 +42,21 @@ void CardTapInput::OnEnable() {
 void CardTapInput::OnDisable() {
     engine::Input::StopKey(*this);
     keyFocus_.reset();
+    heldKey_.reset();
     PlaceRing();
 }
 
 void CardTapInput::Update() {
+    PlayHeldKey();
     PlaceRing();
     const std::optional<engine::Touch> touch = engine::Input::CurrentTouch();
     if (!touch)
         return;
-    // A finger on the table puts the keyboard's ring away.
-    if (touch->phase == engine::Touch::Phase::Began)
+    // A finger on the table puts the keyboard's ring away, and any key kept for the turn.
+    if (touch->phase == engine::Touch::Phase::Began) {
         keyFocus_.reset();
+        heldKey_.reset();
+    }
     if (!IsListening() || touch->phase == engine::Touch::Phase::Cancelled)
         pressed_ = nullptr;
     else if (touch->phase == engine::Touch::Phase::Began)
@@ -104,7 +110,7 @@ bool CardTapInput::OnKey(engine::Key key) {
         return false;
     const std::vector<CCard*> hand = PlayableHand();
     if (hand.empty())
-        return false;
+        return digit != 0 && HoldKey(key);
     const int count = static_cast<int>(hand.size());
     const int place = digit != 0 ? digit - 1 : std::min(keyFocus_.value_or(0), count - 1);
     // A number beyond the hand still belongs to the table.
@@ -125,6 +131,27 @@ bool CardTapInput::OnKey(engine::Key key) {
     }
     PlaceRing();
     return true;
+}
+
+/// While the opponent's card or the deal still moves, a digit for a card of the user's hand is kept for their turn.
+bool CardTapInput::HoldKey(engine::Key key) {
+    if (!IsActiveAndEnabled() || !ENABLE_INPUT_GENERAL)
+        return false;
+    for (const CCard* card : engine::Scene::FindAll<CCard>())
+        if (IsInUserHand(*card) && !card->Object().IsDoomed() && engine::Input::ReachesTable(Centre(*card))) {
+            heldKey_ = {key, engine::Time::Now() + kHeldKeySeconds};
+            return true;
+        }
+    return false;
+}
+
+void CardTapInput::PlayHeldKey() {
+    if (!heldKey_)
+        return;
+    if (engine::Time::Now() > heldKey_->second)
+        heldKey_.reset();
+    else if (!PlayableHand().empty())
+        OnKey(std::exchange(heldKey_, std::nullopt)->first);
 }
 
 void CardTapInput::PlaceRing() {

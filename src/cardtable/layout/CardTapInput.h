@@ -10,7 +10,7 @@
 ///
 /// The keyboard throws too: 1 to 9 the hand's cards from left to right, and Enter or Space the one that the left and
 /// right arrows have put a ring round. Keys count only while a tap would: when it is the user's turn and nothing covers
-/// the card.
+/// the card. A digit pressed before the turn, while nothing covers the hand, is kept and played when the turn comes.
 class CardTapInput : public engine::Component {
 public:
     /// It is not the user's turn.
@@ -46,12 +46,16 @@ private:
     /// The cards of the user's hand that a tap would throw now, from left to right; empty when none would.
     std::vector<CCard*> PlayableHand() const;
     bool OnKey(engine::Key key);
+    bool HoldKey(engine::Key key);
+    void PlayHeldKey();
     /// Puts the ring round the selected card, or takes it away.
     void PlaceRing();
 
     CardRef pressed_;
     /// The selected place in the hand, from 0; none until the arrows are used.
     std::optional<int> keyFocus_;
+    /// A digit kept for the user's turn, and the game time after which it lapses.
+    std::optional<std::pair<engine::Key, double>> heldKey_;
     engine::Weak<engine::SceneObject> ring_;
     CardRef ringedCard_;
 };

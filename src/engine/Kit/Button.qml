@@ -1,6 +1,7 @@
 import QtQuick
 
-// A raised button with a caption, a glyph or a small picture. A view has one gold button: its main action.
+// A raised button with a caption, a glyph or a small picture. A view has one gold button: its main action, unless it
+// spends money.
 Pressable {
     id: button
 
@@ -22,7 +23,7 @@ Pressable {
     ][tone]
     readonly property int lip: 4
 
-    main: tone === Button.Gold
+    main: tone === Button.Gold && !spendsMoney
     ringRadius: radius
 
     implicitWidth: Math.max(128, label.implicitWidth + content.symbolRoom + 2 * Theme.margin)

@@ -68,6 +68,7 @@ Item {
             visible: popup.closable
             anchors { right: parent.right; top: parent.top; margins: -14 }
             icon: "close"
+            shortcut: Words.text("Key_Escape")
             onClicked: popup.cancel()
         }
     }

@@ -17,6 +17,12 @@ Item {
     readonly property bool isControl: true
     /// The view's main action, which Enter and Space press when no control has the keyboard's focus.
     property bool main: false
+    /// Spends real money. Such a control is never the main action: Enter and Space press it only once the player has
+    /// put the focus on it.
+    property bool spendsMoney: false
+    /// The key that presses it too, as the player reads it, shown while the pointer rests on it or the focus is on it.
+    /// The main action's is Enter.
+    property string shortcut: main ? Words.text("Key_Enter") : ""
     /// The corners of the ring that shows the keyboard's focus, and how far it stands outside; a control that is
     /// clipped at its edges draws it within.
     property real ringRadius: Theme.radius
@@ -43,6 +49,7 @@ Item {
         id: area
         anchors.fill: parent
         cursorShape: control.interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        hoverEnabled: control.shortcut !== ""
         onClicked: control.click()
     }
 
@@ -60,6 +67,40 @@ Item {
             radius: parent.radius - Theme.ringWidth
             color: "transparent"
             border { width: 2; color: "white" }
+        }
+    }
+
+    // The key's cap, above the control, or below one at the top of the window. Under the pointer it waits a moment.
+    Loader {
+        active: control.shortcut !== "" && control.interactable && (control.activeFocus || area.containsMouse)
+        anchors.horizontalCenter: parent.horizontalCenter
+        z: 101
+        sourceComponent: Box {
+            id: cap
+
+            readonly property bool below: control.mapToItem(null, 0, 0).y < height + 12
+
+            y: below ? control.height + 6 : -height - 6
+            width: Math.max(height, keyName.implicitWidth + 2 * Theme.gap)
+            height: 26
+            radius: 6
+            color: Theme.walnutEdge
+            border { width: 1; color: Theme.parchmentEdge }
+            opacity: 0
+
+            SequentialAnimation on opacity {
+                PauseAnimation { duration: control.activeFocus ? 0 : 500 }
+                NumberAnimation { to: 0.95; duration: Theme.quick }
+            }
+
+            Label {
+                id: keyName
+                objectName: "shortcut"
+                anchors.centerIn: parent
+                plain: control.shortcut
+                color: Theme.parchmentLight
+                font { pixelSize: Theme.small; bold: true }
+            }
         }
     }
 }

@@ -1,13 +1,16 @@
 #include "engine/qt/Keyboard.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
 #include "engine/qt/Stage.h"
 #include "engine/system/Input.h"
 #include "engine/views/KeyboardNames.h"
 #include "engine/world/Camera.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -230,11 +233,100 @@ void PutRingAway(QQuickWindow& window) {
         focus->setFocus(false);
 }
 
+/// The arrows move the ring between the tiles of a grid, such as the avatars or the decks, to the nearest one that way.
+/// False when the ring is in no grid, or at its edge.
+bool MoveInGrid(QQuickWindow& window, QQuickItem& focused, int code) {
+    QQuickItem* grid = focused.parentItem();
+    while (grid && !grid->inherits("QQuickGrid"))
+        grid = grid->parentItem();
+    if (!grid)
+        return false;
+    const QPointF from = focused.mapRectToScene({{}, focused.size()}).center();
+    const auto inGrid = [grid](const QQuickItem& item) { return grid->isAncestorOf(&item); };
+    QQuickItem* nearest = nullptr;
+    qreal nearestScore = 0;
+    for (QQuickItem* control : Controls(window, inGrid, true)) {
+        const QPointF way = control->mapRectToScene({{}, control->size()}).center() - from;
+        const bool across = code == Qt::Key_Left || code == Qt::Key_Right;
+        const qreal ahead = (code == Qt::Key_Left || code == Qt::Key_Up ? -1 : 1) * (across ? way.x() : way.y());
+        const qreal aside = std::abs(across ? way.y() : way.x());
+        // Straight ahead counts more than off to the side.
+        const qreal score = ahead + 2 * aside;
+        if (control != &focused && ahead > 1 && (!nearest || score < nearestScore)) {
+            nearest = control;
+            nearestScore = score;
+        }
+    }
+    if (nearest)
+        Keyboard::Focus(*nearest);
+    return nearest != nullptr;
+}
+
+/// The controls that had the ring when a key was pressed, newest last. A view or popup that a key opened takes the ring
+/// away from the control beneath; once it has closed, the ring comes back to where it was.
+class RingMemory : public QObject, public Owner {
+public:
+    static RingMemory& Of(QQuickWindow& window) {
+        static QPointer<RingMemory> memory;
+        if (!memory)
+            memory = new RingMemory(window);
+        return *memory;
+    }
+
+    void Note(QQuickItem* control) {
+        if (!control)
+            return;
+        std::erase_if(held_, [control](const QPointer<QQuickItem>& held) { return !held || held == control; });
+        held_.emplace_back(control);
+        if (held_.size() > kKept)
+            held_.erase(held_.begin());
+    }
+
+    /// For a while after a key, puts the ring back whenever none shows.
+    void WatchAfterKey() {
+        watchedSince_ = Time::Unscaled();
+        if (!IsInvoking(kWatch))
+            InvokeUnscaled(kWatch, kStepSeconds, [this] { Restore(); });
+    }
+
+    void Forget() {
+        held_.clear();
+        CancelInvoke(kWatch);
+    }
+
+private:
+    static constexpr std::size_t kKept = 8;
+    static constexpr double kWatchSeconds = 1.5;
+    static constexpr float kStepSeconds = 0.1F;
+    static constexpr const char* kWatch = "watch";
+
+    explicit RingMemory(QQuickWindow& window) : window_(window) { setParent(&window); }
+
+    void Restore() {
+        if (Time::Unscaled() - watchedSince_ < kWatchSeconds)
+            InvokeUnscaled(kWatch, kStepSeconds, [this] { Restore(); });
+        if (Keyboard::FocusedControl(window_) || IsWriting(window_.activeFocusItem()))
+            return;
+        for (auto held = held_.rbegin(); held != held_.rend(); ++held)
+            if (*held && Keyboard::IsReachable(**held)) {
+                (*held)->forceActiveFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+
+    std::vector<QPointer<QQuickItem>> held_;
+    double watchedSince_ = 0;
+    QQuickWindow& window_;
+};
+
 } // namespace
 
 bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
     CheckTheKitOnce(window);
     const int code = key.key();
+    RingMemory& ring = RingMemory::Of(window);
+    ring.Note(FocusedControl(window));
+    ring.WatchAfterKey();
     if (code == Qt::Key_Escape || code == Qt::Key_Back) {
         if (!key.isAutoRepeat())
             Input::PressBackKey();
@@ -267,6 +359,8 @@ bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
     if (*playing == Key::Confirm) {
         if (QQuickItem* main = MainButton(window))
             Click(*main);
+    } else if (focused && MoveInGrid(window, *focused, code)) {
+        return true;
     } else {
         Scroll(window, code);
     }
@@ -288,6 +382,7 @@ std::vector<std::string> NamesTheKeyboardMisses(const Item& control) {
 
 void Keyboard::PointerPressed(QQuickWindow& window) {
     PutRingAway(window);
+    RingMemory::Of(window).Forget();
 }
 
 QQuickItem* Keyboard::Receiver(QQuickItem& item, QPointF point) {

@@ -16,7 +16,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -29,21 +28,8 @@ namespace {
 constexpr qreal kWidestShape = 21.0 / 9;
 constexpr qreal kNarrowestShape = 9.0 / 22;
 const QColor kMarginColor(0x1B, 0x0F, 0x07);
-// A new window leaves this much of the screen's free area to the desktop around it.
-constexpr qreal kMostOfTheScreen = 0.9;
-
-/// The size asked for, shrunk with its shape kept where the screen has no room for it, so that a window never opens
-/// taller or wider than the desktop.
-QSize OpeningSize(const RuntimeOptions& options) {
-    const QSize asked(options.width, options.height);
-    const QScreen* screen = options.headless ? nullptr : QGuiApplication::primaryScreen();
-    if (!screen)
-        return asked;
-    const QSize room = screen->availableGeometry().size() * kMostOfTheScreen;
-    if (room.isEmpty() || (asked.width() <= room.width() && asked.height() <= room.height()))
-        return asked;
-    return asked.scaled(room, Qt::KeepAspectRatio);
-}
+/// The window of a run without a display, unless one is asked for.
+constexpr QSize kHeadlessWindow{450, 900};
 
 /// Lies beneath everything and receives the touches that no view took.
 class TableSurface : public QQuickItem {
@@ -114,7 +100,11 @@ Stage::Stage() : window_(std::make_unique<QQuickWindow>()), canvas_(new QQuickIt
     const auto& options = Service<Program>().options;
     window_->setTitle(ToQt(options.title));
     window_->setColor(kMarginColor);
-    window_->resize(OpeningSize(options));
+    const QSize asked(options.width, options.height);
+    if (options.headless)
+        window_->resize(asked.isEmpty() ? kHeadlessWindow : asked);
+    else
+        placement_.Open(*window_, asked);
     window_->installEventFilter(this);
     // Items drop their pictures while the frame is synchronised, before it is drawn.
     connect(
@@ -188,11 +178,19 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::Resize: Fit(); return false;
     case QEvent::UpdateRequest: return !drawsFrames;
-    case QEvent::KeyPress: return Keyboard::Press(*window_, static_cast<const QKeyEvent&>(*event));
+    case QEvent::KeyPress: return Press(static_cast<const QKeyEvent&>(*event));
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: Keyboard::PointerPressed(*window_); return false;
     default: return false;
     }
+}
+
+bool Stage::Press(const QKeyEvent& key) {
+    if (key.key() != Qt::Key_F11)
+        return Keyboard::Press(*window_, key);
+    if (!key.isAutoRepeat())
+        placement_.ToggleFullScreen();
+    return true;
 }
 
 int Screen::Width() {

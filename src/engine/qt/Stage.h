@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/qt/PressGuard.h"
+#include "engine/qt/WindowPlacement.h"
 #include "engine/views/Layer.h"
 
 #include <QQmlComponent>
@@ -48,12 +49,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// F11 toggles full screen; every other key goes to the keyboard.
+    bool Press(const QKeyEvent& key);
+
     QQmlEngine qml_;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components_;
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* canvas_;
     std::array<QQuickItem*, static_cast<std::size_t>(Layer::System) + 1> layers_{};
     PressGuard pressGuard_;
+    WindowPlacement placement_;
     bool returnMemory_ = false;
 };
 

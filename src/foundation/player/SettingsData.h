@@ -12,6 +12,7 @@ struct SettingsData {
     explicit SettingsData(std::string_view languageName = "English");
 
     bool sfxEnabled = true;
+    /// Kept in the saved record and on the account; the game has no music for it to switch.
     bool musicEnabled = true;
     bool tablePointsEnabled = true; ///< The table shows the running points.
     bool notificationsEnabled = true;

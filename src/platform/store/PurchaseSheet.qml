@@ -87,6 +87,8 @@ Item {
                     width: (column.width - Theme.gap) / 2
                     tone: Button.Paper
                     key: "CANCEL"
+                    // Enter and Space cancel: paying takes a tap, or the focus moved onto Buy.
+                    main: true
                     onClicked: sheet.chosen(0)
                 }
 
@@ -94,6 +96,7 @@ Item {
                     objectName: "buy"
                     width: (column.width - Theme.gap) / 2
                     tone: Button.Gold
+                    spendsMoney: true
                     key: "Store_Buy"
                     onClicked: sheet.chosen(1)
                 }

@@ -55,6 +55,8 @@ View {
                 height: 160
                 scale: pressed && interactable ? 0.94 : 1
                 key: "PushWin_Stop"
+                // While the light runs, stopping it is what the view is for.
+                main: true
 
                 Picture { anchors.fill: parent; name: stop.interactable ? "light_wheel/stop_on" : "light_wheel/stop_off" }
 
@@ -176,6 +178,7 @@ View {
         width: 340
         height: 64
         tone: Button.Gold
+        spendsMoney: view.gold && !view.paid
         art: view.gold ? "" : "icons/video"
         plain: view.paid ? Words.text("PushWin_Paid") : (view.price + " " + Words.text("TEXT_GET_LUCKY_WHEEL")).trim()
     }

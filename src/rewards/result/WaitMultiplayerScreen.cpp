@@ -33,9 +33,10 @@ void WaitMultiplayerScreen::DealAgain() {
 
 void WaitMultiplayerScreen::RestartGame() {
     const bool isPremium = UIViewExtensions::GetViewModel<WinLoseViewModel>().IsPremium;
+    const bool toHome = std::exchange(endsAtHome_, false);
     if (!HandleNetwork::SINGLE_PLAYER && OnlineMatchCloser::Current())
         OnlineMatchCloser::Current()->CompleteNewGameSilently();
-    else if (HandleNetwork::SINGLE_PLAYER && !isPremium)
+    else if (HandleNetwork::SINGLE_PLAYER && !isPremium && !toHome)
         DealAgain();
     else
         engine::Flow::Send("UI", "HomePage");

@@ -1,9 +1,10 @@
 #include "rewards/result/WinLoseScreen.h"
 
+#include "engine/system/Input.h"
 #include "foundation/events/AnalyticsEvents.h"
 #include "foundation/events/DebugEvents.h"
 #include "foundation/player/GlobalsManager.h"
-#include "rewards/effects/BackKey.h"
+#include "rewards/result/WaitMultiplayerScreen.h"
 #include "services/analytics/AnalyticsTable.h"
 #include "ui/currency/TopBarFake.h"
 #include "ui/topbar/TopBar.h"
@@ -66,7 +67,6 @@ void WinLoseScreen::SetupSocialShareButton(SocialShareType type, std::string mes
 }
 
 void WinLoseScreen::AwakeScreen() {
-    TakeBackKey(*this);
     topBar_ = Add<TopBarFake>(Find("topBar"), Find("rewardsPlace"));
     socialShareEvent_ = Add<SocialShareEventComponent>(Find("share"), SocialShareType::GameWin);
     Add<ShareButtonForcer>(Find("share"));
@@ -76,12 +76,31 @@ void WinLoseScreen::AwakeScreen() {
 
 void WinLoseScreen::EnterScreen() {
     ViewBase::EnterScreen();
+    WaitMultiplayerScreen::EndAtHome(false);
     const EMatchResult result = MatchResult();
     ForceNewFrame(Model());
     PrepareToSimulateLuckyWheel();
     UpdateMultiplierStatus(result == EMatchResult::PlayerWins);
     InitializeLayout(result);
     topBar_->SetupData(true);
+    // Before the top bar's close button, which leads on to the next deal.
+    engine::Input::OnBackKey(*this, engine::Layer::Bar, [this] { return GoHomeByBackKey(); });
+}
+
+/// The back key leaves for the home page, through whatever the match has still earned.
+bool WinLoseScreen::GoHomeByBackKey() {
+    if (!IsOpen())
+        return false;
+    const auto bar = TopBar::Instance();
+    const bool lost = Find("continue").IsVisible();
+    if (!bar || bar->IsLoaderShown() || !(lost || Find("closeHint").IsVisible()))
+        return true;
+    WaitMultiplayerScreen::EndAtHome(true);
+    if (lost)
+        Find<engine::Button>("continue").Call("click");
+    else
+        bar->PressCloseButton();
+    return true;
 }
 
 /// After a win, the way on is the top bar's close button alone.
@@ -104,6 +123,7 @@ void WinLoseScreen::ChooseGotoAfterEndMatch() {
 }
 
 void WinLoseScreen::LeaveScreen() {
+    engine::Input::StopBackKey(*this);
     ReportGameOver();
     hasMultipliedRewards_ = false;
     rewards_.clear();

@@ -48,6 +48,7 @@ private:
     void CreateRewards();
     void PlayResultSounds(EMatchResult result, bool hasSpecialObject);
     void ShowWaysOn(bool shown);
+    bool GoHomeByBackKey();
     void ChooseGotoAfterEndMatch();
     void ReportGameOver() const;
 

@@ -6,6 +6,11 @@ Pressable {
     id: entry
 
     property var faces: []
+
+    /// The keyboard's ring came or went.
+    signal ringMoved
+
+    onActiveFocusChanged: ringMoved()
     readonly property int cardWidth: 48
     readonly property int padding: 6
 

@@ -18,6 +18,29 @@ void PresaMultiplaMenu::Initialize() {
         AddEntry(index, data_.combinations[index]);
     Find("entries").Call("arrange");
     engine::Input::OnKey(*this, engine::Layer::World, [this](engine::Key key) { return OnKey(key); });
+    // Before the top bar, whose back key would ask to leave the match.
+    engine::Input::OnBackKey(*this, engine::Layer::Bar, [this] {
+        if (!isOpenMenu() || !data_.takeBack)
+            return false;
+        data_.takeBack();
+        return true;
+    });
+}
+
+void PresaMultiplaMenu::OnOpenEnd() {
+    const std::vector<engine::Item> entries = Find("entries").Children();
+    if (!entries.empty() && isOpenMenu())
+        entries.front().TakeKeyFocus();
+}
+
+void PresaMultiplaMenu::ReportRing() const {
+    if (!data_.ringed)
+        return;
+    const std::vector<engine::Item> entries = Find("entries").Children();
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        if (entries[index].HasKeyFocus())
+            return data_.ringed(static_cast<int>(index));
+    data_.ringed(std::nullopt);
 }
 
 void PresaMultiplaMenu::InitLabelsLangauge() {
@@ -31,6 +54,7 @@ void PresaMultiplaMenu::AddEntry(int index, const Cards& capture) {
     const auto entry = Find("entries").Create("scopa/chooser/PresaMultipla.qml", {{"faces", faces}});
     entry.SetName("choice/" + std::to_string(index));
     entry.As<engine::Button>().OnClick(*this, [this, index] { SelectCombinations(index); });
+    entry.On("ringMoved", *this, [this] { ReportRing(); });
 }
 
 /// The match closes this menu when it accepts the choice.

@@ -121,6 +121,8 @@ private:
     void ThrowCard(const std::shared_ptr<MovementGame>& movement);
     void HandleAnimCardThrowed(const std::optional<Cards>& capture);
     void CreatePresaMultipla();
+    void TakeBackChoice();
+    void CloseChooser();
     void AnimHandWin();
     float ReactToCapture(float capturePause);
     void EndLastThrow(float captureDelay);

@@ -74,7 +74,16 @@ void GameManagerScopa::ThrowCard(const std::shared_ptr<MovementGame>& movement) 
 void GameManagerScopa::CreatePresaMultipla() {
     if (phase_ != Phase::Choosing)
         return;
-    DataPresaMultiplaMenu data{.mov = movement_, .combinations = combinations_, .atlas = cardGameLayout_.atlas};
+    DataPresaMultiplaMenu data{
+        .mov = movement_,
+        .combinations = combinations_,
+        .atlas = cardGameLayout_.atlas,
+        // A menu left open may outlast this controller.
+        .ringed = Guard([this](std::optional<int> index) {
+            if (phase_ == Phase::Choosing)
+                motions_->MarkCapture(index && *index < std::ssize(combinations_) ? combinations_[*index] : Cards{});
+        }),
+        .takeBack = Guard([this] { TakeBackChoice(); })};
     multiPresa_ = DecouplerMenu::InstantiateMenu<PresaMultiplaMenu>(*cardGameLayout_.placeHolderChooser,
                                                                     "multiPresaMenu", std::move(data));
 }
@@ -83,11 +92,26 @@ void GameManagerScopa::SelectPresaMultipla(int index, MovementPtr) {
     if (phase_ != Phase::Choosing || index < 0 || index >= std::ssize(combinations_))
         return;
     phase_ = Phase::Playing;
+    CloseChooser();
+    ThrowRemoteCard(index);
+    HandleAnimCardThrowed(combinations_[index]);
+}
+
+/// The user's card goes back into the hand, and it is their turn again.
+void GameManagerScopa::TakeBackChoice() {
+    if (phase_ != Phase::Choosing || !movement_ || movement_->played.side != Side::Player)
+        return;
+    CloseChooser();
+    motions_->AnimCardBackToHand(movement_->played.card);
+    combinations_.clear();
+    setTurn();
+}
+
+void GameManagerScopa::CloseChooser() {
+    motions_->MarkCapture({});
     if (multiPresa_)
         multiPresa_->CloseMenu();
     multiPresa_ = nullptr;
-    ThrowRemoteCard(index);
-    HandleAnimCardThrowed(combinations_[index]);
 }
 
 void GameManagerScopa::HandleAnimCardThrowed(const std::optional<Cards>& capture) {

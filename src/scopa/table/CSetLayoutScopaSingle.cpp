@@ -2,6 +2,7 @@
 
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/online/HandleNetwork.h"
+#include "engine/world/Camera.h"
 #include "scopa/table/Poses.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ void CSetLayoutScopaSingle::BuildTable(CLayoutLoader& layout) {
         CreateObject(data, ratio);
     MeasureHands();
     UpdateParamLayoutFluid();
+    KeepDeckInside();
     if (turnIndicator)
         turnIndicator->setLocalizationKey(HandleNetwork::IS_SERVER ? MY_TURN_TEXT : FOE_TURN_TEXT);
 }
@@ -83,6 +85,7 @@ void CSetLayoutScopaSingle::AdjustLayout(CLayoutLoader& layout) {
     if (deckWithUser_)
         LevelDeckWithUser();
     ShiftDeck(deckShift_);
+    KeepDeckInside();
     if (const TLayoutObject* desk = layout.Find(kDeskName))
         SetScaleCardsOnDesk(*desk, ratio);
     UpdateCardOnDeskChangeLayout();
@@ -160,6 +163,18 @@ void CSetLayoutScopaSingle::ShiftDeck(float shift) {
         return;
     for (engine::SceneObject* object : {placeHolderDeck.Get(), &DeckCounter().Object()})
         object->SetPosition(object->Position() + engine::Vec3{shift, 0, 0});
+}
+
+/// The deck lies crosswise by the left edge, where a narrow upright window has too little room for it: there it is
+/// moved in until all of it shows.
+void CSetLayoutScopaSingle::KeepDeckInside() {
+    constexpr float kMargin = 12; // canvas units, clear of the frame round the felt
+    if (!placeHolderDeck)
+        return;
+    const float left = placeHolderDeck->Position().x - CCard::kSize.y / 2 * placeHolderDeck->WorldScale().x;
+    const float edge = engine::Camera::CanvasToWorld({kMargin, 0}).x;
+    if (left < edge)
+        ShiftDeck(edge - left);
 }
 
 void CSetLayoutScopaSingle::ChangePositionDeck() {

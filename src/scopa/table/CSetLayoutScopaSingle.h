@@ -77,6 +77,7 @@ private:
 
     void ShiftDeck(float shift);
     void LevelDeckWithUser();
+    void KeepDeckInside();
 
     std::array<CardRef, kDeckSize> cardObjects_;
     TableRows rows_;

@@ -19,6 +19,7 @@ constexpr float kSecondsBetweenReturns = 0.6F;
 constexpr engine::Vec3 kLiftOffset{0, 0.25F, 0};
 constexpr engine::Vec3 kScopaOffset{-0.35F, 0, 0};
 constexpr engine::Vec3 kLandingOffset{0.3F, -0.3F, 0};
+constexpr engine::Vec3 kMarkOffset{0, 0.3F, 0};
 
 constexpr int kPileBottomDepth = 10;
 constexpr int kThrownDepth = 41;
@@ -43,8 +44,31 @@ float PileScale(const CSetLayoutScopaSingle& layout, Side side) {
 
 void ThrowMotions::AnimCardIntent(Card card) {
     CCard& object = layout_.CardObject(card);
+    beforeIntent_ = {object.Object().Position(), object.depth()};
     const auto lifted = PoseAt(object.Object().Position() + kLiftOffset, FaceUp());
     Move(object, lifted, 0, kLift * Speed(), kThrownDepth, AUDIOEFFECTS::SWIPING);
+}
+
+void ThrowMotions::AnimCardBackToHand(Card card) {
+    Move(layout_.CardObject(card), PoseAt(beforeIntent_.first, FaceUp()), 0, kLift * Speed(), beforeIntent_.second,
+         AUDIOEFFECTS::SWIPING);
+}
+
+void ThrowMotions::MarkCapture(const Cards& capture) {
+    for (const auto& [card, place] : std::exchange(marked_, {}))
+        if (std::find(capture.begin(), capture.end(), card) == capture.end())
+            layout_.CardObject(card).AnimCardFluid(place);
+        else
+            marked_.emplace_back(card, place);
+    for (const Card card : capture) {
+        const bool isMarked =
+            std::any_of(marked_.begin(), marked_.end(), [&](const auto& each) { return each.first == card; });
+        if (isMarked)
+            continue;
+        CCard& object = layout_.CardObject(card);
+        marked_.emplace_back(card, object.Object().Position());
+        object.AnimCardFluid(object.Object().Position() + kMarkOffset);
+    }
 }
 
 float ThrowMotions::AnimCardNoneCombination(Side side, Card card) {

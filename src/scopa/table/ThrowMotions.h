@@ -13,6 +13,10 @@ public:
 
     /// Lifts the user's card while they choose what it takes.
     void AnimCardIntent(Card card);
+    /// Lowers the lifted card into the hand again: the user has taken it back.
+    void AnimCardBackToHand(Card card);
+    /// Raises the table cards of the capture on which the keyboard's ring lies, and lowers any others raised before.
+    void MarkCapture(const Cards& capture);
     /// Flies the card to the next free place of the table.
     float AnimCardNoneCombination(Side side, Card card);
     /// Gathers the thrown card and its capture, and returns when they set off for the pile. An ace that takes only
@@ -37,6 +41,10 @@ private:
     void UndoCardOnTable(Card card);
 
     CSetLayoutScopaSingle& layout_;
+    /// Where the lifted card lay in the hand, and its depth there.
+    std::pair<engine::Vec3, int> beforeIntent_;
+    /// The marked table cards, and where each lay.
+    std::vector<std::pair<Card, engine::Vec3>> marked_;
 };
 
 } // namespace scopa

@@ -27,11 +27,10 @@ void SettingsTableScreen::Awake() {
     root_.Set("reveal", 1);
     for (const engine::Item& item : root_.Find("containerItems").Children())
         item.SetVisible(false);
-    for (const char* name : {"audioRow", "musicRow", "speedRow", "rules", "help", "matchButtons"})
+    for (const char* name : {"audioRow", "speedRow", "rules", "help", "matchButtons"})
         root_.Find(name).SetVisible(true);
 
     root_.Find<Switch>("audio").OnToggled(*this, SettingsHandler::EnableSFX);
-    root_.Find<Switch>("music").OnToggled(*this, SettingsHandler::EnableMusic);
     auto& speed = Object().Add<TextCycler>(
         root_.Find("speed"),
         std::vector<std::string>{"Settings_Speed_Slow", "Settings_Speed_Normal", "Settings_Speed_Fast"});
@@ -47,7 +46,6 @@ void SettingsTableScreen::EnterScreen(const std::string& type) {
     ScreenType = type;
     const SettingsData& settings = GlobalsManager::Settings().SettingsData;
     root_.Find<Switch>("audio").SetOn(settings.sfxEnabled);
-    root_.Find<Switch>("music").SetOn(settings.musicEnabled);
     Object().Get<TextCycler>()->SetInitialState(settings.animationSpeed);
 }
 

@@ -31,6 +31,8 @@ ChangeNicknameScreen::ChangeNicknameScreen()
 
 void ChangeNicknameScreen::AwakeScreen() {
     OnClick("confirm", [this] { SaveChanges(); });
+    // Enter in the field presses Save, when Save can be pressed.
+    Find<engine::Field>("newNickname").OnAccepted(*this, [this] { Find("confirm").Call("click"); });
 }
 
 void ChangeNicknameScreen::EnterScreen() {

@@ -37,7 +37,6 @@ SettingsScreen::SettingsScreen()
 
 void SettingsScreen::AwakeScreen() {
     AddKnob("audio", &SettingsData::sfxEnabled, SetAudioValue);
-    AddKnob("music", &SettingsData::musicEnabled, SettingsHandler::EnableMusic);
     AddKnob("points", &SettingsData::tablePointsEnabled, SetBriscolaPoints);
     AddKnob("notifications", &SettingsData::notificationsEnabled, SettingsHandler::EnableNotifications);
     AddKnob("chat", &SettingsData::chatEnabled, EnableMultiplayerChat);

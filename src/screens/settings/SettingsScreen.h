@@ -39,7 +39,7 @@ public:
 
 protected:
     void SetupGameSegmentScopa() override { excludedItems_ = {"pointsRow"}; }
-    void SetupGameSegmentBriscola() override { excludedItems_ = {"speedRow"}; }
+    void SetupGameSegmentBriscola() override { excludedItems_ = {}; }
     void AwakeScreen() override;
 
 private:

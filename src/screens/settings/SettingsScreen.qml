@@ -11,8 +11,10 @@ Sheet {
         trailingRoom: 72
         onClicked: toggle.click()
 
+        // The row is the one control, for a tap anywhere on it and for the keyboard's focus.
         Switch {
             id: toggle
+            enabled: false
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         }
     }
@@ -39,7 +41,6 @@ Sheet {
             spacing: Theme.gap
 
             SwitchRow { objectName: "audioRow"; property var shownIn: ["home", "match", "online"]; switchName: "audio"; icon: "volume_up"; key: "Settings_Sound" }
-            SwitchRow { objectName: "musicRow"; property var shownIn: ["home", "match", "online"]; switchName: "music"; icon: "music_note"; key: "Settings_Music" }
             SwitchRow { objectName: "pointsRow"; property var shownIn: ["home", "match", "online"]; switchName: "points"; icon: "looks_one"; key: "Settings_Points" }
 
             ListRow {

@@ -74,8 +74,7 @@ Box {
             width: 180
             height: 48
             tone: Button.Gold
-            // A purchase is never the view's main action.
-            main: false
+            spendsMoney: true
             icon: plain ? "" : "shopping_cart"
         }
     }

@@ -25,6 +25,7 @@ Item {
             objectName: "back"
             y: 2
             icon: "arrow_back"
+            shortcut: Words.text("Key_Escape")
         }
 
         Pressable {
@@ -75,6 +76,6 @@ Item {
 
         IconButton { objectName: "menu"; icon: "menu" }
         IconButton { objectName: "settings"; icon: "settings"; route: "UI/Settings" }
-        IconButton { objectName: "close"; icon: "close"; route: "Navigation/Back" }
+        IconButton { objectName: "close"; icon: "close"; route: "Navigation/Back"; shortcut: Words.text("Key_Escape") }
     }
 }

@@ -115,8 +115,12 @@ std::vector<ControlOnScreen> AppState::PlayableCards() const {
 Json AppState::Describe() {
     const Progress progress = CurrentProgress();
     Json controls = Json::array();
-    for (const ControlOnScreen& control : Controls())
+    Json focus;
+    for (const ControlOnScreen& control : Controls()) {
         controls.push_back({{"id", control.id}, {"text", control.text}, {"rect", ToJson(control.rect)}});
+        if (control.focused)
+            focus = control.id;
+    }
     Json table = progress.table ? ToJson(*progress.table) : Json();
     if (progress.table)
         table["keyFocus"] = KeyFocus();
@@ -131,6 +135,7 @@ Json AppState::Describe() {
             {"lastCall", platform::Cloud().Link().LastCallNumber()},
             {"player", ToJson(GlobalsManager::Settings())},
             {"controls", controls},
+            {"focus", focus},
             {"labels", labels},
             {"table", table},
             {"score", progress.score ? Json{{"me", progress.score->me}, {"foe", progress.score->foe}} : Json()}};

@@ -51,6 +51,7 @@ constexpr std::string_view kWaysOn[] = {
     "Frame/confirm",
 
     // Anything else
+    "*/dismissMenu",
     "*/close",
     "*/closeChat",
 };
