@@ -50,7 +50,8 @@ TEST_F(Settings, EverySwitchAndTheLanguageSurviveARelaunch) {
     EXPECT_TRUE(player.Shows("Jugar"));
     const Player::Json after = believed();
     for (const auto& setting : before.items())
-        EXPECT_EQ(after.at(setting.key()) == setting.value(), kNotInScopasSettings.contains(setting.key())) << setting.key();
+        EXPECT_EQ(after.at(setting.key()) == setting.value(), kNotInScopasSettings.contains(setting.key()))
+            << setting.key();
 }
 
 TEST_F(Settings, EachSwitchIsOneControlForATapAndForTheKeyboard) {

@@ -3,10 +3,10 @@
 #include "engine/system/Localization.h"
 #include "engine/views/Popup.h"
 #include "foundation/events/Subscribed.h"
+#include "foundation/util/Util.h"
 #include "multiplayer/ManagerTest.h"
 #include "multiplayer/lobby/MultiplayerScreen.h"
 #include "multiplayer/players/Contacts.h"
-#include "foundation/util/Util.h"
 
 #include <fmt/core.h>
 

@@ -57,7 +57,8 @@ void MultiplayerScreen::OpenInsufficientCurrencyPopup(const std::string& challen
     const std::string message =
         _L("Challenge_NotEnoughCoins", {"[%pay]", Util::InserThousandInToString(CGlobals::MULTIPLAYER_PAY), "[%coins]",
                                         Util::InserThousandInToString(GlobalsManager::Settings().Currency1())});
-    DirectPopup::Show(DirectPopup::Type::Doublebutton, {_L("HEADER_LOST"), message, _L("CLOSE"), _L("Popup_goToTheShop")},
+    DirectPopup::Show(DirectPopup::Type::Doublebutton,
+                      {_L("HEADER_LOST"), message, _L("CLOSE"), _L("Popup_goToTheShop")},
                       {nullptr, [] { EventSystem::Raise(&IShopOpenerCallback::OpenShop, "CURRENCY BASE"); }});
 }
 

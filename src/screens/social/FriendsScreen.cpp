@@ -186,9 +186,8 @@ void FriendsScreen::Unblock(const OpponentData& player) {
             blocked->Remove(player);
         UpdateCounters(player.id, Relation::None);
         // The results may have been searched again since the tap.
-        const auto shown = std::ranges::find_if(searchRows_, [&](const auto& row) {
-            return row && row->ToOpponentData().id == player.id;
-        });
+        const auto shown = std::ranges::find_if(
+            searchRows_, [&](const auto& row) { return row && row->ToOpponentData().id == player.id; });
         if (shown != searchRows_.end())
             ShowSearchRelation(**shown);
     });
