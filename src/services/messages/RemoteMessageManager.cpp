@@ -142,8 +142,11 @@ void RemoteMessageManager::ParseBCMessage(const BCGSData& messageData, const std
     const auto* behaviour = Admit(message.ctaCode, messageId, "Message already present: ");
     if (!behaviour || message.body.empty())
         return;
+    // A player's message is shown under their name, so one that names nobody (as the match's room would deliver it)
+    // could pass for one of the house's.
     const bool isFromPlayer = !message.senderId.empty();
-    if (isFromPlayer && (!behaviour->IsOpenToPlayers() || message.senderId == GlobalsManager::Settings().ProfileId))
+    if (isFromPlayer && (!behaviour->IsOpenToPlayers() || message.senderId == GlobalsManager::Settings().ProfileId ||
+                         message.senderName.empty()))
         return;
     Append(std::move(message));
 }

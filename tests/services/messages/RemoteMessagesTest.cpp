@@ -23,9 +23,9 @@ BCGSData Announcement(const std::string& id, const std::string& kind, int read =
                                                            {"localData", BCGSDictionary{{"en", texts}}}}}});
 }
 
-BCGSData From(const std::string& senderId, BCGSDictionary content) {
+BCGSData From(const std::string& senderId, BCGSDictionary content, const std::string& senderName = "<i>Ada") {
     return BCGSData(BCGSDictionary{{"content", std::move(content)},
-                                   {"from", BCGSDictionary{{"id", senderId}, {"name", "<i>Ada"}}}});
+                                   {"from", BCGSDictionary{{"id", senderId}, {"name", senderName}}}});
 }
 
 class RemoteMessages : public EngineTest {
@@ -89,6 +89,10 @@ TEST_F(RemoteMessages, APlayerCannotPoseAsARewardOrTheHouseOrHaveAnAddressFetche
                                        {"title", "Fenwaldo Support"},
                                        {"body", "Your account is suspended. Reply with your login"}}),
                           "posing");
+    // Nor does one that names nobody, as a match's room would carry it, though it says one of our own texts.
+    inbox.RealtimeMessage(From("ada", {{"command", "ACCEPTED_FRIENDSHIP"}, {"type", "INFO"}, {"body", "REJOIN_FAILED"}},
+                               ""),
+                          "nameless");
     EXPECT_EQ(engine::Http::Pending(), 0);
     EXPECT_EQ(ReadAll(), Texts{});
 
