@@ -68,7 +68,7 @@ protected:
     }
 
     static int FirstNumber(std::string text) {
-        std::erase(text, '.');
+        std::erase_if(text, [](char c) { return c == '.' || c == ','; });
         return std::stoi(text.substr(text.find_first_of("0123456789")));
     }
 

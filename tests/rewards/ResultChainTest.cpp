@@ -142,7 +142,7 @@ TEST_F(ResultViews, ATieShowsNoRewardsAndAWinNoContinueButton) {
     model.ExperienceGained = 40;
     Open("WinLose", 3);
     EXPECT_EQ(tester.TextOf("WinLose/score"), "70  -  50");
-    EXPECT_THAT(tester.Labels(), testing::Contains(testing::Field(&LabelOnScreen::text, "3.200")));
+    EXPECT_THAT(tester.Labels(), testing::Contains(testing::Field(&LabelOnScreen::text, "3,200")));
     // In the form that a multiplier rolls it to.
     EXPECT_EQ(tester.TextOf("WinLose/label"), "+40XP");
     EXPECT_FALSE(tester.CanTap("WinLose/continue"));
