@@ -73,6 +73,16 @@ TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndT
     EXPECT_THAT(player.TextOf("MenuPage/greeting"), HasSubstr("<b>Ada</b>"));
 }
 
+TEST_F(Settings, TheHandSummaryCountsScopasAsEnglishReadersNameThem) {
+    player.Do("go match");
+    while (player.Node() != "EndMatch")
+        if (!player.PlayTurn())
+            player.Do("wait 2");
+    player.Do("run 1");
+    EXPECT_TRUE(player.Shows("Scopas"));
+    EXPECT_FALSE(player.Shows("Scope"));
+}
+
 TEST(Frames, OneEarnedDuringTheRunCanBeChosenAtOnceAndSurvivesARelaunch) {
     Player player({"--edition", "scopa", "--config", R"({"frames": [{"id": "frame_1", "title": "Walnut", "level": 1},
                                                                    {"id": "frame_2", "title": "Rope", "level": 2}]})"});
