@@ -73,6 +73,25 @@ TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndT
     EXPECT_THAT(player.TextOf("MenuPage/greeting"), HasSubstr("<b>Ada</b>"));
 }
 
+TEST_F(Settings, SavingTheNicknameUntouchedChangesNothingAndCostsNothing) {
+    const Player::Wallet before = player.Balance();
+    const std::string name = player.Profile("name");
+    player.Tap("TopBar/avatar");
+    for (int save = 0; save < 3; ++save) {
+        player.Tap({"Profile/nickname", "ChangeNickname/confirm"});
+        player.AwaitNode("Profile");
+        EXPECT_FALSE(player.Shows("Your nickname has been changed"));
+    }
+    // A change after them is still one of the free ones.
+    player.Tap("Profile/nickname");
+    player.Fill("ChangeNickname/newNickname", "Ada");
+    player.Tap({"ChangeNickname/confirm", "PopupIconSingleButton/confirm"});
+    player.AwaitNode("Profile");
+    EXPECT_EQ(player.Profile("name"), "Ada");
+    EXPECT_EQ(player.Balance(), before) << "was " << name;
+    EXPECT_EQ(player.Ledger(), before);
+}
+
 TEST_F(Settings, TheHandSummaryCountsScopasAsEnglishReadersNameThem) {
     player.Do("go match");
     while (player.Node() != "EndMatch")
