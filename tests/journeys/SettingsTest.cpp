@@ -102,6 +102,31 @@ TEST_F(Settings, TheHandSummaryCountsScopasAsEnglishReadersNameThem) {
     EXPECT_FALSE(player.Shows("Scope"));
 }
 
+TEST(Profile, TheAcesAndThreesStatisticCountsThoseThatThePlayerTook) {
+    Player player({"--edition", "briscola"});
+    int taken = 0;
+    for (int match = 0; match < 2; ++match) {
+        player.Do("go home");
+        player.Do("go match");
+        Player::Json pile;
+        while (player.Node() != "WinLose") {
+            if (!player.State().at("table").is_null())
+                pile = player.State().at("table").at("pile");
+            if (!player.PlayTurn())
+                player.Do("wait 2");
+        }
+        for (const std::string card : pile) {
+            const int value = std::stoi(card.substr(card.find_first_of("0123456789")));
+            taken += value == 1 || value == 3 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(taken, 2);
+    player.Do("go home");
+    player.Tap("TopBar/avatar");
+    player.Do("run 1");
+    EXPECT_EQ(player.TextOf("Profile/carichi"), std::to_string(taken));
+}
+
 TEST(Frames, OneEarnedDuringTheRunCanBeChosenAtOnceAndSurvivesARelaunch) {
     Player player({"--edition", "scopa", "--config", R"({"frames": [{"id": "frame_1", "title": "Walnut", "level": 1},
                                                                    {"id": "frame_2", "title": "Rope", "level": 2}]})"});
