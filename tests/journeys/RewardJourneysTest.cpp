@@ -226,14 +226,15 @@ TEST_P(RewardJourney, AGoldSpinCutOffByAKillIsStillOwedAfterTheOfferHasEnded) {
     ExpectTheBarToMatchTheLedger();
 }
 
-TEST_P(RewardJourney, TheFreeSpotsGemsComeOutOfAChest) {
+TEST_P(RewardJourney, TheFreeSpotsGemsComeOutOfAChestThatReturnsToTheShop) {
     player.Do("go home");
     const int gems = player.Balance().gems;
     player.Tap("HomePage/shop");
     player.Tap("Shop/free");
     WatchVideo();
     player.Tap("OpenChest/close");
-    player.AwaitNode("HomePage");
+    player.AwaitNode("Shop");
+    EXPECT_EQ(player.Do("run 2").at("node"), "Shop");
     EXPECT_EQ(player.Balance().gems, gems + 5);
     ExpectTheBarToMatchTheLedger();
 }
