@@ -51,9 +51,15 @@ protected:
         return visited;
     }
 
-    void SpinFor(int sector) {
-        model.PrizeWheelData = kWheel;
+    /// As the answer to a match save leaves them: the model's wheel is the oldest of those owed.
+    void Owe(const std::vector<int>& wheel, int sector) {
+        model.PrizeWheelData = wheel;
         model.WheelPrizeIndex = sector;
+        GlobalsManager::Globals().levelBonusesOwed = {{.level = 2, .prizes = wheel, .sector = sector}};
+    }
+
+    void SpinFor(int sector) {
+        Owe(kWheel, sector);
         Open("LuckyBonus");
         Tap("LuckyBonus/spin", 0.1);
     }
@@ -92,8 +98,7 @@ TEST_F(ResultViews, ShowOnlyWhatWasEarnedAndEndAccordingToTheTable) {
     for (const auto& match : cases) {
         model.NewPlayerLevel = match.level;
         model.NewFrame = match.frame;
-        model.PrizeWheelData = match.wheel;
-        model.WheelPrizeIndex = match.sector;
+        Owe(match.wheel, match.sector);
         model.IsPremium = match.premium;
         EXPECT_EQ(WalkTheChain(), match.expected);
         EXPECT_EQ(TopBar::Instance()->CloseButton().GetRoute(), engine::Route::Back());

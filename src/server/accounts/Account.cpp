@@ -37,7 +37,8 @@ void NoteVersion(Request& request) {
 Json GameData(Request& request) {
     const Progress& progress = request.MyProgress();
     Json game = {{"status", progress.level},
-                 {"newStatus", progress.levelBonus > 0},
+                 {"newStatus", !OwedLevelBonuses(request).empty()},
+                 {"levelBonuses", LevelBonusesJson(request)},
                  {"deck", "napoletane"},
                  {"gameStyle", "classica"},
                  {"gameLength", "SHORT"},
