@@ -147,6 +147,24 @@ TEST_P(RewardJourney, TheBonusWheelPaysWhatItShowsAndNothingWhenRefused) {
     ExpectTheBarToMatchTheLedger();
 }
 
+TEST_P(RewardJourney, EachViewOfTheChainShowsTheCoinsThatThePlayerHolds) {
+    const auto shows = [&](const std::string& counter) {
+        return !player.TextOf(counter).empty() && FirstNumber(player.TextOf(counter)) == player.Coins();
+    };
+    WinUntil([&] {
+        player.Await("the result's count", [&] { return shows("WinLose/coins"); });
+        return player.Do("tap TopBar/close").at("node") == "NewLevel";
+    });
+    while (player.Do("run 1").at("node") != "LuckyBonus")
+        player.Tap(player.Node() + "/continue");
+    EXPECT_TRUE(shows("LuckyBonus/coins")) << player.TextOf("LuckyBonus/coins") << " of " << player.Coins();
+    player.Tap("LuckyBonus/spin");
+    player.Tap("LuckyBonus/collect");
+    player.Await("the count of the prize", [&] { return shows("LuckyBonus/coins"); });
+    player.AwaitNode("GameSingle");
+    EXPECT_TRUE(shows("TopBar/coins"));
+}
+
 TEST_P(RewardJourney, ABonusWheelClosedUnspunIsOfferedOnTheHomePageAndPaysOnce) {
     ReachTheBonusWheel();
     const auto bonusesPaid = [&] { return std::ranges::count(player.LedgerReasons(), "Level bonus"); };

@@ -85,7 +85,8 @@ void LuckyBonusScreen::EnterScreen() {
     isSimulated_ = WinLoseScreen::Simulation().simulateLuckyWheel;
     if (!SetUpWheel())
         return CloseChain();
-    topBar_->SetupData(false);
+    // The bar shows what the player holds, and counts up only once the prize has been collected.
+    topBar_->ShowBalances();
 }
 
 bool LuckyBonusScreen::SetUpWheel() {
