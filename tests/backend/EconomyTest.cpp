@@ -125,8 +125,18 @@ TEST_P(PlayTest, APlayerLevelsUpUnlocksATablePaysItsStakeAndWins) {
 TEST_P(PlayTest, EachKindOfRewardIsPaidOnce) {
     const auto levelUp = UnlockFirstTable();
     ASSERT_TRUE(levelUp);
-    ExpectPaidOnce("level bonus", {levelUp->prize},
-                   [] { EventSystem::Raise(&ILevelUpBonusRequestCallbacks::OnRedeemRequest); });
+    // Each level brought a wheel of its own, which the app learns of with the match, and a spin pays the oldest.
+    const std::vector<UserGlobals::LevelBonusWheel> owed = GlobalsManager::Globals().levelBonusesOwed;
+    ASSERT_FALSE(owed.empty());
+    EXPECT_EQ(levelUp->prize, owed.front().prizes.at(static_cast<std::size_t>(owed.front().sector)));
+    const auto spin = [] { EventSystem::Raise(&ILevelUpBonusRequestCallbacks::OnRedeemRequest); };
+    for (std::size_t wheel = 0; wheel + 1 < owed.size(); ++wheel) {
+        const Balance before = OnServer();
+        spin();
+        EXPECT_THAT(Settle(), ElementsAre("level bonus yes"));
+        EXPECT_EQ(OnServer().coins - before.coins, owed[wheel].prizes.at(static_cast<std::size_t>(owed[wheel].sector)));
+    }
+    ExpectPaidOnce("level bonus", {owed.back().prizes.at(static_cast<std::size_t>(owed.back().sector))}, spin);
     ExpectPaidOnce("multiplier", {100}, [this] { Data().MultipliedReward(NoteValue("multiplier"), 0, 100); });
 
     const DataTables table = *ConfigTables::GetTableData("premium1");

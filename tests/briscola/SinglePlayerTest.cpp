@@ -44,7 +44,9 @@ TEST_F(SinglePlayerTest, WholeMatchesPlayOutByTapsAtEveryLevelAndTable) {
         EXPECT_EQ(result.ScorePlayer, Match().Points(Side::Player));
         EXPECT_EQ(result.ScorePlayer + result.ScoreFoe, 120);
         ASSERT_EQ(Records(GameOver_SaveGame).size(), 1);
-        EXPECT_EQ(NumberOf(Records(GameOver_SaveGame)[0], "SCOPATAKEN"), Match().HeavyTricks(Side::Player));
+        const auto acesAndThrees = std::ranges::count_if(
+            Match().piles.player, [](Card card) { return card.value == kAce || card.value == kThree; });
+        EXPECT_EQ(NumberOf(Records(GameOver_SaveGame)[0], "SCOPATAKEN"), acesAndThrees) << "as the profile counts";
         EXPECT_EQ(resultsOpened, 1);
     }
     CAIPlayerBriscola::forceHighTablePremiunDict.clear();

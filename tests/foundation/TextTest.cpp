@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 using LangTest = FoundationTest;
@@ -29,15 +31,25 @@ TEST_F(LangTest, GivesTheKeyWhenItCannotTranslate) {
     EXPECT_THAT(engine::Console::TakeFaults(), testing::SizeIs(1));
 }
 
-TEST(TextTest, WritesAmountsTimesNamesAndMarkup) {
+TEST_F(LangTest, GroupsTheThousandsOfAnAmountAsTheLanguageWritesThem) {
+    for (const auto& [language, separator] : {std::pair{"English", ","}, {"Italian", "."}, {"Spanish", "."}}) {
+        engine::Localization::SetCurrent(language);
+        const auto grouped = [&](std::string text) {
+            std::ranges::replace(text, '|', *separator);
+            return text;
+        };
+        EXPECT_EQ(Util::InserThousandInToString(999), "999");
+        EXPECT_EQ(Util::InserThousandInToString(-123), "-123");
+        EXPECT_EQ(Util::InserThousandInToString(-1234), grouped("-1|234"));
+        EXPECT_EQ(Util::InserThousandInToString(1234567), grouped("1|234|567")) << language;
+        EXPECT_EQ(Util::InserThousandInToString("123456"), grouped("123|456"));
+        EXPECT_EQ(Util::InserThousandInToString("1234567890"), grouped("1|234|567|890"));
+        EXPECT_EQ(Util::InserThousandInToString("12345678901"), "12345678901");
+    }
+}
+
+TEST(TextTest, WritesTimesNamesAndMarkup) {
     const std::pair<std::string, std::string> cases[] = {
-        {Util::InserThousandInToString(999), "999"},
-        {Util::InserThousandInToString(-123), "-123"},
-        {Util::InserThousandInToString(-1234), "-1.234"},
-        {Util::InserThousandInToString(1234567, ","), "1,234,567"},
-        {Util::InserThousandInToString("123456"), "123.456"},
-        {Util::InserThousandInToString("1234567890"), "1.234.567.890"},
-        {Util::InserThousandInToString("12345678901"), "12345678901"},
         {Util::FormatTimeGame(125), "02:05"},
         {Util::FormatTimeGame(6000), "100:00"},
         {Util::FormatTimeGame(-3), "00:00"},

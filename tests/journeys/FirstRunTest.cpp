@@ -51,7 +51,7 @@ TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndSaysWhyANameIsRefusedKeepingItT
     player.Tap("PopupSingleButton/confirm");
     player.Tap("Profile Initialisation/nextAvatar");
     player.Fill("Profile Initialisation/nickname", "x");
-    player.Tap({"Profile Initialisation/done", "Profile Initialisation/change"});
+    player.Tap("Profile Initialisation/done");
     player.Do("run 1");
     EXPECT_TRUE(player.Shows("at least three letters"));
     player.Tap("PopupSingleButton/confirm");
@@ -65,6 +65,23 @@ TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndSaysWhyANameIsRefusedKeepingItT
     player.Do("go home");
     EXPECT_EQ(player.Profile("avatar"), "newAvatar_03");
     EXPECT_EQ(player.Profile("name"), name);
+}
+
+TEST_P(FirstRun, ThePlayerWhoHasPlayedBeforeTakesTheSuggestedNameForNothing) {
+    player.Tap({"TermsOfService/accept", "Onboarding/skip"});
+    player.AwaitNode("Profile Initialisation");
+    player.Do("run 1");
+    const std::string suggested = player.TextOf("Profile Initialisation/nickname");
+    const Player::Wallet before = player.Balance();
+    player.Tap("Profile Initialisation/done");
+    player.Do("run 1");
+    if (player.CanTap("Profile Initialisation/change"))
+        player.Tap("Profile Initialisation/change");
+    player.Do("go home");
+    EXPECT_EQ(player.Profile("name"), suggested);
+    EXPECT_EQ(std::ranges::count(player.LedgerReasons(), "Nickname"), 0);
+    EXPECT_EQ(player.Balance().coins, player.Ledger().coins);
+    EXPECT_GE(player.Balance().coins, before.coins);
 }
 
 TEST_P(FirstRun, APlayerOfThePreviousVersionGetsTheWelcomeGiftOnce) {

@@ -68,7 +68,7 @@ protected:
     }
 
     static int FirstNumber(std::string text) {
-        std::erase(text, '.');
+        std::erase_if(text, [](char c) { return c == '.' || c == ','; });
         return std::stoi(text.substr(text.find_first_of("0123456789")));
     }
 
@@ -144,6 +144,59 @@ TEST_P(RewardJourney, TheBonusWheelPaysWhatItShowsAndNothingWhenRefused) {
     EXPECT_EQ(player.Coins(), coins + FirstNumber(player.TextOf("LuckyBonus/prize")));
     player.Tap("LuckyBonus/collect");
     player.AwaitNode("GameSingle");
+    ExpectTheBarToMatchTheLedger();
+}
+
+TEST_P(RewardJourney, EachViewOfTheChainShowsTheCoinsThatThePlayerHolds) {
+    const auto shows = [&](const std::string& counter) {
+        return !player.TextOf(counter).empty() && FirstNumber(player.TextOf(counter)) == player.Coins();
+    };
+    WinUntil([&] {
+        player.Await("the result's count", [&] { return shows("WinLose/coins"); });
+        return player.Do("tap TopBar/close").at("node") == "NewLevel";
+    });
+    while (player.Do("run 1").at("node") != "LuckyBonus")
+        player.Tap(player.Node() + "/continue");
+    EXPECT_TRUE(shows("LuckyBonus/coins")) << player.TextOf("LuckyBonus/coins") << " of " << player.Coins();
+    player.Tap("LuckyBonus/spin");
+    player.Tap("LuckyBonus/collect");
+    player.Await("the count of the prize", [&] { return shows("LuckyBonus/coins"); });
+    player.AwaitNode("GameSingle");
+    EXPECT_TRUE(shows("TopBar/coins"));
+}
+
+TEST_P(RewardJourney, ABonusWheelClosedUnspunIsOfferedOnTheHomePageAndPaysOnce) {
+    ReachTheBonusWheel();
+    const auto bonusesPaid = [&] { return std::ranges::count(player.LedgerReasons(), "Level bonus"); };
+    const auto paidBefore = bonusesPaid();
+    player.Tap("TopBar/close");
+    player.AwaitNode("GameSingle");
+    player.Do("back");
+    player.Tap("PopupRequester/cancel");
+    player.AwaitNode("LuckyBonus");
+    const int coins = player.Coins();
+    player.Tap("LuckyBonus/spin");
+    player.Await("the prize", [&] { return !player.TextOf("LuckyBonus/prize").empty(); });
+    EXPECT_EQ(player.Coins(), coins + FirstNumber(player.TextOf("LuckyBonus/prize")));
+    player.Tap("LuckyBonus/collect");
+    player.AwaitNode("HomePage");
+    EXPECT_EQ(player.Do("run 5").at("node"), "HomePage");
+    EXPECT_EQ(bonusesPaid(), paidBefore + 1);
+    ExpectTheBarToMatchTheLedger();
+    EXPECT_EQ(player.Do("run 5").at("node"), "HomePage");
+}
+
+TEST_P(RewardJourney, ABonusWheelCutOffByAKillAtTheNewLevelViewIsOfferedAtTheNextStart) {
+    WinUntil([&] { return player.Do("tap TopBar/close").at("node") == "NewLevel"; });
+    player.Kill();
+    Relaunch();
+    player.AwaitNode("LuckyBonus");
+    const int coins = player.Coins();
+    player.Tap("LuckyBonus/spin");
+    player.Await("the prize", [&] { return !player.TextOf("LuckyBonus/prize").empty(); });
+    EXPECT_EQ(player.Coins(), coins + FirstNumber(player.TextOf("LuckyBonus/prize")));
+    player.Tap("LuckyBonus/collect");
+    player.AwaitNode("HomePage");
     ExpectTheBarToMatchTheLedger();
 }
 
@@ -226,16 +279,53 @@ TEST_P(RewardJourney, AGoldSpinCutOffByAKillIsStillOwedAfterTheOfferHasEnded) {
     ExpectTheBarToMatchTheLedger();
 }
 
-TEST_P(RewardJourney, TheFreeSpotsGemsComeOutOfAChest) {
+TEST_P(RewardJourney, TheFreeSpotsGemsComeOutOfAChestThatReturnsToTheShop) {
     player.Do("go home");
     const int gems = player.Balance().gems;
     player.Tap("HomePage/shop");
     player.Tap("Shop/free");
     WatchVideo();
     player.Tap("OpenChest/close");
-    player.AwaitNode("HomePage");
+    player.AwaitNode("Shop");
+    EXPECT_EQ(player.Do("run 2").at("node"), "Shop");
     EXPECT_EQ(player.Balance().gems, gems + 5);
     ExpectTheBarToMatchTheLedger();
+}
+
+/// Levels so close together that any win reaches two or more of them.
+constexpr const char* kLevelsCloseTogether =
+    R"({"editions": {"BRISCOLA": {"firstLevel": 60, "levelGrowth": 0}, "SCOPA": {"firstLevel": 20, "levelGrowth": 0}}})";
+
+TEST_P(RewardJourney, TwoLevelsInOneMatchBringTwoWheelsThatBothPay) {
+    Player climber{{"--edition", GetParam(), "--config", kLevelsCloseTogether}};
+    int levelBefore = 0;
+    do {
+        climber.Do("go home");
+        levelBefore = climber.Level();
+        climber.Do("go match");
+    } while (!climber.PlayMatch(Aim::Win));
+
+    std::vector<std::string> titles;
+    while (climber.Do("run 1").at("node") != "GameSingle") {
+        if (climber.Node() == "WinLose") {
+            climber.Tap("TopBar/close");
+        } else if (climber.CanTap(climber.Node() + "/continue")) {
+            climber.Tap(climber.Node() + "/continue");
+        } else if (climber.CanTap("LuckyBonus/spin")) {
+            titles.push_back(climber.TextOf("LuckyBonus/ribbonText"));
+            const int coins = climber.Coins();
+            climber.Tap("LuckyBonus/spin");
+            climber.Await("the prize", [&] { return !climber.TextOf("LuckyBonus/prize").empty(); });
+            EXPECT_EQ(climber.Coins(), coins + FirstNumber(climber.TextOf("LuckyBonus/prize")));
+            climber.Tap("LuckyBonus/collect");
+        }
+    }
+    ASSERT_GE(climber.Level(), levelBefore + 2);
+    ASSERT_EQ(std::ssize(titles), climber.Level() - levelBefore);
+    for (std::size_t wheel = 0; wheel < titles.size(); ++wheel)
+        EXPECT_NE(titles[wheel].find(std::to_string(levelBefore + 1 + static_cast<int>(wheel))), std::string::npos)
+            << titles[wheel];
+    EXPECT_EQ(climber.Balance(), climber.Ledger());
 }
 
 } // namespace

@@ -107,6 +107,60 @@ TEST_F(Settings, TheNicknameIsShownLiterallyAndSurvivesARelaunchWithThePhotoAndT
     EXPECT_THAT(player.TextOf("MenuPage/greeting"), HasSubstr("<b>Ada</b>"));
 }
 
+TEST_F(Settings, SavingTheNicknameUntouchedChangesNothingAndCostsNothing) {
+    const Player::Wallet before = player.Balance();
+    const std::string name = player.Profile("name");
+    player.Tap("TopBar/avatar");
+    for (int save = 0; save < 3; ++save) {
+        player.Tap({"Profile/nickname", "ChangeNickname/confirm"});
+        player.AwaitNode("Profile");
+        EXPECT_FALSE(player.Shows("Your nickname has been changed"));
+    }
+    // A change after them is still one of the free ones.
+    player.Tap("Profile/nickname");
+    player.Fill("ChangeNickname/newNickname", "Ada");
+    player.Tap({"ChangeNickname/confirm", "PopupIconSingleButton/confirm"});
+    player.AwaitNode("Profile");
+    EXPECT_EQ(player.Profile("name"), "Ada");
+    EXPECT_EQ(player.Balance(), before) << "was " << name;
+    EXPECT_EQ(player.Ledger(), before);
+}
+
+TEST_F(Settings, TheHandSummaryCountsScopasAsEnglishReadersNameThem) {
+    player.Do("go match");
+    while (player.Node() != "EndMatch")
+        if (!player.PlayTurn())
+            player.Do("wait 2");
+    player.Do("run 1");
+    EXPECT_TRUE(player.Shows("Scopas"));
+    EXPECT_FALSE(player.Shows("Scope"));
+}
+
+TEST(Profile, TheAcesAndThreesStatisticCountsThoseThatThePlayerTook) {
+    Player player({"--edition", "briscola"});
+    int taken = 0;
+    for (int match = 0; match < 2; ++match) {
+        player.Do("go home");
+        player.Do("go match");
+        Player::Json pile;
+        while (player.Node() != "WinLose") {
+            if (!player.State().at("table").is_null())
+                pile = player.State().at("table").at("pile");
+            if (!player.PlayTurn())
+                player.Do("wait 2");
+        }
+        for (const std::string card : pile) {
+            const int value = std::stoi(card.substr(card.find_first_of("0123456789")));
+            taken += value == 1 || value == 3 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(taken, 2);
+    player.Do("go home");
+    player.Tap("TopBar/avatar");
+    player.Do("run 1");
+    EXPECT_EQ(player.TextOf("Profile/carichi"), std::to_string(taken));
+}
+
 TEST(Frames, OneEarnedDuringTheRunCanBeChosenAtOnceAndSurvivesARelaunch) {
     Player player({"--edition", "scopa", "--config", R"({"frames": [{"id": "frame_1", "title": "Walnut", "level": 1},
                                                                    {"id": "frame_2", "title": "Rope", "level": 2}]})"});

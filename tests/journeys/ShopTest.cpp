@@ -68,7 +68,7 @@ TEST(Shop, EveryPackIsCreditedOnTheDeviceAndInTheLedger) {
         EXPECT_EQ(player.Balance(), expected) << pack.id;
     }
     player.Do("run 3");
-    EXPECT_EQ(player.TextOf("TopBar/gems"), "1.210");
+    EXPECT_EQ(player.TextOf("TopBar/gems"), "1,210");
     player.ExpectAfterRelaunch(player.Balance());
 }
 

@@ -54,9 +54,15 @@ protected:
         return visited;
     }
 
-    void SpinFor(int sector) {
-        model.PrizeWheelData = kWheel;
+    /// As the answer to a match save leaves them: the model's wheel is the oldest of those owed.
+    void Owe(const std::vector<int>& wheel, int sector) {
+        model.PrizeWheelData = wheel;
         model.WheelPrizeIndex = sector;
+        GlobalsManager::Globals().levelBonusesOwed = {{.level = 2, .prizes = wheel, .sector = sector}};
+    }
+
+    void SpinFor(int sector) {
+        Owe(kWheel, sector);
         Open("LuckyBonus");
         Tap("LuckyBonus/spin", 0.1);
     }
@@ -95,8 +101,7 @@ TEST_F(ResultViews, ShowOnlyWhatWasEarnedAndEndAccordingToTheTable) {
     for (const auto& match : cases) {
         model.NewPlayerLevel = match.level;
         model.NewFrame = match.frame;
-        model.PrizeWheelData = match.wheel;
-        model.WheelPrizeIndex = match.sector;
+        Owe(match.wheel, match.sector);
         model.IsPremium = match.premium;
         EXPECT_EQ(WalkTheChain(), match.expected);
         EXPECT_EQ(TopBar::Instance()->CloseButton().GetRoute(), engine::Route::Back());
@@ -145,7 +150,7 @@ TEST_F(ResultViews, ATieShowsNoRewardsAndAWinNoContinueButton) {
     model.ExperienceGained = 40;
     Open("WinLose", 3);
     EXPECT_EQ(tester.TextOf("WinLose/score"), "70  -  50");
-    EXPECT_THAT(tester.Labels(), testing::Contains(testing::Field(&LabelOnScreen::text, "3.200")));
+    EXPECT_THAT(tester.Labels(), testing::Contains(testing::Field(&LabelOnScreen::text, "3,200")));
     // In the form that a multiplier rolls it to.
     EXPECT_EQ(tester.TextOf("WinLose/label"), "+40XP");
     EXPECT_FALSE(tester.CanTap("WinLose/continue"));

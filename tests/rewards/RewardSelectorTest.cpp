@@ -32,14 +32,14 @@ TEST_F(RewardSelectorTest, StopsOnTheChosenRowEvenOnACurveThatOvershoots) {
         widget.Root(), RewardSelectorValues::BuiltIn(),
         RewardSeletorSettings{.scrollAnimationCurve = [](float t) { return 1.3F * t; }});
 
-    const std::pair<int, const char*> cases[] = {{0, "1.230"}, {2, "1.850"}, {4, "3.700"}, {5, "1.230"}, {-1, "1.230"}};
+    const std::pair<int, const char*> cases[] = {{0, "1,230"}, {2, "1,850"}, {4, "3,700"}, {5, "1,230"}, {-1, "1,230"}};
     for (const auto& [row, amount] : cases) {
         ends = 0;
         selector.setSpinner(1234);
         selector.StartSpin(row, 1851);
         tester.Run(4);
         EXPECT_EQ(AmountInTheWindow(), amount) << "row " << row;
-        EXPECT_EQ(widget.Find("finalLabel").Get("amount").AsText(), "1.851");
+        EXPECT_EQ(widget.Find("finalLabel").Get("amount").AsText(), "1,851");
         EXPECT_EQ(ends, 1);
     }
 }

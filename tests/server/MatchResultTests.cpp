@@ -2,6 +2,7 @@
 
 #include "cardrules/briscola/MatchState.h"
 #include "cardrules/cards/SeededRandom.h"
+#include "server/store/Database.h"
 
 namespace {
 
@@ -263,6 +264,7 @@ TEST_F(MatchResults, ALevelUpDrawsABonusThatIsPaidOnceAndAwardsFrames) {
     EXPECT_EQ(anna.Refusal("REDEEM_REWARD", spin), "NOT_EARNED");
     EXPECT_TRUE(anna.Call("achievements/award", {{"achievements", {"frame_2"}}})["data"]["achievements"].empty());
     anna.Score({{"SCORE_EXPERIENCE", 240}});
+    anna.Event("REDEEM_REWARD", spin);
     EXPECT_EQ(anna.Score({{"SCORE_EXPERIENCE", 240}}).dump().find("newStatus"), std::string::npos);
 
     drawHighest = true;
@@ -278,6 +280,50 @@ TEST_F(MatchResults, ALevelUpDrawsABonusThatIsPaidOnceAndAwardsFrames) {
     anna.Event("REDEEM_REWARD", spin);
     EXPECT_EQ(anna.Wallet() - before, Balance{prize});
     EXPECT_EQ(anna.Refusal("REDEEM_REWARD", spin), "NOT_EARNED");
+}
+
+TEST_F(MatchResults, EveryLevelOfAMatchOwesItsOwnWheelUntilItIsSpunOldestFirst) {
+    Device carla(*this, "carla", "SCOPA");
+    const auto owed = [&] { return carla.Account()["scriptData"]["playerData"]["gameData"]["SCOPA"]; };
+    const Json twoLevels = carla.Score({{"SCORE_EXPERIENCE", 240}});
+    EXPECT_EQ(twoLevels["newStatus"], 3);
+    ASSERT_EQ(twoLevels.at("levelBonuses").size(), 2U);
+    EXPECT_EQ(twoLevels["levelBonuses"][0]["level"], 2);
+    EXPECT_EQ(twoLevels["levelBonuses"][1]["level"], 3);
+    EXPECT_EQ(owed()["levelBonuses"], twoLevels["levelBonuses"]);
+    EXPECT_EQ(owed()["newStatus"], true);
+
+    // A wheel left unspun stays owed when the next level draws another.
+    carla.Score({{"SCORE_EXPERIENCE", 480 - 240}});
+    std::vector<int> prizes;
+    const Json game = owed();
+    for (const Json& bonus : game["levelBonuses"])
+        prizes.push_back(bonus["wheelValues"].at(bonus["wheelPrizeIdx"].get<std::size_t>()));
+    ASSERT_EQ(prizes.size(), 3U);
+    for (const int prize : prizes) {
+        const Balance before = carla.Wallet();
+        carla.Event("REDEEM_REWARD", {{"type", "LUCKY_WHEEL"}});
+        EXPECT_EQ(carla.Wallet() - before, Balance{prize});
+    }
+    EXPECT_EQ(carla.Refusal("REDEEM_REWARD", {{"type", "LUCKY_WHEEL"}}), "NOT_EARNED");
+    EXPECT_EQ(owed()["newStatus"], false);
+}
+
+TEST_F(MatchResults, ABonusThatAnOlderRecordKeptAsCoinsIsOwedAsAWheelThatLandsOnThem) {
+    anna.Score({{"SCORE_EXPERIENCE", 60}});
+    server.reset();
+    server::Database(folder.Path())
+        .Run("UPDATE progress SET state = json_set(state, '$.levelBonus', 5000, '$.levelBonuses', json('[]')) "
+             "WHERE player = ?",
+             {anna.id});
+    Restart();
+    const Json owed = anna.Account()["scriptData"]["playerData"]["gameData"]["BRISCOLA"]["levelBonuses"];
+    ASSERT_EQ(owed.size(), 1U);
+    EXPECT_EQ(owed[0]["wheelValues"].at(owed[0]["wheelPrizeIdx"].get<std::size_t>()), 5000);
+    const Balance before = anna.Wallet();
+    anna.Event("REDEEM_REWARD", {{"type", "LUCKY_WHEEL"}});
+    EXPECT_EQ(anna.Wallet() - before, Balance{5000});
+    EXPECT_EQ(anna.Refusal("REDEEM_REWARD", {{"type", "LUCKY_WHEEL"}}), "NOT_EARNED");
 }
 
 TEST_F(MatchResults, TheMultiplierAppliesOnceToTheLastMatchIfItWasWon) {

@@ -114,7 +114,7 @@ TEST_F(CarouselTest, TheParchmentTellsTheTermsOrWhatIsInTheWay) {
 
     Table("premium1").rewardExtra = "cookie=1";
     picker.Initialize(1);
-    EXPECT_THAT(Markup("entry"), testing::StartsWith("Stake 5.000 <sprite"));
+    EXPECT_THAT(Markup("entry"), testing::StartsWith("Stake 5,000 <sprite"));
     ASSERT_TRUE(tester.Tap("Host/info"));
     EXPECT_THAT(PopupTexts().at(0), HasSubstr("FORTUNE COOKIE"));
 
@@ -129,8 +129,8 @@ TEST_F(CarouselTest, OddValuesFromTheBackendAreShownHarmlessly) {
     Table("premium1").currency = 7;
     Table("premium1").betExtra = "currency2=<b>5";
     picker.Initialize(1);
-    EXPECT_EQ(Markup("prize"), "3.200");
-    EXPECT_THAT(tester.TextOf("Host/entry"), HasSubstr("Stake\n5.000 <b>5"));
+    EXPECT_EQ(Markup("prize"), "3,200");
+    EXPECT_THAT(tester.TextOf("Host/entry"), HasSubstr("Stake\n5,000 <b>5"));
 
     Table("premium2").unlockValue = 0;
     picker.Initialize(2);

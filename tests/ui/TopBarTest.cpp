@@ -83,7 +83,7 @@ TEST_F(TopBarTest, TheCountersCountToEachNewBalanceAndNeverBelowZero) {
     EXPECT_THAT(TopBar::GetCurrentCurrency(tester.TextOf("TopBar/coins")),
                 testing::AllOf(testing::Gt(0), testing::Lt(12'517)));
     tester.Run(1);
-    EXPECT_EQ(tester.TextOf("TopBar/coins"), "12.517");
+    EXPECT_EQ(tester.TextOf("TopBar/coins"), "12,517");
 
     GlobalsManager::Settings().SetCurrency1(0);
     EXPECT_FALSE(tester.RunUntil([&] { return bar.Counters().Shown(TopBar::AttractorType::Base) < 0; }, 2.5));
@@ -158,10 +158,10 @@ TEST_F(TopBarTest, AViewsOwnBarStartsFromTheBalancesBeforeTheMatch) {
 
     fake.SetupData(true);
     tester.Run(2);
-    EXPECT_EQ(tester.TextOf("Host/coins"), "1.000");
+    EXPECT_EQ(tester.TextOf("Host/coins"), "1,000");
     EXPECT_EQ(fake.Object().ChildCount(), 1) << "a burst of coins, and none of gems";
     tester.Run(2);
-    EXPECT_EQ(tester.TextOf("Host/coins"), "4.200");
+    EXPECT_EQ(tester.TextOf("Host/coins"), "4,200");
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(WidgetsTest, TheAvatarShowsANameLiterallyAndAnEmptyBarForALevelWithoutLen
 
     display.UpdateValues();
     EXPECT_EQ(tester.TextOf("Host/userName"), "<b>Ada");
-    EXPECT_EQ(tester.TextOf("Host/userExperienceLabel"), "1.500/3.000");
+    EXPECT_EQ(tester.TextOf("Host/userExperienceLabel"), "1,500/3,000");
     EXPECT_FLOAT_EQ(share(), 0.5F);
     display.UpdateExperienceSlider(50, 40, 40);
     EXPECT_EQ(share(), 0);
@@ -51,7 +51,7 @@ TEST_F(WidgetsTest, AMultiplierCountsEachRewardUpInItsOwnForm) {
     coins.ShowMultiplier(2);
     tester.Run(2);
     EXPECT_EQ(board.ExperienceGained().Text(), "+300XP");
-    EXPECT_EQ(coins.Find<engine::Label>("label").Text(), "3.000");
+    EXPECT_EQ(coins.Find<engine::Label>("label").Text(), "3,000");
 
     const engine::Item item = board.Root();
     board.Object().Destroy();

@@ -4,12 +4,14 @@
 #include "app/saves/SaveHandlerJSON.h"
 #include "app/saves/SaveRecords.h"
 #include "backend/contract/links/LoginLinks.h"
+#include "backend/contract/records/AccountDetailsData.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/core/Text.h"
 #include "engine/system/Input.h"
 #include "engine/views/Flow.h"
 #include "foundation/events/SaveEvents.h"
 #include "foundation/log/CLog.h"
+#include "foundation/player/CUser.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
 #include "ui/popups/DirectPopup.h"
@@ -20,6 +22,11 @@
 namespace {
 
 using Login = std::shared_ptr<AuthenticationData>;
+
+/// The first name is as free here as on the lesson's way; a player who renamed themselves before pays as anywhere.
+bool IsNameChangeFree() {
+    return !CUser::accountData || CUser::accountData->IsNameChangeFree();
+}
 
 constexpr std::size_t kProposedAvatar = 1;
 constexpr bool kForceCreate = true;
@@ -55,7 +62,14 @@ void ProfileInitialisationScreen::AwakeScreen() {
     OnClick("nextAvatar", [this] { CycleAvatars(true); });
     OnClick("previousAvatar", [this] { CycleAvatars(false); });
     OnClick("shuffle", [this] { ShowUsername(nicknamesGenerator_.GetRandomName()); });
-    OnClick("done", [this] { HasNewUsername() ? AskConfirmation() : KeepNickname(); });
+    OnClick("done", [this] {
+        if (!HasNewUsername())
+            KeepNickname();
+        else if (IsNameChangeFree())
+            ConfirmAvatarCustomization();
+        else
+            AskConfirmation();
+    });
     Find<engine::Field>("nickname").OnAccepted(*this, [this] { Find("done").Call("click"); });
     OnClick("keep", [this] { KeepNickname(); });
     OnClick("change", [this] { ConfirmAvatarCustomization(); });
@@ -127,7 +141,7 @@ void ProfileInitialisationScreen::AskConfirmation() {
 
 void ProfileInitialisationScreen::ConfirmAvatarCustomization() {
     ShowLoader(true);
-    EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, username_, false);
+    EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, username_, IsNameChangeFree());
 }
 
 void ProfileInitialisationScreen::OnNicknameChanged(bool success, NicknameError error) {
@@ -137,6 +151,8 @@ void ProfileInitialisationScreen::OnNicknameChanged(bool success, NicknameError 
     SaveAvatar();
     CloseConfirmationPanel();
     // A refused name stays in the field, for the player to mend after reading why.
+    if (success && CUser::accountData)
+        ++CUser::accountData->UsernameChanged;
     if (success)
         ShowUsername(GlobalsManager::Settings().UserName());
     else

@@ -16,6 +16,11 @@ constexpr int kPointsPerExperienceRate = 10;
 /// Leaves the character's last word room.
 constexpr float kPremiumEndSoundDelay = 0.5F;
 
+int AcesAndThrees(const Cards& pile) {
+    return static_cast<int>(
+        std::ranges::count_if(pile, [](Card card) { return card.value == kAce || card.value == kThree; }));
+}
+
 } // namespace
 
 void GameManagerBriscola::GameOver(int scorePlayer, int scoreFoe) {
@@ -58,7 +63,8 @@ int GameManagerBriscola::Experience() const {
     return rate * playersPoint_.player / kPointsPerExperienceRate;
 }
 
-/// The keys are shared with Scopa; here "SCOPATAKEN" counts the user's heavy tricks.
+/// The keys are shared with Scopa; here "SCOPATAKEN" counts the aces and threes that the user took, which the profile
+/// shows.
 DataMap GameManagerBriscola::SaveRecord() const {
     const int margin = std::max(0, playersPoint_.player - playersPoint_.foe);
     return {{"LEVEL", CGlobalsBriscola::GetLevel()},
@@ -70,7 +76,7 @@ DataMap GameManagerBriscola::SaveRecord() const {
             {"TOTGAMEPLAYED", TotGamePlayed},
             {"NUMHANDSPLAYED", 0},
             {"CONSECUTIVEGAME", CONSECUTIVE_GAME},
-            {"SCOPATAKEN", match_.HeavyTricks(Side::Player)},
+            {"SCOPATAKEN", AcesAndThrees(match_.piles.player)},
             {"SCOPARECEIVED", 0},
             {"SETTEBELLO", 0},
             {"FRIENDLYMATCH", IsFriendlyMatch() ? 1 : 0}};

@@ -10,8 +10,8 @@ QtObject {
         return key ? Host.text(key, language) : ""
     }
 
-    // 12500 as "12.500".
+    // 12500 as "12,500" in English and "12.500" in Italian and Spanish.
     function number(value: real): string {
-        return String(Math.round(value)).replace(/\d(?=(\d{3})+$)/g, "$&.")
+        return Host.number(value, language)
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/system/Localization.h"
 #include "engine/views/Flow.h"
 
+#include <cmath>
+
 namespace engine {
 
 Host::Host() {
@@ -29,6 +31,10 @@ QString Host::plain(const QString& markup) const {
 
 QString Host::literal(const QString& text) const {
     return ToQt(Markup::EscapeSizingEmoji(text.toStdString()));
+}
+
+QString Host::number(double value, const QString&) const {
+    return ToQt(Localization::Number(std::llround(value)));
 }
 
 void Host::send(const QString& route) const {

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE QString plain(const QString& markup) const;
     /// Outside text as markup that shows it literally, with its emoji at the letters' size.
     Q_INVOKABLE QString literal(const QString& text) const;
+    /// A whole number as the language writes it.
+    Q_INVOKABLE QString number(double value, const QString& language) const;
     Q_INVOKABLE void send(const QString& route) const;
 
 signals:

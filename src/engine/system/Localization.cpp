@@ -14,6 +14,8 @@ namespace engine::Localization {
 namespace {
 
 constexpr std::array kCodes{"en", "it", "es"};
+/// What each language puts between groups of three digits, in the order of `kCodes`.
+constexpr std::array<std::string_view, kCodes.size()> kThousandsSeparators{",", ".", "."};
 
 std::optional<std::size_t> IndexOf(std::string_view language) {
     const auto found = std::find(Languages().begin(), Languages().end(), language);
@@ -67,6 +69,18 @@ bool SetCurrent(std::string_view language) {
 
 Signal<>& Changed() {
     return Service<Choice>().changed;
+}
+
+std::string GroupDigits(std::string digits) {
+    const std::string_view separator = kThousandsSeparators[Service<Choice>().index];
+    const std::size_t firstDigit = !digits.empty() && digits.front() == '-' ? 1 : 0;
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > static_cast<std::ptrdiff_t>(firstDigit); at -= 3)
+        digits.insert(static_cast<std::size_t>(at), separator);
+    return digits;
+}
+
+std::string Number(long long value) {
+    return GroupDigits(std::to_string(value));
 }
 
 std::vector<std::string> KeysContaining(std::string_view part) {

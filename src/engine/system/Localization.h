@@ -3,6 +3,8 @@
 #include "engine/core/Signal.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 /// The language tables, read from assets/texts/.
 namespace engine::Localization {
@@ -14,6 +16,12 @@ const std::string& Current();
 /// False, and no change, for a language that we do not have.
 bool SetCurrent(std::string_view language);
 Signal<>& Changed();
+
+/// A whole number with its thousands grouped as readers of the current language expect: "12,500" in English,
+/// "12.500" in Italian and Spanish. The one place where the app writes an amount for a reader.
+std::string Number(long long value);
+/// The same for a run of digits, which may begin with a minus.
+std::string GroupDigits(std::string digits);
 
 bool Has(std::string_view key);
 std::vector<std::string> KeysContaining(std::string_view part);

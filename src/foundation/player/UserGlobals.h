@@ -23,6 +23,15 @@ public:
     static constexpr const char* FACEBOOK_AVATARNAME = "newAvatar_fb";
     static constexpr bool DEFAULT_ONLINECHATENABLED = false;
 
+    /// A bonus wheel that a new level brought and that has not been spun: its prizes, and where it is to land.
+    struct LevelBonusWheel {
+        int level = 0;
+        std::vector<int> prizes;
+        int sector = -1;
+
+        bool operator==(const LevelBonusWheel&) const = default;
+    };
+
     /// The player's progress at one table.
     struct TableData {
         int gamesPlayed = 0;
@@ -123,6 +132,9 @@ public:
     int PushWinWheelCountdown = 0;
     int PushWinWheelUtcNow = 0;
     int PushWinGoldSpinsOwed = 0; ///< Bought and not yet redeemed.
+
+    /// As the backend last told them, oldest first: a spin pays the first.
+    std::vector<LevelBonusWheel> levelBonusesOwed;
 
     /// The app version known to the backend, the one before it, and whether it changed at this login.
     int currentVersion = -1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "engine/system/Localization.h"
 #include "engine/system/Screen.h"
 #include "foundation/util/ScreenRatio.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string GroupInThrees(std::string digits, std::string_view separator) {
-    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), separator);
-    }
-    return digits;
-}
-
 /// The member as text, when it is a text or a number.
 std::optional<std::string> ScalarText(const Json& object, const char* key) {
     const auto member = object.find(key);
@@ -34,14 +28,13 @@ std::optional<std::string> ScalarText(const Json& object, const char* key) {
 
 } // namespace
 
-std::string Util::InserThousandInToString(long long value, std::string_view groupSeparator) {
-    const std::string text = std::to_string(value);
-    return value < 0 ? "-" + GroupInThrees(text.substr(1), groupSeparator) : GroupInThrees(text, groupSeparator);
+std::string Util::InserThousandInToString(long long value) {
+    return engine::Localization::Number(value);
 }
 
 std::string Util::InserThousandInToString(std::string_view digits) {
     constexpr std::size_t kLongestAmount = 10;
-    return digits.size() > kLongestAmount ? std::string(digits) : GroupInThrees(std::string(digits), ".");
+    return digits.size() > kLongestAmount ? std::string(digits) : engine::Localization::GroupDigits(std::string(digits));
 }
 
 std::string Util::FormatTimeGame(int seconds) {

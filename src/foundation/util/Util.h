@@ -14,9 +14,9 @@
 /// Small operations that screens, matches and start-up steps share.
 namespace Util {
 
-/// 1234567 as "1.234.567".
-std::string InserThousandInToString(long long value, std::string_view groupSeparator = ".");
-/// Puts the dots into a text of 4 to 10 digits; any other length comes back unchanged.
+/// 1234567 as "1,234,567" in English and "1.234.567" in Italian and Spanish.
+std::string InserThousandInToString(long long value);
+/// Groups a text of 4 to 10 digits in the same way; any other length comes back unchanged.
 std::string InserThousandInToString(std::string_view digits);
 
 /// 125 as "02:05". A negative time shows as "00:00".

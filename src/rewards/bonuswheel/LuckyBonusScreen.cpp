@@ -3,6 +3,7 @@
 #include "cardtable/audio/AudioManager.h"
 #include "cardtable/audio/AudioManagerHelper.h"
 #include "engine/core/Time.h"
+#include "engine/views/Flow.h"
 #include "foundation/events/AnalyticsEvents.h"
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
@@ -31,8 +32,20 @@ constexpr float kPressToContinueDelay = 1;
 constexpr float kAutoContinueDelay = 5;
 constexpr float kEndAnimationDuration = 2;
 
+/// Set while the flow is opening the view for `OfferOwedWheel`.
+bool offering = false;
+/// A wheel that the player closed unspun when it was offered waits for the next start, or for the result chain.
+bool declined = false;
+
 void CloseChain() {
     TopBar::Instance()->PressCloseButton();
+}
+
+const UserGlobals::LevelBonusWheel* OwedWheel() {
+    const auto& owed = GlobalsManager::Globals().levelBonusesOwed;
+    if (owed.empty() || !ResultChain::IsWheel(owed.front().prizes, owed.front().sector))
+        return nullptr;
+    return &owed.front();
 }
 
 void Credit(int coins) {
@@ -55,28 +68,56 @@ void LuckyBonusScreen::AwakeScreen() {
     OnClick("collect", [this] { Redeem(); });
 }
 
+bool LuckyBonusScreen::OfferOwedWheel() {
+    if (declined || !OwedWheel())
+        return false;
+    offering = true;
+    engine::Flow::Send("UI", "LuckyBonus");
+    offering = false;
+    return true;
+}
+
 void LuckyBonusScreen::EnterScreen() {
     ViewBase::EnterScreen();
-    TopBar::Instance()->SetupCloseButton(ResultChain::kClose);
+    isOffered_ = offering;
+    TopBar::Instance()->SetupCloseButton(isOffered_ ? std::nullopt : std::optional(ResultChain::kClose));
     WinLoseScreen::PrepareToSimulateLuckyWheel();
     isSimulated_ = WinLoseScreen::Simulation().simulateLuckyWheel;
-    const auto& model = UIViewExtensions::GetViewModel<WinLoseViewModel>();
-    if (!ResultChain::HasWheel(model))
+    if (!SetUpWheel())
         return CloseChain();
+    // The bar shows what the player holds, and counts up only once the prize has been collected.
+    topBar_->ShowBalances();
+}
 
-    prize_ = model.PrizeWheelData;
-    itemNumber_ = model.WheelPrizeIndex;
+bool LuckyBonusScreen::SetUpWheel() {
+    const auto& model = UIViewExtensions::GetViewModel<WinLoseViewModel>();
+    const UserGlobals::LevelBonusWheel* owed = OwedWheel();
+    if (isSimulated_ && ResultChain::HasWheel(model))
+        owed = nullptr;
+    else if (!owed)
+        return false;
+
+    prize_ = owed ? owed->prizes : model.PrizeWheelData;
+    itemNumber_ = owed ? owed->sector : model.WheelPrizeIndex;
     phase_ = Phase::Ready;
     Root().Set("prizes", prize_);
     Root().Set("won", false);
-    Find<engine::Label>("title").SetText(Lang::_L("TEXT_BONUS_LEVEL", {"[%lev]", model.NewPlayerLevel}));
+    Find<engine::Label>("title").SetText(
+        Lang::_L("TEXT_BONUS_LEVEL", {"[%lev]", owed ? owed->level : model.NewPlayerLevel}));
     Find<engine::Button>("spin").SetInteractable(true);
     Find("pressToContinue").SetVisible(false);
     TurnWheel(0);
-    topBar_->SetupData(false);
+    return true;
+}
+
+void LuckyBonusScreen::Close() {
+    if (!isSimulated_ && isGranted_ && SetUpWheel())
+        return;
+    CloseChain();
 }
 
 void LuckyBonusScreen::LeaveScreen() {
+    declined = declined || (isOffered_ && phase_ == Phase::Ready);
     phase_ = Phase::Closed;
     StopAllRoutines();
     CancelInvoke();
@@ -128,8 +169,13 @@ void LuckyBonusScreen::OnRedeemResponse(bool isRedeemed) {
         return;
     CLog::Log(kLogTag, isRedeemed ? "Lucky Bonus Redeemed." : "Lucky Bonus NOT Redeemed.");
     isGranted_ = isRedeemed;
-    if (isRedeemed)
+    if (isRedeemed) {
+        // The backend has paid its oldest wheel, which is the one that was spun.
+        auto& owed = GlobalsManager::Globals().levelBonusesOwed;
+        if (!owed.empty())
+            owed.erase(owed.begin());
         Credit(*coins);
+    }
     ShowOutcome();
 }
 
@@ -163,5 +209,5 @@ void LuckyBonusScreen::Redeem() {
     Find("pressToContinue").SetVisible(false);
     topBar_->PlayCurrencyAttractor(TopBarFake::AttractorType::Base, Find("pile"), TopBarFake::ValueDirection::Up, {});
     topBar_->CounterCurrency1(GlobalsManager::Settings().Currency1());
-    Invoke("redeemEnded", kEndAnimationDuration, CloseChain);
+    Invoke("redeemEnded", kEndAnimationDuration, [this] { Close(); });
 }

@@ -17,6 +17,10 @@ public:
 
     LuckyBonusScreen();
 
+    /// Opens the oldest wheel that a level brought and that was not spun, when there is one, over the page that
+    /// is showing; closing it returns there. True when it opened.
+    static bool OfferOwedWheel();
+
     void EnterScreen() override;
     void LeaveScreen() override;
 
@@ -33,6 +37,10 @@ protected:
 private:
     enum class Phase { Closed, Ready, Spinning, Stopped, Celebrating, Closing };
 
+    /// Readies the oldest owed wheel, or in a simulation the view model's. False when there is none to show.
+    bool SetUpWheel();
+    /// Shows the next owed wheel, or else leaves.
+    void Close();
     engine::Routine SpinRoutine();
     void TurnWheel(float angle);
     void ShowOutcome();
@@ -47,4 +55,6 @@ private:
     /// The coins asked of the backend. They outlast the showing, as the answer may.
     std::optional<int> requestedPrize_;
     bool isGranted_ = false;
+    /// Opened from a page rather than by the result chain, so closing goes back to it.
+    bool isOffered_ = false;
 };

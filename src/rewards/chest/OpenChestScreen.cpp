@@ -100,7 +100,9 @@ void OpenChestScreen::SetClosable(bool closable) {
 
 void OpenChestScreen::CloseScreen() {
     SetClosable(false);
-    const auto goHome = [] { engine::Flow::Send("UI", "HomePage"); };
+    // The shop's free gems return to the shop, where the player was; any other chest ends at the home page.
+    const bool fromShop = Model().chestType == ChestRewardType::FreeProduct;
+    const auto goHome = [fromShop] { fromShop ? engine::Flow::Back() : engine::Flow::Send("UI", "HomePage"); };
     if (!canPlayCoinsParticle_ && !canPlayPremiumParticle_)
         return goHome();
     TopBar::Instance()->PlayCurrencyAttractor(canPlayCoinsParticle_ ? TopBar::AttractorType::Base

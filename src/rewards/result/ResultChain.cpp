@@ -17,9 +17,13 @@ bool HasFrame(const WinLoseViewModel& model, const Simulation& simulation) {
 
 } // namespace
 
+bool IsWheel(const std::vector<int>& prizes, int sector) {
+    return std::ssize(prizes) == kWheelSectors && std::ranges::min(prizes) >= 0 && sector >= -1 &&
+           sector < kWheelSectors;
+}
+
 bool HasWheel(const WinLoseViewModel& model) {
-    return std::ssize(model.PrizeWheelData) == kWheelSectors && std::ranges::min(model.PrizeWheelData) >= 0 &&
-           model.WheelPrizeIndex >= -1 && model.WheelPrizeIndex < kWheelSectors;
+    return IsWheel(model.PrizeWheelData, model.WheelPrizeIndex);
 }
 
 engine::Route AfterResult(const WinLoseViewModel& model, const Simulation& simulation) {

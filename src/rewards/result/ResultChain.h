@@ -2,6 +2,9 @@
 
 #include "engine/views/Route.h"
 
+#include <string>
+#include <vector>
+
 struct WinLoseViewModel;
 
 /// The order of the views after a match: result, new level, new frame, bonus wheel, wait. Each of the middle three
@@ -24,7 +27,8 @@ struct Simulation {
     bool simulateLuckyWheel = false;
 };
 
-/// The model holds a prize for every sector, and names one of them or none.
+/// A prize for every sector, and a sector named among them, or none.
+bool IsWheel(const std::vector<int>& prizes, int sector);
 bool HasWheel(const WinLoseViewModel& model);
 
 engine::Route AfterResult(const WinLoseViewModel& model, const Simulation& simulation = {});

@@ -14,6 +14,7 @@
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
+#include "rewards/bonuswheel/LuckyBonusScreen.h"
 #include "rewards/lightwheel/HomePagePushWinTimerHandler.h"
 #include "screens/home/AutopromoCreator.h"
 #include "screens/home/Autopromos.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr float kFriendsDelay = 0.5F;
 constexpr float kMessagesDelay = 1;
 constexpr float kDailyRewardsDelay = 1;
+constexpr float kBonusWheelDelay = 0.5F;
 constexpr float kDeepLinkDelay = 1.5F;
 
 constexpr const char* kOfferRejoin = "OfferRejoin";
@@ -138,6 +140,7 @@ void HomePageScreen::EnterScreen() {
     if (!player.OnboardingData.IsOnboarding())
         checkTablesUnlocked();
 
+    Invoke("OfferBonusWheel", kBonusWheelDelay, [this] { OfferBonusWheel(); });
     ScheduleDailyRewards("Showing Daily rewards after transition");
     ShowFreeProductBadge(UIViewExtensions::GetViewModel<ShopViewModel>().freeProductUnlockDate <
                          engine::Time::UtcNow());
@@ -148,6 +151,7 @@ void HomePageScreen::EnterScreen() {
 }
 
 void HomePageScreen::LeaveScreen() {
+    CancelInvoke("OfferBonusWheel");
     // The daily prize opens only from here, so a request that has not gone out yet waits for the next entry.
     if (IsInvoking("GetDailyRewards")) {
         CancelInvoke("GetDailyRewards");
@@ -168,6 +172,15 @@ void HomePageScreen::GetDailyRewards() {
         Invoke("GetDailyRewards", kDailyRewardsDelay, [this] { GetDailyRewards(); });
     else
         EventSystem::Raise(&IDailyRewardsRequestCallbacks::OnDataRequest);
+}
+
+/// A bonus wheel that a level brought and that was not spun opens before the calendar, which then waits for the
+/// page's next entry.
+void HomePageScreen::OfferBonusWheel() {
+    if (awaitsTableCheck_ || !engine::Popup::Open().empty())
+        Invoke("OfferBonusWheel", kBonusWheelDelay, [this] { OfferBonusWheel(); });
+    else if (IsOpen() && IsOnline() && !GlobalsManager::Settings().OnboardingData.IsOnboarding())
+        LuckyBonusScreen::OfferOwedWheel();
 }
 
 void HomePageScreen::ScheduleDeepLink() {

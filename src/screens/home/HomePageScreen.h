@@ -77,6 +77,7 @@ private:
     AutopromoCreator& Autopromos();
     void ScheduleDailyRewards(std::string_view reason);
     void GetDailyRewards();
+    void OfferBonusWheel();
     void ScheduleDeepLink();
     void SetOnline(bool isOnline);
 

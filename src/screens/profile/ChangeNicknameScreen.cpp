@@ -2,6 +2,7 @@
 
 #include "backend/contract/records/AccountDetailsData.h"
 #include "cardtable/tables/Constants.h"
+#include "engine/core/Text.h"
 #include "engine/views/Flow.h"
 #include "foundation/events/PlayerEvents.h"
 #include "foundation/player/CUser.h"
@@ -12,10 +13,8 @@
 
 namespace {
 
-constexpr int kFreeChanges = 2;
-
 bool IsFree() {
-    return !CUser::accountData || CUser::accountData->UsernameChanged < kFreeChanges;
+    return !CUser::accountData || CUser::accountData->IsNameChangeFree();
 }
 
 bool CanAfford() {
@@ -59,10 +58,16 @@ void ChangeNicknameScreen::CheckTextCostStatus() const {
 }
 
 void ChangeNicknameScreen::SaveChanges() {
-    if (std::exchange(isWaiting_, true))
+    if (isWaiting_)
         return;
-    CheckButtonStatus();
     typedName_ = Find<engine::Field>("newNickname").Text();
+    // The backend trims a name as it takes it, so a name that only gained spaces at its ends has not changed.
+    if (engine::Text::Trim(typedName_) == GlobalsManager::Settings().DisplayName) {
+        refusedName_.clear();
+        return engine::Flow::Send("UI", "Profile");
+    }
+    isWaiting_ = true;
+    CheckButtonStatus();
     EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, typedName_, IsFree());
 }
 

@@ -37,7 +37,8 @@ void NoteVersion(Request& request) {
 Json GameData(Request& request) {
     const Progress& progress = request.MyProgress();
     Json game = {{"status", progress.level},
-                 {"newStatus", progress.levelBonus > 0},
+                 {"newStatus", !OwedLevelBonuses(request).empty()},
+                 {"levelBonuses", LevelBonusesJson(request)},
                  {"deck", "napoletane"},
                  {"gameStyle", "classica"},
                  {"gameLength", "SHORT"},
@@ -152,6 +153,9 @@ Json ChangeName(Request& request) {
         return NameRefused("INVALID_NAME", check.problem);
     const std::string& name = check.name;
     Profile& profile = request.MyProfile();
+    // Keeping one's name is no change: it costs nothing and uses up none of the free ones.
+    if (name == profile.name)
+        return ScriptData({{"displayName", name}, {"free", true}});
     const bool isFree = request.data.Flag("forFree") && profile.nameChanges < kFreeNameChanges;
     if (!isFree && !request.wallet.Charge({request.config.nicknamePrice}, "Nickname"))
         return NameRefused("NO_COINS");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace server {
@@ -20,19 +21,22 @@ std::vector<int> WheelValues(const Config& config, int level) {
     return values;
 }
 
-/// The app shows one wheel, the latest, so a new draw takes the place of one that was never spun.
-void DrawBonus(Request& request, Json& scriptData) {
-    Progress& progress = request.MyProgress();
-    const std::vector<int> values = WheelValues(request.config, progress.level);
+/// Each level reached draws a wheel of its own, which waits until it is spun, however many come before it.
+void DrawBonus(Request& request, int level) {
     const int sector = request.DrawWeighted(request.config.levelWheel.weights);
-    progress.levelBonus = values.at(static_cast<std::size_t>(sector));
+    request.MyProgress().levelBonuses.push_back({level, WheelValues(request.config, level), sector});
+}
 
-    scriptData["newStatus"] = progress.level;
-    scriptData["wheelValues"] = values;
-    scriptData["wheelPrizeIdx"] = sector;
+/// The script's data tells of the level reached, of the wheel that the next spin pays, and of all that are owed.
+void TellOfBonuses(Request& request, Json& scriptData) {
+    const LevelBonus next = OwedLevelBonuses(request).front();
+    scriptData["newStatus"] = request.MyProgress().level;
+    scriptData["wheelValues"] = next.values;
+    scriptData["wheelPrizeIdx"] = next.sector;
+    scriptData["levelBonuses"] = LevelBonusesJson(request);
     for (const auto& text : request.config.levelUpTexts)
-        scriptData["text_" + text.first] = Replaced(Replaced(text.second, "{level}", std::to_string(progress.level)),
-                                                    "{prize}", std::to_string(progress.levelBonus));
+        scriptData["text_" + text.first] = Replaced(Replaced(text.second, "{level}", std::to_string(next.level)),
+                                                    "{prize}", std::to_string(next.Coins()));
 }
 
 std::vector<std::string> AwardEarnedFrames(Request& request) {
@@ -63,16 +67,42 @@ void GainExperience(Request& request, int experience, Json& scriptData) {
     if (progress.level == before)
         return;
 
-    DrawBonus(request, scriptData);
+    for (int level = before + 1; level <= progress.level; ++level)
+        DrawBonus(request, level);
+    TellOfBonuses(request, scriptData);
     if (const std::vector<std::string> frames = AwardEarnedFrames(request); !frames.empty()) {
         scriptData["newFrame"] = frames.back();
         scriptData["listAchievements"] = frames;
     }
 }
 
+const std::vector<LevelBonus>& OwedLevelBonuses(Request& request) {
+    Progress& progress = request.MyProgress();
+    if (const int coins = std::exchange(progress.levelBonus, 0); coins > 0) {
+        // The older record kept only the coins: the wheel of the present level is shown, landing on them.
+        LevelBonus bonus{progress.level, WheelValues(request.config, progress.level), 0};
+        const auto found = std::find(bonus.values.begin(), bonus.values.end(), coins);
+        if (found == bonus.values.end())
+            bonus.values.front() = coins;
+        else
+            bonus.sector = static_cast<int>(found - bonus.values.begin());
+        progress.levelBonuses.insert(progress.levelBonuses.begin(), std::move(bonus));
+    }
+    return progress.levelBonuses;
+}
+
+Json LevelBonusesJson(Request& request) {
+    Json list = Json::array();
+    for (const LevelBonus& bonus : OwedLevelBonuses(request))
+        list.push_back({{"level", bonus.level}, {"wheelValues", bonus.values}, {"wheelPrizeIdx", bonus.sector}});
+    return list;
+}
+
 Json RedeemLevelBonus(Request& request) {
-    const int coins = std::exchange(request.MyProgress().levelBonus, 0);
-    RefuseUnless(coins > 0, "NOT_EARNED");
+    RefuseUnless(!OwedLevelBonuses(request).empty(), "NOT_EARNED");
+    std::vector<LevelBonus>& owed = request.MyProgress().levelBonuses;
+    const int coins = owed.front().Coins();
+    owed.erase(owed.begin());
     request.wallet.Credit({coins}, "Level bonus");
     return ScriptData({{"currency1", coins}});
 }

@@ -63,11 +63,23 @@ struct Statistics {
     bool operator==(const Statistics&) const = default;
 };
 
+/// A bonus wheel that a new level brought: its prizes, and the one that the spin is to land on.
+struct LevelBonus {
+    int level = 0;
+    std::vector<int> values;
+    int sector = 0;
+
+    int Coins() const { return values.at(static_cast<std::size_t>(sector)); }
+    bool operator==(const LevelBonus&) const = default;
+};
+
 /// What a player has in one edition.
 struct Progress {
     int level = 1;
     int experience = 0;
-    int levelBonus = 0; ///< Coins that the bonus wheel has drawn and not yet paid.
+    /// Coins of a wheel that an older record kept without its prizes; `OwedLevelBonuses` turns it into a wheel.
+    int levelBonus = 0;
+    std::vector<LevelBonus> levelBonuses; ///< Drawn and not yet spun, oldest first. A spin pays the first.
     Statistics statistics;
     std::map<std::string, TableProgress> tables;
 

@@ -30,7 +30,8 @@ CurrencyCounters::Counter CurrencyCounters::MakeCounter(const std::string& name)
 }
 
 int CurrencyCounters::Parse(std::string_view text) {
-    return engine::Text::ToInt(engine::Text::Replace(text, ".", "")).value_or(0);
+    // Whichever separator the language groups the digits with.
+    return engine::Text::ToInt(engine::Text::Replace(engine::Text::Replace(text, ".", ""), ",", "")).value_or(0);
 }
 
 int CurrencyCounters::Shown(AttractorType type) const {

@@ -35,6 +35,12 @@ void TopBarFake::SetupData(bool updateCurrency) {
         Invoke(kDelayedUpdate, kUpdateDelay, [this] { DelayedUpdate(); });
 }
 
+void TopBarFake::ShowBalances() {
+    CancelInvoke(kDelayedUpdate);
+    Set(AttractorType::Base, GlobalsManager::Settings().Currency1());
+    Set(AttractorType::Premium, GlobalsManager::Settings().Currency2());
+}
+
 void TopBarFake::DelayedUpdate() {
     UpdateCurrency(AttractorType::Base, GlobalsManager::Settings().Currency1());
     UpdateCurrency(AttractorType::Premium, GlobalsManager::Settings().Currency2());

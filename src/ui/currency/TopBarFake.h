@@ -12,6 +12,8 @@ public:
 
     /// Shows what `TopBar::SaveLastCurrency` remembered; with `updateCurrency`, moves on a moment later.
     void SetupData(bool updateCurrency);
+    /// Shows what the player holds now.
+    void ShowBalances();
     /// Count the coins or the gems to a value, without a burst.
     void CounterCurrency1(int newValue) { Roll(AttractorType::Base, newValue); }
     void CounterCurrency2(int newValue) { Roll(AttractorType::Premium, newValue); }

@@ -39,6 +39,8 @@ public:
     /// Also unlocks the table that the match has earned.
     static LevelupData ConvertToLevelupData(const LogEventResponse& response);
     static PushWinData ConvertToPushWinData(const LogEventResponse& response);
+    /// Takes the list of unspun bonus wheels that an answer carries as the player's, when it carries one.
+    static void AdoptLevelBonuses(const BCGSData& holder);
     static EventResponseData ConvertToEventResponseData(const LogEventResponse& response);
 
     static LobbyListData ConvertToLobbyListData(const LogEventResponse& response);

@@ -114,6 +114,7 @@ AccountDetailsData BraincloudDataConverter::ConvertAccountDetails(const AccountD
     account.PushWinWheelCountdown = wheel.PushWinWheelCountdown;
     account.PushWinWheelUtcNow = wheel.PushWinWheelUtcNow;
     GlobalsManager::Globals().PushWinGoldSpinsOwed = wheel.goldSpinsOwed;
+    AdoptLevelBonuses(game);
 
     HandOnMessages(script);
     if (game.ContainsKey("prevRanks"))

@@ -4,6 +4,7 @@
 #include "cardtable/tables/ConfigTables.h"
 #include "engine/core/Text.h"
 #include "foundation/Edition.h"
+#include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
 
 using namespace reply;
@@ -49,6 +50,8 @@ LevelupData BraincloudDataConverter::ConvertToLevelupData(const LogEventResponse
     LevelupData result;
     if (response.Mentions("newStatus"))
         ReadNewLevel(result, RequiredScriptData(response));
+    if (response.Mentions("levelBonuses"))
+        AdoptLevelBonuses(RequiredScriptData(response));
     if (response.Mentions("TABLE_UNLOCKED")) {
         if (const auto table = ConfigTables::GetTableData(RequiredScriptData(response).GetString("TABLE_UNLOCKED")))
             table->isUnlocked = true;
@@ -60,6 +63,18 @@ LevelupData BraincloudDataConverter::ConvertToLevelupData(const LogEventResponse
     if (response.Mentions("cookie"))
         result.cookie = RequiredObject(RequiredScriptData(response), "cookie");
     return result;
+}
+
+void BraincloudDataConverter::AdoptLevelBonuses(const BCGSData& holder) {
+    const std::optional<std::vector<BCGSData>> wheels = holder.GetBCGSDataList("levelBonuses");
+    if (!wheels)
+        return;
+    std::vector<UserGlobals::LevelBonusWheel> owed;
+    for (const BCGSData& wheel : *wheels)
+        owed.push_back({.level = Number(wheel, "level"),
+                        .prizes = wheel.GetIntList("wheelValues").value_or(std::vector<int>()),
+                        .sector = NumberOr(wheel, "wheelPrizeIdx", -1)});
+    GlobalsManager::Globals().levelBonusesOwed = std::move(owed);
 }
 
 PushWinData BraincloudDataConverter::ConvertToPushWinData(const LogEventResponse& response) {

@@ -42,6 +42,9 @@ struct AccountDetailsData : BackendData {
     int NoAdsForceRemove = 0; ///< Not zero: the backend switches adverts off for this player.
 
     int UsernameChanged = 0; ///< How often the nickname has been changed.
+    /// The backend changes the nickname for nothing this many times; the first naming is one of them.
+    static constexpr int kFreeNameChanges = 2;
+    bool IsNameChangeFree() const { return UsernameChanged < kFreeNameChanges; }
     std::string email;
     bool has_rated_android = false;
     bool has_rated_ios = false;
