@@ -76,6 +76,38 @@ void MultiplayerManager::SendCommand(COMMANDS command, int param1, int param2, c
                      Json(TurnRecord(command, param1, param2, param3, param4)));
 }
 
+void MultiplayerManager::ReceiveTurn(const BCGSData& data) {
+    const std::optional<std::int64_t> number = data.ContainsKey("turn") ? data.GetLong("turn") : std::nullopt;
+    for (const BCGSData& turn : turns_.Take(number, data))
+        OnTurnSubmitted(turn);
+    if (turns_.HasGap())
+        FetchMissedTurns();
+}
+
+/// After the channel was down, or when a turn has overtaken one that never came.
+void MultiplayerManager::FetchMissedTurns() {
+    const std::optional<std::int64_t> last = turns_.Last();
+    if (!last || fetchingTurns_ || !IsInOnlineMatch())
+        return;
+    fetchingTurns_ = true;
+    const auto onAnswer = [this, matchId = lobbyIdCache_](const platform::CloudReply& reply) {
+        fetchingTurns_ = false;
+        if (matchId != lobbyIdCache_ || !IsInOnlineMatch())
+            return;
+        if (!reply.Ok()) {
+            Log("Failed Read Turns | " + Describe(reply));
+            return;
+        }
+        const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
+        for (const BCGSData& turn : answer.GetBCGSDataList("turns").value_or(std::vector<BCGSData>()))
+            if (TextOf(turn, "matchId") == matchId)
+                ReceiveTurn(turn);
+        if (answer.GetBoolean("more").value_or(false))
+            FetchMissedTurns();
+    };
+    platform::Cloud().Match().ReadTurns(lobbyIdCache_, *last, Guard(onAnswer));
+}
+
 void MultiplayerManager::OnTurnSubmitted(const BCGSData& data) {
     const BCGSData turn = ObjectOf(data, "status");
     const std::string senderId = TextOf(ObjectOf(data, "from"), "id");
