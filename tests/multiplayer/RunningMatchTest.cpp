@@ -11,7 +11,7 @@ using testing::IsEmpty;
 namespace {
 
 /// Longer than an opponent whose channel dropped is waited for.
-constexpr double kPastTheReconnection = 25;
+constexpr double kPastTheReconnection = 40;
 
 BCGSDictionary Throw(const std::string& card) {
     return {{"command", "MM5"}, {"param1", 0}, {"param2", 2}, {"param3", card}, {"turnVersion", 1}};

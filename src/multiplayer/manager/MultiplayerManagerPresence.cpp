@@ -3,6 +3,7 @@
 #include "cardtable/match/GameManager.h"
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/players/CPlayer.h"
+#include "cardtable/tables/Constants.h"
 #include "engine/views/Flow.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
@@ -19,8 +20,8 @@ constexpr const char* kFoeIsAutobot = "FoeIsAutobot";
 constexpr float kBeforeComputerSitsAgain = 4;
 constexpr const char* kFoeAway = "FoeAway";
 /// An opponent whose channel dropped, or whose server restarted, is waited for this long before the computer takes
-/// their seat: their app reconnects on its own meanwhile, and fetches what it missed.
-constexpr float kFoeReconnectSeconds = 20;
+/// their seat: a little longer than their app keeps reconnecting by itself, after which it reloads and rejoins.
+constexpr float kFoeReconnectSeconds = Constants::TIMEOUT_RTT_POPUP + 5;
 
 } // namespace
 
