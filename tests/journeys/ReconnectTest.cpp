@@ -28,7 +28,11 @@ INSTANTIATE_TEST_SUITE_P(, ServerRestart,
                          NameOf);
 
 TEST_P(ServerRestart, BothAppsReconnectOnTheirOwnAndTheMatchFinishesAndPaysOnce) {
-    duel.MeetAtRandom();
+    // A killed server meets a friendly match, whose stakes were taken before it.
+    if (std::get<Duel::Stop>(GetParam()) == Duel::Stop::Killed)
+        duel.MeetByChallenge();
+    else
+        duel.MeetAtRandom();
     duel.PlayUntil("the middle", [&] { return CardsToPlay(duel.owner) <= 24 && HasTurn(duel.owner); });
     duel.StopServer(std::get<Duel::Stop>(GetParam()));
 
