@@ -118,6 +118,23 @@ TEST_F(RunningMatch, AnOpponentWhoseChannelDropsKeepsTheirSeatIfBackInTimeAndIsR
     EXPECT_EQ(Table().desk.size(), 1U) << "the computer throws for one who stays away";
 }
 
+TEST_F(RunningMatch, ATurnThatOvertakesAMissingOneFetchesTheMissedOnesUntilTheServerAnswers) {
+    StartMatch();
+    TakeCalls();
+    serverRefuses = true;
+    manager->OnAsyncCallback(Event("match", "SUBMIT_TURN",
+                                   {{"matchId", "match"},
+                                    {"turn", 2},
+                                    {"from", BCGSDictionary{{"id", "foe"}}},
+                                    {"status", BCGSDictionary{{"command", "MM5"}, {"param3", "denari1"}}}}));
+    tester.Run(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("match turns"));
+    EXPECT_THAT(Table().desk, IsEmpty()) << "the later turn waits for the missing one";
+    tester.Run(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("match turns")) << "a refused fetch is tried again";
+    EXPECT_THAT(views.shown, IsEmpty());
+}
+
 TEST_F(RunningMatch, AnOpponentWhoLeavesBehindTheSettingsIsReplacedOnReturn) {
     StartMatch();
     manager->EnableWaitForFoe();

@@ -15,6 +15,8 @@ using namespace protocol;
 namespace {
 
 constexpr std::string_view kTurnPrefix = "MM";
+constexpr const char* kFetchTurnsAgain = "FetchTurnsAgain";
+constexpr float kSecondsBeforeFetchingAgain = 2;
 
 BCGSDictionary TurnRecord(COMMANDS command, int param1, int param2, const std::string& param3,
                           const std::string& param4) {
@@ -95,7 +97,9 @@ void MultiplayerManager::FetchMissedTurns() {
         if (matchId != lobbyIdCache_ || !IsInOnlineMatch())
             return;
         if (!reply.Ok()) {
+            // Otherwise a throw missed would keep both waiting, each for the other.
             Log("Failed Read Turns | " + Describe(reply));
+            InvokeUnscaled(kFetchTurnsAgain, kSecondsBeforeFetchingAgain, [this] { FetchMissedTurns(); });
             return;
         }
         const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
