@@ -322,14 +322,13 @@ TEST_F(Results, AMatchThatTheServerRestartedInIsStillPaidByTheRules) {
     PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player, 0, 15);
     const int port = server->Port();
     server.reset();
-    server.emplace(folder.Path(), port, kConfig);
+    // Its clock starts again at noon, which may be before the match was created.
+    server.emplace(folder.Path(), port, kResultsAtOnce);
     wire::Connection annaCalls(port);
     wire::Connection brunoCalls(port);
     for (Device* member : {&anna, &bruno})
         member->Reconnect(*this);
     PlayBriscolaThrough(matchId, deck, annaCalls, *anna.player, brunoCalls, *bruno.player, 15);
-    // The clock of a server started with a date starts again at noon.
-    WaitForAWholeMatch();
 
     wire::Player& winner = *(ownerWins ? anna : bruno).player;
     wire::Player& loser = *(ownerWins ? bruno : anna).player;
