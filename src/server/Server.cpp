@@ -84,7 +84,9 @@ class Server::Core {
 public:
     explicit Core(Options options)
         : world(std::move(options)),
-          log_(world.options.log, world.options.clock ? world.options.clock : std::chrono::system_clock::now) {}
+          log_(world.options.log, world.options.clock ? world.options.clock : std::chrono::system_clock::now) {
+        RebuildMatches(world);
+    }
 
     void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer) {
         std::string answer;

@@ -38,15 +38,16 @@ protected:
     Popups popups;
 };
 
-TEST_F(RealTimeTest, ADroppedChannelIsRetriedEveryTwoSecondsButHoldsThePlayerUpOnlyForThirty) {
+TEST_F(RealTimeTest, ADroppedChannelIsRetriedSoonThenLessOftenButHoldsThePlayerUpOnlyForThirty) {
     ASSERT_FALSE(BraincloudManager::userContextId.empty());
     forgedAnswers[R"("operation":"check")"] = R"({"status":500})";
     platform::Cloud().RealTime().Disable();
     const std::size_t sentBefore = sent.size();
     tester.Run(5);
-    EXPECT_EQ(sent.size() - sentBefore, 3U);
+    EXPECT_EQ(sent.size() - sentBefore, 3U) << "at once, after a second and after two more";
     EXPECT_TRUE(popups.isShowing);
     tester.Run(30);
+    EXPECT_EQ(sent.size() - sentBefore, 7U) << "then after four seconds, and every eight";
     EXPECT_FALSE(popups.isShowing);
 
     forgedAnswers.clear();

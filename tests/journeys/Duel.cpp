@@ -44,9 +44,10 @@ bool HasTurn(const Player& player) {
 }
 
 Duel::Duel(const std::string& edition, bool relayRooms)
-    : server(serverFolder_.Path(), 0, ServerConfig(relayRooms)),
-      owner({"--edition", edition, "--server", server.Url(), "--date", ServerProcess::kDate, "--seed", "1"}),
-      guest({"--edition", edition, "--server", server.Url(), "--date", ServerProcess::kDate, "--seed", "2"}) {
+    : serverConfig_(ServerConfig(relayRooms)),
+      server_(std::make_unique<ServerProcess>(serverFolder_.Path(), 0, serverConfig_)),
+      owner({"--edition", edition, "--server", server_->Url(), "--date", ServerProcess::kDate, "--seed", "1"}),
+      guest({"--edition", edition, "--server", server_->Url(), "--date", ServerProcess::kDate, "--seed", "2"}) {
     owner.Do("go home");
     guest.Do("go home");
 }
@@ -101,6 +102,19 @@ void Duel::Rejoin(Player& player) {
     Restart(player);
     Tap(player, "PopupRequester/confirm");
     AwaitSameTable();
+}
+
+void Duel::StopServer(Stop stop) {
+    serverPort_ = server_->Port();
+    if (stop == Stop::Killed)
+        server_->Kill();
+    else
+        server_->Terminate();
+    server_.reset();
+}
+
+void Duel::StartServer() {
+    server_ = std::make_unique<ServerProcess>(serverFolder_.Path(), serverPort_, serverConfig_);
 }
 
 std::vector<Player*> Duel::Living() {

@@ -4,6 +4,7 @@
 #include "support/ServerProcess.h"
 
 #include <array>
+#include <memory>
 
 /// Two players of one edition, on their home pages, and the `fenwaldo-server` through which they meet. Their clocks
 /// are stepped in turn, so that neither outruns the other's time limits.
@@ -25,6 +26,12 @@ public:
     void Challenge();
 
     const std::filesystem::path& ServerFolder() const { return serverFolder_.Path(); }
+    ServerProcess& Server() { return *server_; }
+    enum class Stop { Terminated, Killed };
+    /// Stops the server as an upgrade does, or kills it.
+    void StopServer(Stop stop);
+    /// Starts it again on the same port and data.
+    void StartServer();
     Player& OpponentOf(const Player& player) { return &player == &owner ? guest : owner; }
     void Kill(Player& player);
     /// Starts the player's app again, up to the home page.
@@ -44,7 +51,12 @@ public:
     /// Plays to the result view, and checks the scores and the coins of whoever is alive.
     void Finish();
 
-    ServerProcess server;
+private:
+    std::string serverConfig_;
+    std::unique_ptr<ServerProcess> server_;
+    int serverPort_ = 0;
+
+public:
     Player owner;
     Player guest;
 

@@ -98,8 +98,8 @@ TEST_P(OnlineMatch, AThirdClientsForgedAndMalformedMessagesChangeNothing) {
     duel.MeetAtRandom();
     PlayToTheMiddle();
 
-    wire::Connection calls(duel.server.Port());
-    wire::Connection events(duel.server.Port());
+    wire::Connection calls(duel.Server().Port());
+    wire::Connection events(duel.Server().Port());
     wire::Player stranger(calls, "stranger", GetParam() == "scopa" ? "SCOPA" : "BRISCOLA");
     ASSERT_EQ(events.OpenEvents(stranger.token), 101);
     // The server refuses some of these itself (a chat line that is no text); the rest reach the players.

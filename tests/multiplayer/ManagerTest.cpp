@@ -88,6 +88,11 @@ void ManagerTest::GoOffline(const std::string& profileId) {
         Event("presence", "INCOMING", {{"from", BCGSDictionary{{"id", profileId}}}, {"online", false}}));
 }
 
+void ManagerTest::GoOnline(const std::string& profileId) {
+    manager->OnEventCallback(
+        Event("presence", "INCOMING", {{"from", BCGSDictionary{{"id", profileId}}}, {"online", true}}));
+}
+
 void ManagerTest::FillLobby(const std::string& owner, const std::string& guest) {
     const auto member = [](const std::string& id, const char* team) {
         return BCGSDictionary{{"profileId", id}, {"name", id}, {"team", team}, {"extra", MemberProfile().Write()}};

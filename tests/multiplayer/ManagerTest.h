@@ -55,6 +55,7 @@ protected:
     void Receive(const std::string& sender, BCGSDictionary content);
     void ReceiveTurn(const std::string& sender, BCGSDictionary turn, const std::string& matchId = "match");
     void GoOffline(const std::string& profileId);
+    void GoOnline(const std::string& profileId);
 
     /// The lobby "match" fills and starts.
     void FillLobby(const std::string& owner, const std::string& guest);

@@ -10,6 +10,9 @@ using testing::IsEmpty;
 
 namespace {
 
+/// Longer than an opponent whose channel dropped is waited for.
+constexpr double kPastTheReconnection = 40;
+
 BCGSDictionary Throw(const std::string& card) {
     return {{"command", "MM5"}, {"param1", 0}, {"param2", 2}, {"param3", card}, {"turnVersion", 1}};
 }
@@ -100,13 +103,45 @@ TEST_F(RunningMatch, ANetworkErrorNeverCoversTheOfferToReload) {
     EXPECT_THAT(views.shown, ElementsAre("network error"));
 }
 
+TEST_F(RunningMatch, AnOpponentWhoseChannelDropsKeepsTheirSeatIfBackInTimeAndIsReplacedOtherwise) {
+    StartMatch();
+    GoOffline("foe");
+    tester.Run(15);
+    GoOnline("foe");
+    tester.Run(kPastTheReconnection);
+    EXPECT_THAT(Table().desk, IsEmpty()) << "the computer threw for an opponent who came back";
+
+    GoOffline("foe");
+    tester.Run(15);
+    EXPECT_THAT(Table().desk, IsEmpty()) << "an opponent away for a moment is waited for";
+    tester.Run(kPastTheReconnection - 15);
+    EXPECT_EQ(Table().desk.size(), 1U) << "the computer throws for one who stays away";
+}
+
+TEST_F(RunningMatch, ATurnThatOvertakesAMissingOneFetchesTheMissedOnesUntilTheServerAnswers) {
+    StartMatch();
+    TakeCalls();
+    serverRefuses = true;
+    manager->OnAsyncCallback(Event("match", "SUBMIT_TURN",
+                                   {{"matchId", "match"},
+                                    {"turn", 2},
+                                    {"from", BCGSDictionary{{"id", "foe"}}},
+                                    {"status", BCGSDictionary{{"command", "MM5"}, {"param3", "denari1"}}}}));
+    tester.Run(1);
+    EXPECT_THAT(TakeCalls(), ElementsAre("match turns"));
+    EXPECT_THAT(Table().desk, IsEmpty()) << "the later turn waits for the missing one";
+    tester.Run(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("match turns")) << "a refused fetch is tried again";
+    EXPECT_THAT(views.shown, IsEmpty());
+}
+
 TEST_F(RunningMatch, AnOpponentWhoLeavesBehindTheSettingsIsReplacedOnReturn) {
     StartMatch();
     manager->EnableWaitForFoe();
     views.isWaitingForFoe = true;
     engine::Flow::Send("GameSingle", "Settings");
     GoOffline("foe");
-    tester.Run(10);
+    tester.Run(kPastTheReconnection);
     EXPECT_THAT(Table().desk, IsEmpty());
 
     engine::Flow::Back();

@@ -90,6 +90,38 @@ TEST_F(Online, TurnsReachBothPlayersInAnyOrderFromMembersOnlyAndAcrossARestart) 
     EXPECT_EQ(turn(anna, 3), 409);
 }
 
+TEST_F(Online, TurnsMissedWhileAChannelWasDownAreFetchedInOrderOnceByMembersOnlyAcrossARestart) {
+    const std::string matchId = StartMatch();
+    const auto turn = [&](Device& player, int card) {
+        return player.Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"card", card}}}})["data"]["turn"];
+    };
+    const auto cardsAfter = [&](Device& player, int after) {
+        std::vector<std::pair<int, int>> numberAndCard;
+        const Json answer = player.Call("match/turns", {{"matchId", matchId}, {"after", after}});
+        for (const Json& missed : answer["data"]["turns"]) {
+            EXPECT_EQ(missed["from"]["id"], bruno.id);
+            numberAndCard.emplace_back(missed["turn"], missed["status"]["card"]);
+        }
+        return numberAndCard;
+    };
+    anna.Disconnect();
+    EXPECT_EQ(turn(bruno, 10), 1);
+    bruno.Repeat();
+    EXPECT_EQ(turn(bruno, 20), 2);
+    Restart();
+    anna.Connect();
+    bruno.Connect();
+    EXPECT_EQ(turn(bruno, 30), 3);
+
+    const std::vector<Json> delivered = anna.Take("SUBMIT_TURN");
+    ASSERT_EQ(delivered.size(), 1U);
+    EXPECT_EQ(delivered[0]["turn"], 3);
+    using Turns = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(cardsAfter(anna, 0), Turns({{1, 10}, {2, 20}, {3, 30}}));
+    EXPECT_EQ(cardsAfter(anna, 2), Turns({{3, 30}}));
+    EXPECT_EQ(carla.Call("match/turns", {{"matchId", matchId}, {"after", 0}})["status"], 403);
+}
+
 TEST_F(Online, AHostedMatchIsSavedOnceByEachMemberWithOneWinnerAndARematchAgain) {
     const Json annaWins = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}, {"PLY_SCORE", 70}, {"OPP_SCORE", 50}});
     const Json brunoWins = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", anna.id}, {"SCORE_EXPERIENCE", 500}});

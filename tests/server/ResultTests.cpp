@@ -310,6 +310,38 @@ TEST_F(Results, AWholeBriscolaMatchIsPaidByTheRulesWhateverEitherDeviceClaims) {
     EXPECT_EQ(board["data"].size(), 1U) << "only the winner is on the board of online wins: " << board;
 }
 
+TEST_F(Results, AMatchThatTheServerRestartedInIsStillPaidByTheRules) {
+    const Cards deck = Shuffled(7);
+    briscola::MatchState end = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
+    while (!end.IsOver())
+        end.Throw(end.hands[end.turn].front());
+    const bool ownerWins = end.Points(Side::Player) > end.Points(Side::Foe);
+
+    const std::string matchId = HostMatch(anna, bruno, {{"seed", 7}, {"deck", Compact(deck)}});
+    WaitForAWholeMatch();
+    PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player, 0, 15);
+    const int port = server->Port();
+    server.reset();
+    // Its clock starts again at noon, which may be before the match was created.
+    server.emplace(folder.Path(), port, kResultsAtOnce);
+    wire::Connection annaCalls(port);
+    wire::Connection brunoCalls(port);
+    for (Device* member : {&anna, &bruno})
+        member->Reconnect(*this);
+    PlayBriscolaThrough(matchId, deck, annaCalls, *anna.player, brunoCalls, *bruno.player, 15);
+
+    wire::Player& winner = *(ownerWins ? anna : bruno).player;
+    wire::Player& loser = *(ownerWins ? bruno : anna).player;
+    const Json loserClaims = Body({{"LEV", 4}, {"OPP_ID", winner.id}, {"WON", 1}});
+    EXPECT_EQ(loser.Script(ownerWins ? brunoCalls : annaCalls, "events/SCORE", loserClaims)["scriptData"]["currency1"],
+              0)
+        << "the referee counted the throws from before the restart too";
+    const Json winnerClaims = Body({{"LEV", 4}, {"OPP_ID", loser.id}, {"WON", 0}});
+    EXPECT_EQ(
+        winner.Script(ownerWins ? annaCalls : brunoCalls, "events/SCORE", winnerClaims)["scriptData"]["currency1"],
+        5000);
+}
+
 /// Plays the first hand of a hosted match by the rules, each device throwing its first card and taking the first
 /// capture that it has; gives the totals of the owner and of the guest.
 std::pair<int, int> PlayScopaThrough(const std::string& matchId, const Cards& deck, wire::Connection& ownerCalls,

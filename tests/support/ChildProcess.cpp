@@ -73,3 +73,9 @@ void ChildProcess::Kill() {
         kill(id_, SIGKILL);
     Finish();
 }
+
+int ChildProcess::Terminate() {
+    if (id_ > 0)
+        kill(id_, SIGTERM);
+    return Finish();
+}

@@ -26,6 +26,8 @@ public:
     int Finish();
     /// SIGKILL.
     void Kill();
+    /// SIGTERM, and waits for it to end.
+    int Terminate();
     int Id() const { return id_; }
 
 private:

@@ -6,6 +6,7 @@
 #include "multiplayer/chat/DataChatRow.h"
 #include "multiplayer/manager/MemberProfile.h"
 #include "multiplayer/manager/OnlineViews.h"
+#include "multiplayer/manager/TurnSequence.h"
 
 #include <array>
 #include <deque>
@@ -264,6 +265,9 @@ private:
 
     // Turns
     void BroadcastMatchMessage(const std::string& json);
+    /// Puts a turn of the match in the server's order, and fetches those missed when one is missing.
+    void ReceiveTurn(const BCGSData& data);
+    void FetchMissedTurns();
     void OnTurnSubmitted(const BCGSData& data);
     void ParseTurnRecord(const Message& message);
     void ReceiveThrow(const BCGSData& record);
@@ -277,6 +281,7 @@ private:
     void SeatComputerAgain();
     void SeatFoe();
     void WatchOwnConnection();
+    void OnFoePresence(bool online);
 
     // End
     void OnNewSeed(const BCGSData& content) const;
@@ -317,6 +322,8 @@ private:
     std::string lobbyIdCache_;               ///< The id of the lobby that is starting, and then of its match.
     std::array<MemberProfile, 2> playerIds_; ///< The owner, then the guest.
     std::int64_t turnVersion_ = 1;
+    TurnSequence turns_;
+    bool fetchingTurns_ = false;
     bool networkErrorWaits_ = false;
     bool friendlyMatch_ = false;
     FoeSeat foeSeat_ = FoeSeat::Present;

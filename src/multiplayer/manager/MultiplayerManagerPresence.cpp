@@ -3,6 +3,7 @@
 #include "cardtable/match/GameManager.h"
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/players/CPlayer.h"
+#include "cardtable/tables/Constants.h"
 #include "engine/views/Flow.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr const char* kFoeIsAutobot = "FoeIsAutobot";
 constexpr float kBeforeComputerSitsAgain = 4;
+constexpr const char* kFoeAway = "FoeAway";
+/// An opponent whose channel dropped, or whose server restarted, is waited for this long before the computer takes
+/// their seat: a little longer than their app keeps reconnecting by itself, after which it reloads and rejoins.
+constexpr float kFoeReconnectSeconds = Constants::TIMEOUT_RTT_POPUP + 5;
 
 } // namespace
 
@@ -51,16 +56,30 @@ void MultiplayerManager::OnEventCallback(const std::string& json) {
     const BCGSData data = ObjectOf(event, "data");
     const bool isAboutFoe = TextOf(event, "service") == "presence" && TextOf(event, "operation") == "INCOMING" &&
                             TextOf(ObjectOf(data, "from"), "id") == CGlobalsScopa::FOEID;
-    if (isAboutFoe && data.GetBoolean("online") == false && !IsFoeReplaced())
-        FoeLeaveGame(false);
+    if (const std::optional<bool> online = data.GetBoolean("online"); isAboutFoe && online && !IsFoeReplaced())
+        OnFoePresence(*online);
 }
 
-/// While the channel was down, throws were lost and the opponent saw this player leave.
+void MultiplayerManager::OnFoePresence(bool online) {
+    if (online) {
+        CancelInvoke(kFoeAway);
+    } else if (!IsInvoking(kFoeAway)) {
+        InvokeUnscaled(kFoeAway, kFoeReconnectSeconds, [this] {
+            if (IsInOnlineMatch() && !IsFoeReplaced())
+                FoeLeaveGame(false);
+        });
+    }
+}
+
+/// The channel is open again on a new connection: the turns relayed while it was down are fetched, and the watch on
+/// the opponent, which a restart of the server forgets, begins again.
 void MultiplayerManager::WatchOwnConnection() {
     if (connectionId_ == BraincloudManager::userContextId)
         return;
     connectionId_ = BraincloudManager::userContextId;
-    ShowNetworkError();
+    Log("Channel reopened: fetching the turns missed meanwhile");
+    FetchMissedTurns();
+    WatchFoe();
 }
 
 void MultiplayerManager::ShowFoeDisconnected() const {
@@ -113,5 +132,6 @@ void MultiplayerManager::SeatComputerAgain() {
 
 void MultiplayerManager::SeatFoe() {
     CancelInvoke(kFoeIsAutobot);
+    CancelInvoke(kFoeAway);
     foeSeat_ = FoeSeat::Present;
 }

@@ -147,6 +147,8 @@ void MultiplayerManager::SetTableData(const BCGSData& content) {
 
     EndRejoinWait();
     turnVersion_ = std::max(1, NumberOf(content, "turnVersion").value_or(1));
+    // The snapshot holds the turns so far; the queue takes those that follow.
+    turns_.BeginAtNext();
     HandleNetwork::DECK_MULTIPLAYER.clear();
     // The controller unlocks the queue once the table is rebuilt.
     HandleNetwork::LockQueue();

@@ -138,11 +138,12 @@ void MultiplayerManager::OnAsyncCallback(const std::string& json) {
     if (operation == "CREATE_MATCH" && stage_ == Stage::Starting)
         StartGame(ObjectOf(data, "status"));
     else if (operation == "SUBMIT_TURN" && stage_ == Stage::Playing)
-        OnTurnSubmitted(data);
+        ReceiveTurn(data);
 }
 
 void MultiplayerManager::StartGame(const BCGSData& matchState) {
     turnVersion_ = 1;
+    turns_.BeginAtFirst();
     SeatPlayers();
     AgreeOnDeck(matchState);
     RememberMatch();

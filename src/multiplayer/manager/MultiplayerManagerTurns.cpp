@@ -15,6 +15,8 @@ using namespace protocol;
 namespace {
 
 constexpr std::string_view kTurnPrefix = "MM";
+constexpr const char* kFetchTurnsAgain = "FetchTurnsAgain";
+constexpr float kSecondsBeforeFetchingAgain = 2;
 
 BCGSDictionary TurnRecord(COMMANDS command, int param1, int param2, const std::string& param3,
                           const std::string& param4) {
@@ -74,6 +76,40 @@ void MultiplayerManager::SendCommand(COMMANDS command, int param1, int param2, c
                     param2, param3, param4, lobbyIdCache_));
     BroadcastMessage({playerIds_[0].profileId, playerIds_[1].profileId},
                      Json(TurnRecord(command, param1, param2, param3, param4)));
+}
+
+void MultiplayerManager::ReceiveTurn(const BCGSData& data) {
+    const std::optional<std::int64_t> number = data.ContainsKey("turn") ? data.GetLong("turn") : std::nullopt;
+    for (const BCGSData& turn : turns_.Take(number, data))
+        OnTurnSubmitted(turn);
+    if (turns_.HasGap())
+        FetchMissedTurns();
+}
+
+/// After the channel was down, or when a turn has overtaken one that never came.
+void MultiplayerManager::FetchMissedTurns() {
+    const std::optional<std::int64_t> last = turns_.Last();
+    if (!last || fetchingTurns_ || !IsInOnlineMatch())
+        return;
+    fetchingTurns_ = true;
+    const auto onAnswer = [this, matchId = lobbyIdCache_](const platform::CloudReply& reply) {
+        fetchingTurns_ = false;
+        if (matchId != lobbyIdCache_ || !IsInOnlineMatch())
+            return;
+        if (!reply.Ok()) {
+            // Otherwise a throw missed would keep both waiting, each for the other.
+            Log("Failed Read Turns | " + Describe(reply));
+            InvokeUnscaled(kFetchTurnsAgain, kSecondsBeforeFetchingAgain, [this] { FetchMissedTurns(); });
+            return;
+        }
+        const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
+        for (const BCGSData& turn : answer.GetBCGSDataList("turns").value_or(std::vector<BCGSData>()))
+            if (TextOf(turn, "matchId") == matchId)
+                ReceiveTurn(turn);
+        if (answer.GetBoolean("more").value_or(false))
+            FetchMissedTurns();
+    };
+    platform::Cloud().Match().ReadTurns(lobbyIdCache_, *last, Guard(onAnswer));
 }
 
 void MultiplayerManager::OnTurnSubmitted(const BCGSData& data) {

@@ -7,12 +7,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
 constexpr int kAttempts = 3;
 constexpr double kAttemptSeconds = 5;
 constexpr double kPauseAfterFailureSeconds = 0.25;
+/// A patient call outlasts a restart of the server, an upgrade included, and then gives up.
+constexpr double kPatientSeconds = 90;
+/// The pause after a patient call's failed attempt doubles up to this.
+constexpr double kLongestPauseSeconds = 4;
 
 /// Nothing for a text that is not the server's own, such as a proxy's error page.
 std::optional<CloudReply> ReadReply(std::string text) {
@@ -23,15 +29,23 @@ std::optional<CloudReply> ReadReply(std::string text) {
     return CloudReply{status, NumberOf(answer, "reason_code"), std::move(text)};
 }
 
+/// A server that restarts refuses at once for a while: a patient call waits longer after each refusal.
+double PauseAfterFailure(const CallQueue::Patience patience, int attempts) {
+    if (patience == CallQueue::Patience::Brief)
+        return kPauseAfterFailureSeconds;
+    return std::min(kLongestPauseSeconds, kPauseAfterFailureSeconds * (1 << std::min(attempts - 1, 8)));
+}
+
 } // namespace
 
-void CallQueue::Push(const std::string& members, CloudCallback onDone) {
+void CallQueue::Push(const std::string& members, CloudCallback onDone, Patience patience) {
     const long number = ++lastNumber_;
     calls_.push_back(std::make_shared<Call>(
         Call{.number = number,
              .text = fmt::format("{},\"number\":{}}}", std::string_view(members).substr(0, members.size() - 1), number),
              .onDone = std::move(onDone),
-             .madeInFrame = engine::Time::Frame()}));
+             .madeInFrame = engine::Time::Frame(),
+             .patience = patience}));
     if (calls_.size() == 1)
         Attempt(calls_.front());
 }
@@ -50,7 +64,7 @@ void CallQueue::Update() {
         Finish(*call->reply, false);
     else if (engine::Time::Unscaled() < call->attemptEnds)
         return;
-    else if (call->attempts < kAttempts)
+    else if (MayAttemptAgain(*call))
         Attempt(call);
     else
         GiveUp();
@@ -59,9 +73,17 @@ void CallQueue::Update() {
         Attempt(calls_.front());
 }
 
+bool CallQueue::MayAttemptAgain(const Call& call) const {
+    if (call.patience == Patience::UntilAnswered && call.attempts > 0)
+        return engine::Time::Unscaled() < call.givesUpAt;
+    return call.attempts < kAttempts;
+}
+
 void CallQueue::Attempt(const std::shared_ptr<Call>& call) {
     if (!call->accessToken)
         call->accessToken = accessToken_;
+    if (call->attempts == 0)
+        call->givesUpAt = engine::Time::Unscaled() + kPatientSeconds;
     call->unreachable = false;
     call->attemptEnds = engine::Time::Unscaled() + kAttemptSeconds;
     // A late answer to an earlier attempt is as good as any; a late failure says nothing about the present one.
@@ -73,7 +95,8 @@ void CallQueue::Attempt(const std::shared_ptr<Call>& call) {
                    pending->reply = answer ? ReadReply(std::move(*answer)) : std::nullopt;
                    if (!pending->reply && attempt == pending->attempts) {
                        pending->unreachable = true;
-                       pending->attemptEnds = engine::Time::Unscaled() + kPauseAfterFailureSeconds;
+                       pending->attemptEnds =
+                           engine::Time::Unscaled() + PauseAfterFailure(pending->patience, pending->attempts);
                    }
                });
 }

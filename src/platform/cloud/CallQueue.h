@@ -20,8 +20,14 @@ public:
     CallQueue(CloudLink& link, const std::string& accessToken, Observer observer)
         : link_(link), accessToken_(accessToken), observer_(std::move(observer)) {}
 
+    /// How long a call is repeated while the server cannot be reached or does not answer.
+    enum class Patience {
+        Brief,        ///< A few attempts within seconds.
+        UntilAnswered ///< Through a restart of the server or a short outage, with a growing pause between attempts.
+    };
+
     /// `members` is the call's JSON object without its number.
-    void Push(const std::string& members, CloudCallback onDone);
+    void Push(const std::string& members, CloudCallback onDone, Patience patience = Patience::Brief);
     /// Ties the waiting calls to the present token, before it changes.
     void KeepTokenForWaitingCalls();
     void Update();
@@ -35,12 +41,15 @@ private:
         std::optional<std::string> accessToken;
         long long madeInFrame = 0;
         int attempts = 0;
+        Patience patience = Patience::Brief;
+        double givesUpAt = 0; ///< For a patient call, in unscaled time.
         double attemptEnds = 0;
         bool unreachable = false; ///< The latest attempt failed without waiting.
         std::optional<CloudReply> reply;
     };
 
     void Attempt(const std::shared_ptr<Call>& call);
+    bool MayAttemptAgain(const Call& call) const;
     void Finish(const CloudReply& reply, bool timedOut);
     void GiveUp();
 

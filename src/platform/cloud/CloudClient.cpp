@@ -133,6 +133,13 @@ void CloudClient::Call(const std::string& service, const std::string& operation,
     Wake();
 }
 
+void CloudClient::CallUntilAnswered(const std::string& service, const std::string& operation, const CloudJson& data,
+                                    CloudCallback onDone) {
+    state_->calls.Push(DumpCloudJson({{"service", service}, {"operation", operation}, {"data", data}}),
+                       std::move(onDone), CallQueue::Patience::UntilAnswered);
+    Wake();
+}
+
 bool CloudClient::IsIdle() const {
     return state_->calls.IsEmpty() && state_->deferred.empty() && state_->downloads == 0 && !realTime_.HasWork();
 }

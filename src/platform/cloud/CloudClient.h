@@ -47,6 +47,10 @@ public:
     /// Any call, as it goes over the wire.
     void Call(const std::string& service, const std::string& operation, const nlohmann::ordered_json& data,
               CloudCallback onDone);
+    /// The same, repeated under its number through a restart of the server or a short outage, so that it is carried
+    /// out once however often it goes out. The calls behind it wait meanwhile.
+    void CallUntilAnswered(const std::string& service, const std::string& operation, const nlohmann::ordered_json& data,
+                           CloudCallback onDone);
 
     RealTimeChannel& RealTime() { return realTime_; }
     IdentityService Identity() { return IdentityService(*this); }

@@ -18,9 +18,9 @@ public:
     EventStream(CloudLink& link, const std::string& accessToken, CloudTransport::EventHandlers handlers)
         : link_(link), handlers_(std::move(handlers)) {
         link_.stream_ = this;
-        if (link_.network_ == Network::Down)
+        if (link_.network_ == Network::Down || link_.eventsDropped_)
             Close();
-        if (link_.network_ != Network::Up)
+        if (link_.network_ != Network::Up || link_.eventsDropped_)
             return;
         opening_ = true;
         inner_ = link_.transport_->OpenEvents(
@@ -50,6 +50,11 @@ public:
         }
     }
 
+    void Drop() {
+        inner_.reset();
+        Close();
+    }
+
 private:
     void Receive(std::string event) {
         opening_ = false;
@@ -76,7 +81,14 @@ CloudLink::CloudLink(std::unique_ptr<CloudTransport> transport) : transport_(std
 
 CloudLink::~CloudLink() = default;
 
+void CloudLink::DropEvents() {
+    eventsDropped_ = true;
+    if (stream_)
+        stream_->Drop();
+}
+
 void CloudLink::SetNetwork(Network network) {
+    eventsDropped_ = false;
     network_ = network;
     if (stream_)
         stream_->FollowNetwork();

@@ -28,6 +28,9 @@ public:
 
     void SetNetwork(Network network);
     Network GetNetwork() const { return network_; }
+    /// Closes the event stream as a dropped connection does, and keeps it from opening again until the network is
+    /// set, while calls still go through.
+    void DropEvents();
     /// Spoils the call with this number. The client numbers its calls 1, 2, 3... over its whole life.
     void Spoil(long callNumber, CallFault fault) { faults_[callNumber] = fault; }
     /// The number of the last call that was sent, 0 before the first.
@@ -52,6 +55,7 @@ private:
 
     std::unique_ptr<CloudTransport> transport_;
     Network network_ = Network::Up;
+    bool eventsDropped_ = false;
     std::map<long, CallFault> faults_;
     long lastCallNumber_ = 0;
     std::shared_ptr<int> answersOwed_ = std::make_shared<int>(0);

@@ -100,13 +100,17 @@ void MatchService::CreateMatchWithInitialTurn(const std::string& opponentsJson, 
 }
 
 void MatchService::SubmitTurn(const MatchTurn& turn, CloudCallback onDone) const {
-    client_.Call("match", "submitTurn",
-                 {{"ownerId", turn.ownerId},
-                  {"matchId", turn.matchId},
-                  {"version", turn.version},
-                  {"state", ParseArgument(turn.stateJson)},
-                  {"nextPlayer", turn.nextPlayer}},
-                 std::move(onDone));
+    client_.CallUntilAnswered("match", "submitTurn",
+                              {{"ownerId", turn.ownerId},
+                               {"matchId", turn.matchId},
+                               {"version", turn.version},
+                               {"state", ParseArgument(turn.stateJson)},
+                               {"nextPlayer", turn.nextPlayer}},
+                              std::move(onDone));
+}
+
+void MatchService::ReadTurns(const std::string& matchId, std::int64_t after, CloudCallback onDone) const {
+    client_.Call("match", "turns", {{"matchId", matchId}, {"after", after}}, std::move(onDone));
 }
 
 void MatchService::CompleteMatch(const std::string& ownerId, const std::string& matchId, CloudCallback onDone) const {

@@ -108,8 +108,12 @@ public:
     /// lobby's id, and "CREATE_MATCH" goes to both players.
     void CreateMatchWithInitialTurn(const std::string& opponentsJson, const std::string& stateJson,
                                     const std::string& nextPlayer, CloudCallback onDone) const;
-    /// "SUBMIT_TURN" goes to both players.
+    /// "SUBMIT_TURN" goes to both players, with the turn's number in the match. The turn is sent until the server
+    /// answers, through a restart.
     void SubmitTurn(const MatchTurn& turn, CloudCallback onDone) const;
+    /// The data of the "SUBMIT_TURN" events after the turn numbered `after`, under "turns", oldest first; "more" says
+    /// that there are others after them.
+    void ReadTurns(const std::string& matchId, std::int64_t after, CloudCallback onDone) const;
     void CompleteMatch(const std::string& ownerId, const std::string& matchId, CloudCallback onDone) const;
     void AbandonMatch(const std::string& ownerId, const std::string& matchId, CloudCallback onDone) const;
 

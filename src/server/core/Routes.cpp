@@ -102,6 +102,7 @@ constexpr Route kServices[] = {
     {"lobby/leave", LeaveLobby},
     {"match/create", CreateMatch},
     {"match/submitTurn", SubmitTurn},
+    {"match/turns", ReadTurns},
     {"match/complete", EndMatch},
     {"match/abandon", EndMatch},
     {"relay/connect", EnterRoom},

@@ -13,6 +13,10 @@ namespace {
 constexpr Time kMatchLifetime = kDay;
 /// A game in which a card was thrown this recently is under way, however short a match may be.
 constexpr Time kLeastPauseInPlay = 5;
+/// Far more than the longest match throws, so that a member cannot fill the disk through one.
+constexpr std::int64_t kMostTurnsInAMatch = 2000;
+/// The turns that one answer hands to a member who missed them; they ask again for the rest.
+constexpr std::int64_t kTurnsPerAnswer = 100;
 
 /// A member's stake in a friendly match, as their first throw found it (the `owner_stake` and `guest_stake` columns).
 enum StakeAtFirstThrow : int { kNotThrownYet = 0, kStakeTaken = 1, kThrewUnstaked = 2 };
@@ -89,15 +93,43 @@ Json ResultList(const std::string& text) {
     return list.is_array() ? list : Json::array();
 }
 
-void TellBoth(Request& request, const Match& match, const char* operation, Json state) {
-    const Event event = MakeEvent("match", operation,
-                                  {{"matchId", match.id},
-                                   {"ownerId", match.ownerId},
-                                   {"version", request.data.CountOr("version", 1)},
-                                   {"from", {{"id", request.playerId}}},
-                                   {"status", std::move(state)}});
+/// What "CREATE_MATCH" and "SUBMIT_TURN" carry; a turn also carries its number in the match, from 1.
+Json TurnData(const Match& match, int version, const std::string& fromId, Json state,
+              std::optional<std::int64_t> number = std::nullopt) {
+    Json data = {{"matchId", match.id},
+                 {"ownerId", match.ownerId},
+                 {"version", version},
+                 {"from", {{"id", fromId}}},
+                 {"status", std::move(state)}};
+    if (number)
+        data["turn"] = *number;
+    return data;
+}
+
+void TellBoth(const Request& request, const Match& match, const char* operation, Json data) {
+    const Event event = MakeEvent("match", operation, std::move(data));
     request.world.events.Send(match.ownerId, match.edition, event);
     request.world.events.Send(match.guestId, match.edition, event);
+}
+
+/// Keeps the turn, so that it reaches a member whose channel was down and is fed to the referee again after a
+/// restart. Gives its number.
+std::int64_t StoreTurn(Request& request, const Match& match, int version, const Json& turn) {
+    const std::int64_t number =
+        request.database.First("SELECT COALESCE(MAX(number), 0) FROM match_turns WHERE match = ?", {match.id})
+            ->Number(0) +
+        1;
+    Require(number <= kMostTurnsInAMatch, error::kTooMany, "Too many turns in one match");
+    request.database.Run(
+        "INSERT INTO match_turns (match, number, by_owner, version, created, state) VALUES (?, ?, ?, ?, ?, ?)",
+        {match.id, number, request.playerId == match.ownerId ? Time{1} : Time{0}, Time{version}, request.now,
+         turn.dump()});
+    return number;
+}
+
+Json ParsedOrEmpty(const std::string& text) {
+    Json parsed = Json::parse(text, nullptr, false);
+    return parsed.is_object() ? parsed : Json::object();
 }
 
 } // namespace
@@ -114,12 +146,14 @@ Json CreateMatch(Request& request) {
     const bool dealtFromDeck = BothBroughtDecks(lobby);
     Require(!dealtFromDeck || HoldsWholeDeck(state), error::kBadRequest, "The opening state must hold the whole deck");
 
-    request.database.Run("INSERT INTO matches (id, edition, owner, guest, created, friendly) VALUES (?, ?, ?, ?, ?, ?)",
-                         {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now,
-                          lobby.kind == Lobby::Kind::Friendly ? Time{1} : Time{0}});
-    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId,
-                                dealtFromDeck ? state : Json::object(), request.now);
-    TellBoth(request, match, "CREATE_MATCH", std::move(state));
+    const Json opening = dealtFromDeck ? state : Json::object();
+    request.database.Run(
+        "INSERT INTO matches (id, edition, owner, guest, created, friendly, opening) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now,
+         lobby.kind == Lobby::Kind::Friendly ? Time{1} : Time{0}, opening.dump()});
+    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId, opening, request.now);
+    TellBoth(request, match, "CREATE_MATCH",
+             TurnData(match, request.data.CountOr("version", 1), request.playerId, std::move(state)));
     request.world.lobbies.Conclude(lobby);
     return {{"matchId", match.id}, {"ownerId", match.ownerId}};
 }
@@ -130,9 +164,45 @@ Json SubmitTurn(Request& request) {
     Json turn = request.data.Record("state");
     if (match.friendly && match.myStake == kNotThrownYet && IsThrow(turn))
         TakeStake(request, match);
+    const int version = request.data.CountOr("version", 1);
+    const std::int64_t number = StoreTurn(request, match, version, turn);
     request.world.referee.Relay(match.id, request.playerId == match.ownerId, turn, request.now);
-    TellBoth(request, match, "SUBMIT_TURN", std::move(turn));
-    return {{"matchId", match.id}};
+    TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, std::move(turn), number));
+    return {{"matchId", match.id}, {"turn", number}};
+}
+
+Json ReadTurns(Request& request) {
+    const Match match = MyMatch(request);
+    const int after = request.data.CountOr("after", 0);
+    const std::vector<Row> rows = request.database.Query(
+        "SELECT number, by_owner, version, state FROM match_turns WHERE match = ? AND number > ? "
+        "ORDER BY number LIMIT ?",
+        {match.id, Time{after}, kTurnsPerAnswer + 1});
+    Json turns = Json::array();
+    for (std::size_t index = 0; index < rows.size() && std::ssize(turns) < kTurnsPerAnswer; ++index) {
+        const Row& row = rows[index];
+        turns.push_back(TurnData(match, row.Int(2), row.Int(1) != 0 ? match.ownerId : match.guestId,
+                                 ParsedOrEmpty(row.Text(3)), row.Number(0)));
+    }
+    return {{"matchId", match.id}, {"turns", std::move(turns)}, {"more", std::ssize(rows) > kTurnsPerAnswer}};
+}
+
+void RebuildMatches(World& world) {
+    const std::vector<Row> matches = world.database.Query("SELECT id, edition, owner, guest, created, opening, "
+                                                          "unfollowed FROM matches WHERE created >= ? ORDER BY created",
+                                                          {world.Now() - kMatchLifetime});
+    for (const Row& row : matches) {
+        const std::string matchId = row.Text(0);
+        const std::optional<Edition> edition = EditionOfSegment(row.Text(1));
+        if (!edition)
+            continue;
+        world.referee.Begin(matchId, *edition, row.Text(2), row.Text(3), ParsedOrEmpty(row.Text(5)), row.Number(4));
+        for (const Row& turn : world.database.Query(
+                 "SELECT by_owner, created, state FROM match_turns WHERE match = ? ORDER BY number", {matchId}))
+            world.referee.Relay(matchId, turn.Int(0) != 0, ParsedOrEmpty(turn.Text(2)), turn.Number(1));
+        if (row.Int(6) != 0)
+            world.referee.StopFollowing(matchId);
+    }
 }
 
 Json EndMatch(Request& request) {
@@ -202,6 +272,7 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, Game
         const Side mySide = isOwner ? Side::Player : Side::Foe;
         RefuseUnless(!(claim.won && isAtTheTable && referee.Awaited(matchId) == mySide), "MATCH_NOT_OVER");
         referee.StopFollowing(matchId);
+        request.database.Run("UPDATE matches SET unfollowed = 1 WHERE id = ?", {matchId});
     }
     if (const auto score = referee.Score(matchId); score && game == 0) {
         const auto [own, other] =

@@ -5,14 +5,18 @@
 namespace server {
 
 // Both devices run the match, and the server passes their turns on, following the first game with the rules. It
-// stores who is playing and what each reported, so that a match carries on after a restart of the server or of
-// either app.
+// stores who is playing, the opening state, every turn and what each reported, so that a match carries on after a
+// restart of the server or of either app, and a member whose channel was down can fetch the turns it missed.
 
 Json CreateMatch(Request& request);
 /// Either player may throw at any time: the winner of a trick throws twice running.
 Json SubmitTurn(Request& request);
+/// The turns after the number `after`, as "SUBMIT_TURN" carried them, for a member whose channel was down.
+Json ReadTurns(Request& request);
 Json EndMatch(Request& request);
 void DeleteOldMatches(World& world);
+/// Feeds the referee again with what it was fed before a restart: each match's opening state and its turns.
+void RebuildMatches(World& world);
 
 /// One member's account of one game of a hosted match.
 struct GameOutcome {

@@ -171,6 +171,19 @@ UPDATE progress SET state = json_set(state, '$.tables."' || (
 WHERE (SELECT code FROM carried_openings WHERE carried_openings.player = progress.player
                                            AND carried_openings.edition = progress.edition) IS NOT NULL;
 DROP TABLE carried_openings;
+)",
+                                  R"(
+ALTER TABLE matches ADD COLUMN opening TEXT NOT NULL DEFAULT '{}';
+ALTER TABLE matches ADD COLUMN unfollowed INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE match_turns (
+    match    TEXT NOT NULL REFERENCES matches ON DELETE CASCADE,
+    number   INTEGER NOT NULL,
+    by_owner INTEGER NOT NULL,
+    version  INTEGER NOT NULL,
+    created  INTEGER NOT NULL,
+    state    TEXT NOT NULL,
+    PRIMARY KEY (match, number)
+) WITHOUT ROWID;
 )"};
 
 } // namespace

@@ -149,6 +149,29 @@ TEST_F(EmbeddedCloud, WithoutANetworkEverythingFailsSoonAndWorksAgainAfterwards)
     }
 }
 
+TEST_F(EmbeddedCloud, ACallMadeUntilAnsweredOutlastsAnOutageAndIsCarriedOutOnce) {
+    const struct {
+        double secondsDown;
+        int status;
+        bool paid;
+    } cases[] = {{20, 200, true}, {100, 900, false}};
+    LogIn(client);
+    for (const auto& outage : cases) {
+        const int before = Coins(client);
+        const int prize = Open(client);
+        client.Link().SetNetwork(Network::Down);
+        std::vector<int> statuses;
+        const Json call = {{"name", "events/SCORE"}, {"body", Json::parse(kWin)}};
+        client.CallUntilAnswered("script", "run", call,
+                                 [&](const CloudReply& reply) { statuses.push_back(reply.status); });
+        tester.Run(outage.secondsDown);
+        client.Link().SetNetwork(Network::Up);
+        Settle();
+        EXPECT_EQ(statuses, std::vector{outage.status}) << outage.secondsDown;
+        EXPECT_EQ(Coins(client) - before, outage.paid ? prize : 0) << outage.secondsDown;
+    }
+}
+
 TEST_F(EmbeddedCloud, ARefusedLoginKeepsTheCurrentOneAndAForgottenOneIsReportedAsLost) {
     LogIn(client);
     const std::string token = TestSignInToken(IdentityType::Apple, "a1");

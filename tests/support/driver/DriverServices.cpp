@@ -40,6 +40,8 @@ const std::string& Listed(const Table& table, const std::string& name) {
 
 void Driver::Network(const std::string& state) {
     using enum platform::Network;
+    if (state == "drop")
+        return platform::Cloud().Link().DropEvents();
     const auto network = OneOf<platform::Network>(state, {{"up", Up}, {"down", Down}, {"silent", Silent}});
     engine::Device::ForceReachable(network != Down);
     platform::Cloud().Link().SetNetwork(network);

@@ -14,9 +14,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
-constexpr float kRetrySeconds = 2;
+/// After a failed opening the channel is tried again after this, twice as long after each further failure, up to
+/// the longest pause, so that a restarted server is found within seconds without being flooded meanwhile.
+constexpr float kRetrySeconds = 1;
+constexpr float kLongestRetrySeconds = 8;
+constexpr int kDoublings = 3;
 constexpr const char* kStopWaiting = "StopWaiting";
 
 void Log(const std::string& message) {
@@ -135,6 +141,7 @@ void BraincloudManager::OnChannelOpened(const std::string& replyText) {
     const BCGSData channel = BCGSData(replyText).GetObject("data").value_or(BCGSData());
     userContextId = channel.GetString("cxId");
     isRTTStarted = true;
+    failedOpenings_ = 0;
     if (outage_ == Outage::Announced && BackendManager::Current())
         BackendManager::Current()->SetOnline(true);
     ForgetOutage();
@@ -143,8 +150,11 @@ void BraincloudManager::OnChannelOpened(const std::string& replyText) {
 
 void BraincloudManager::OnChannelRefused(const platform::CloudReply& reply) {
     Log(fmt::format("[EnableRTT Failed] {}  {}  {}", reply.status, reply.reasonCode, reply.text));
-    if (reply.reasonCode != platform::reason::kLoginLost)
-        DelayEnableRTT(*opening_, kRetrySeconds);
+    if (reply.reasonCode == platform::reason::kLoginLost)
+        return;
+    const float pause = std::min(kLongestRetrySeconds, kRetrySeconds * static_cast<float>(1 << failedOpenings_));
+    failedOpenings_ = std::min(failedOpenings_ + 1, kDoublings);
+    DelayEnableRTT(*opening_, pause);
 }
 
 void BraincloudManager::showWaitPopup() {

@@ -72,5 +72,6 @@ private:
     /// Owns the answer and the retry of the latest opening, so that a newer one silences them.
     std::unique_ptr<engine::Owner> opening_;
     Outage outage_ = Outage::None;
+    int failedOpenings_ = 0; ///< In a row, since the channel was last open.
     bool isWaiterShown_ = false;
 };
