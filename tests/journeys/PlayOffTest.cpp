@@ -92,4 +92,14 @@ TEST_F(ScopaPlayOff, TheComputerPlaysItForAnOpponentWhoVanishesAtTheSummary) {
     FinishAboveTheTie();
 }
 
+TEST_F(ScopaPlayOff, AnOpponentWhoComesBackWhileTheOtherReadsTheSummaryIsOfferedThePlayOff) {
+    duel.Kill(guest);
+    duel.Restart(guest);
+    duel.Run(3);
+    duel.Tap(owner, kPlayOff);
+    duel.Tap(guest, "PopupRequester/confirm");
+    duel.AwaitSameTable();
+    FinishAboveTheTie();
+}
+
 } // namespace

@@ -300,6 +300,8 @@ private:
     void GiveUpRejoin();
     void OnFoeAsksForMatch();
     void OnFoeAsksForTable();
+    /// Answers an opponent who asked for the match while this device was between two hands.
+    void AnswerAfterDeal();
     void SendTableData();
 
     // Chat
@@ -331,6 +333,7 @@ private:
 
     int dealSeed_ = 0; ///< Of the hand on the table; the next one's may arrive before it ends.
     bool waitForFoe_ = false;
+    bool foeAwaitsDeal_ = false; ///< The opponent asked for the match between two hands.
     std::set<std::string> playersReady_;
     std::optional<int> foeReadySeed_; ///< The deal for which the opponent last reported ready.
     std::map<std::string, int> newGameAccepted_;

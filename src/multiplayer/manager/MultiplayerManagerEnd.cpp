@@ -90,6 +90,7 @@ void MultiplayerManager::SetPlayerReady(const std::string& profileId) {
     if (playsAlone) {
         CLog::Log("Game", "Player Ready. Sono in MONOPLAYER, abilita autobot.");
         SeatComputerAgain();
+        AnswerAfterDeal();
     }
     if (MatchHost* host = MatchHost::Current(); host && waitForFoe_ && (playsAlone || bothReady))
         host->WaitForFoePopup(false);

@@ -184,10 +184,17 @@ void MultiplayerManager::OnFoeAsksForMatch() {
     // They ask from their home page, and may have restarted before they were missed.
     if (!IsFoeReplaced())
         FoeLeaveGame(false);
-    if (!IsOnlineTableRunning() || IsPlayedOut(*GameManager::instance))
+    // At a hand's summary the question waits for the next deal, if the match has one.
+    foeAwaitsDeal_ = !IsOnlineTableRunning() || IsPlayedOut(*GameManager::instance);
+    if (foeAwaitsDeal_)
         return;
     Log("Sono in attesa dell'avversario.");
     SendGameStillInProgress(CGlobalsScopa::FOEID, lobbyIdCache_);
+}
+
+void MultiplayerManager::AnswerAfterDeal() {
+    if (std::exchange(foeAwaitsDeal_, false) && IsFoeReplaced())
+        SendGameStillInProgress(CGlobalsScopa::FOEID, lobbyIdCache_);
 }
 
 void MultiplayerManager::OnFoeAsksForTable() {

@@ -165,6 +165,7 @@ void MultiplayerManager::SeatPlayers() {
     foeReadySeed_.reset();
     newGameAccepted_.clear();
     snapshotRequest_.Stop();
+    foeAwaitsDeal_ = false;
 
     // The match is not an online one until its view opens.
     HandleNetwork::SetRole(HandleNetwork::SINGLE_PLAYER, IsOwner() ? 1 : 2);
