@@ -13,11 +13,11 @@
 #include "engine/world/WorldWidget.h"
 #include "main/App.h"
 #include "support/ChildProcess.h"
-#include "ui/views/ViewModels.h"
 #include "support/TemporaryFolder.h"
 #include "support/driver/AppState.h"
 #include "support/driver/Driver.h"
 #include "support/driver/Guide.h"
+#include "ui/views/ViewModels.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -653,10 +653,9 @@ void Matches(const fs::path& folder, int count) {
 } // namespace
 
 int main(int count, char** arguments) {
-    const std::map<std::string, void (*)(const fs::path&, int)> figures{{"launch", Launch},   {"frames", Frames},
-                                                                        {"idle", Idle},       {"memory", Memory},
-                                                                        {"matches", Matches}, {"window", Window},
-                                                                        {"still", Still}};
+    const std::map<std::string, void (*)(const fs::path&, int)> figures{
+        {"launch", Launch},   {"frames", Frames}, {"idle", Idle},  {"memory", Memory},
+        {"matches", Matches}, {"window", Window}, {"still", Still}};
     const std::map<std::string, void (*)(const fs::path&)> children{
         {"first-frame", DrawFirstFrame}, {"home-page", DrawHomePage}, {"first-run", [](const fs::path& folder) {
                                                                            Run{folder};

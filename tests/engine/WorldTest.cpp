@@ -116,11 +116,18 @@ TEST_F(WorldTest, TheTableIsWalkedAgainOnlyOnceSomethingOnItHasChanged) {
         const char* change;
         std::function<void()> make;
     } changes[] = {
-        {"a move", [&] { card.Object().SetLocalPosition({1, 0, 0}); }},
+        {"a move",
+         [&] {
+             card.Object().SetLocalPosition({1, 0, 0});
+         }},
         {"a move of another object", [&] { other.Object().SetLocalRotation(Quat::Euler(0, 0, 30)); }},
         {"a turned face", [&] { card.SetFront(Picture::Load("cards/spade1")); }},
-        {"a new size", [&] { card.SetSize({1, 2}); }},
-        {"a hidden object shown again", [&] {
+        {"a new size",
+         [&] {
+             card.SetSize({1, 2});
+         }},
+        {"a hidden object shown again",
+         [&] {
              card.Object().SetActive(false);
              WorldWidget::PlaceAll();
              card.Object().SetActive(true);

@@ -206,9 +206,8 @@ void CResourceLoader::FetchPicture(const std::string& address,
         }
         report(1);
         // A deck is decoded while the reward selector turns, so that no frame of it waits for the pixels.
-        engine::Picture::DecodeAside(*bytes, downloads, [bytes = *bytes, done](const engine::Picture& picture) {
-            done(bytes, picture);
-        });
+        engine::Picture::DecodeAside(*bytes, downloads,
+                                     [bytes = *bytes, done](const engine::Picture& picture) { done(bytes, picture); });
     });
 }
 
