@@ -1,10 +1,11 @@
 // Measures the whole app at 450x900: headless on the software renderer, and in a real window on the renderer that the
-// app chooses for itself (`window`, which needs a display). Each figure wants a process of its own, so the program
-// takes the name of one; scripts/bench runs them all.
+// app chooses for itself (`window` and `still`, which need a display). Each figure wants a process of its own, so the
+// program takes the name of one; scripts/bench runs them all.
 
 #include "engine/core/Routine.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/qt/DrawnItem.h"
 #include "engine/system/Device.h"
 #include "engine/views/Flow.h"
 #include "engine/views/Popup.h"
@@ -16,7 +17,10 @@
 #include "support/driver/AppState.h"
 #include "support/driver/Driver.h"
 #include "support/driver/Guide.h"
+#include "ui/views/ViewModels.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QQuickWindow>
 
@@ -30,6 +34,7 @@
 #include <regex>
 #include <span>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -256,6 +261,51 @@ void Idle(const fs::path& folder, int seconds) {
 
 constexpr double kSettleSeconds = 5;
 
+/// The main thread's longest stretch of work between two waits for events: a frame's whole step, its drawing
+/// included, or anything else that holds the next frame back. A stretch begins with the first event after a wait.
+class LongestWork : public QObject {
+public:
+    LongestWork() {
+        QCoreApplication::instance()->installEventFilter(this);
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (awake_) {
+                longest_ = std::max(longest_, SecondsSince(*std::exchange(awake_, std::nullopt)) * 1000);
+                longestProcessor_ = std::max(longestProcessor_, (ThreadSeconds() - processorAwake_) * 1000);
+            }
+        });
+    }
+
+    struct Stretch {
+        /// On the clock, and on the processor: on a busy machine the thread also waits for its turn.
+        double milliseconds = 0;
+        double processorMilliseconds = 0;
+    };
+
+    /// The longest since the last call.
+    Stretch Take() { return {std::exchange(longest_, 0), std::exchange(longestProcessor_, 0)}; }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        if (!awake_) {
+            awake_ = Clock::now();
+            processorAwake_ = ThreadSeconds();
+        }
+        return false;
+    }
+
+private:
+    static double ThreadSeconds() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    }
+
+    std::optional<Clock::time_point> awake_;
+    double processorAwake_ = 0;
+    double longest_ = 0;
+    double longestProcessor_ = 0;
+};
+
 void Say(const std::string& line) {
     std::puts(line.c_str());
     std::fflush(stdout);
@@ -433,6 +483,136 @@ void Window(const fs::path& folder, int stillSeconds) {
                said.at("drawing").at(1), "ms", "8");
 }
 
+// Screens that look still, in a real window of a given size.
+
+/// Long enough for what a screen does as it opens, and for its endless effects to come to rest.
+constexpr float kStillSettleSeconds = 6;
+constexpr float kStillSeconds = 10;
+
+/// Says the processor and the wake-ups a second of a screen left still.
+engine::Routine WatchStill(std::string name) {
+    co_await engine::UnscaledSeconds(kStillSettleSeconds);
+    const long long switches = ContextSwitches();
+    const double processor = ProcessorSeconds();
+    co_await engine::UnscaledSeconds(kStillSeconds);
+    Say(fmt::format("still-{} {:.2f} {:.2f}", name, 100 * (ProcessorSeconds() - processor) / kStillSeconds,
+                    static_cast<double>(ContextSwitches() - switches) / kStillSeconds));
+}
+
+bool HasPlayableCard(Pointer& pointer) {
+    return std::ranges::any_of(pointer.Controls(), [](const ControlOnScreen& control) {
+        return control.id.starts_with("card/") || control.id.starts_with("choice/");
+    });
+}
+
+engine::Routine WalkStillScreens(engine::Runtime& runtime) {
+    Pointer pointer(runtime);
+    const double start = engine::Time::Unscaled();
+    const auto lost = [&] { return engine::Time::Unscaled() - start > kLongestWalk; };
+    do {
+        while (!pointer.IsHomeAlone() && !lost()) {
+            pointer.TapAny(Guide::WaysOn());
+            co_await engine::UnscaledSeconds(kBetweenTaps);
+        }
+        co_await engine::UnscaledSeconds(kSettleSeconds);
+    } while (!pointer.IsHomeAlone() && !lost());
+    Say(fmt::format("home {:.1f}", ResidentMegabytes()));
+    co_await WatchStill("home");
+
+    engine::Flow::Send("UI", "Shop");
+    co_await WatchStill("shop");
+    engine::Flow::Send("UI", "HomePage");
+    co_await engine::UnscaledSeconds(kSettleSeconds);
+
+    // From the press on Play to the first card that the player may throw.
+    LongestWork work;
+    constexpr std::string_view kPlay[] = {"HomePage/play"};
+    work.Take();
+    while (!HasPlayableCard(pointer) && !lost()) {
+        if (engine::Flow::ActiveNode() != "GameSingle" && !pointer.TapAny(kPlay))
+            pointer.TapAny(Guide::WaysOn());
+        co_await engine::UnscaledSeconds(engine::Flow::ActiveNode() == "GameSingle" ? 0.1F : kBetweenTaps);
+    }
+    const LongestWork::Stretch deal = work.Take();
+    Say(fmt::format("work-deal {:.1f} {:.1f}", deal.processorMilliseconds, deal.milliseconds));
+    co_await WatchStill("waiting");
+
+    // The rest of the match; what counts is the work from the last throw to the result.
+    while (engine::Flow::ActiveNode() == "GameSingle" && !lost()) {
+        const auto controls = pointer.Controls();
+        const auto playable = std::ranges::find_if(controls, [](const ControlOnScreen& control) {
+            return control.id.starts_with("card/") || control.id.starts_with("choice/");
+        });
+        const std::string_view id = playable == controls.end() ? "" : std::string_view(playable->id);
+        if (!id.empty() && pointer.TapAny({&id, 1}))
+            work.Take();
+        else
+            pointer.TapAny(Guide::WaysOn());
+        co_await engine::UnscaledSeconds(kBetweenTaps);
+    }
+    co_await engine::UnscaledSeconds(1);
+    const LongestWork::Stretch toResult = work.Take();
+    Say(fmt::format("work-result {:.1f} {:.1f}", toResult.processorMilliseconds, toResult.milliseconds));
+
+    // The result that the match gave, then the other one.
+    auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
+    for (int showing = 0; showing < 2 && !lost(); ++showing) {
+        if (showing > 0) {
+            std::swap(result.ScorePlayer, result.ScoreFoe);
+            engine::Flow::Send("UI", "HomePage");
+            co_await engine::UnscaledSeconds(kSettleSeconds);
+            engine::Flow::Send("Test", "WinLose");
+        }
+        co_await WatchStill(result.ScorePlayer > result.ScoreFoe   ? "win"
+                            : result.ScorePlayer < result.ScoreFoe ? "loss"
+                                                                   : "tie");
+    }
+    Say(lost() ? "lost" : "done");
+    engine::Application::Quit();
+}
+
+/// Runs in a child, for a returning player, in a window of the size given as WIDTHxHEIGHT.
+void StillInWindow(const fs::path& folder, const std::string& size) {
+    App app(Options(folder, false));
+    const auto cross = size.find('x');
+    app.Runtime().Window().resize(engine::Text::ToInt(size.substr(0, cross)).value_or(450),
+                                  engine::Text::ToInt(size.substr(cross + 1)).value_or(900));
+    engine::Owner player;
+    player.StartRoutine(WalkStillScreens(app.Runtime()));
+    app.Runtime().Run();
+}
+
+void Still(const fs::path& folder, int) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        throw std::runtime_error("the still screens need a display");
+    for (const char* size : {"450x900", "1280x800", "1920x1080"}) {
+        const fs::path returning = folder / size;
+        BecomeReturningPlayer(returning);
+        ChildProcess child("bench_app", {"window-still", returning.string(), size});
+        std::map<std::string, std::vector<double>> said;
+        while (const auto line = child.ReadLine()) {
+            std::vector<double> values;
+            for (const std::string& word : engine::Text::Split(*line, ' '))
+                if (const auto value = engine::Text::ToDouble(word))
+                    values.push_back(*value);
+            said[line->substr(0, line->find(' '))] = values;
+        }
+        child.Finish();
+        if (!said.contains("done"))
+            throw std::runtime_error(fmt::format("the still screens at {} were not all reached", size));
+        Report(fmt::format("At {}: memory on the home page, settled", size), said.at("home").at(0), "MB", "-");
+        for (const char* screen : {"home", "shop", "waiting", "win", "loss"})
+            if (const auto found = said.find(fmt::format("still-{}", screen)); found != said.end())
+                Report(fmt::format("At {}: still {}, processor ({:.0f} wake-ups a second)", size, screen,
+                                   found->second.at(1)),
+                       found->second.at(0), "%", "1");
+        for (const auto& [key, what] : {std::pair{"work-deal", "Play to the first card"},
+                                        std::pair{"work-result", "the last throw to the result"}})
+            Report(fmt::format("At {}: longest work, {} ({:.0f} ms on the clock)", size, what, said.at(key).at(1)),
+                   said.at(key).at(0), "ms", "33");
+    }
+}
+
 void Memory(const fs::path& folder, int randomActions) {
     Run run(folder);
     run.PlayMatch();
@@ -442,7 +622,11 @@ void Memory(const fs::path& folder, int randomActions) {
         run.Draw();
         view->InstantHide(engine::View::Callbacks::Skip);
     }
-    Report("Memory after visiting every view", ResidentMegabytes(), "MB", "130");
+    // What the frame loop does once the app has rested for a few seconds, which a run on the virtual clock never does.
+    engine::DrawnItem::ForgetKeptDrawings();
+    engine::Picture::ForgetUndrawn();
+    malloc_trim(0);
+    Report("Memory after visiting every view, at rest", ResidentMegabytes(), "MB", "130");
 }
 
 void Matches(const fs::path& folder, int count) {
@@ -469,30 +653,34 @@ void Matches(const fs::path& folder, int count) {
 } // namespace
 
 int main(int count, char** arguments) {
-    const std::map<std::string, void (*)(const fs::path&, int)> figures{{"launch", Launch},   {"frames", Frames},
-                                                                        {"idle", Idle},       {"memory", Memory},
-                                                                        {"matches", Matches}, {"window", Window}};
+    const std::map<std::string, void (*)(const fs::path&, int)> figures{
+        {"launch", Launch},   {"frames", Frames}, {"idle", Idle},  {"memory", Memory},
+        {"matches", Matches}, {"window", Window}, {"still", Still}};
     const std::map<std::string, void (*)(const fs::path&)> children{
         {"first-frame", DrawFirstFrame}, {"home-page", DrawHomePage}, {"first-run", [](const fs::path& folder) {
                                                                            Run{folder};
                                                                        }}};
     const std::map<std::string, void (*)(const fs::path&, int)> windowChildren{{"window-start", StartInWindow},
                                                                                {"window-play", PlayInWindow}};
+    const std::map<std::string, void (*)(const fs::path&, const std::string&)> sizedChildren{
+        {"window-still", StillInWindow}};
 
     const std::string name = count >= 3 ? arguments[1] : "";
     const int number = count >= 4 ? engine::Text::ToInt(arguments[3]).value_or(0) : 0;
-    if (name != "window" && !windowChildren.contains(name)) {
+    if (name != "window" && name != "still" && !windowChildren.contains(name) && !sizedChildren.contains(name)) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("QT_QUICK_BACKEND", "software", 1);
     }
-    if (windowChildren.contains(name)) {
+    if (sizedChildren.contains(name) && count >= 4) {
+        sizedChildren.at(name)(arguments[2], arguments[3]);
+    } else if (windowChildren.contains(name)) {
         windowChildren.at(name)(arguments[2], number);
     } else if (children.contains(name)) {
         children.at(name)(arguments[2]);
     } else if (figures.contains(name)) {
         figures.at(name)(TemporaryFolder().Path(), engine::Text::ToInt(arguments[2]).value_or(1));
     } else {
-        std::fputs("usage: bench_app launch|frames|idle|memory|matches|window HOW_MANY\n", stderr);
+        std::fputs("usage: bench_app launch|frames|idle|memory|matches|window|still HOW_MANY\n", stderr);
         return 2;
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/world/Sprite.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -80,6 +82,64 @@ TEST_F(WorldTest, OnlyACardThatHoldsItsSizeAndLiesSquareIsCopiedUnfiltered) {
         EXPECT_FALSE(sharp()) << "growing to " << scale;
     }
     EXPECT_TRUE(sharp()) << "grown";
+}
+
+/// Counts the walks that reach it.
+class CountedSprite : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    int placed = 0;
+
+protected:
+    void Place() override {
+        ++placed;
+        Sprite::Place();
+    }
+};
+
+TEST_F(WorldTest, TheTableIsWalkedAgainOnlyOnceSomethingOnItHasChanged) {
+    auto& card = Spawn<CountedSprite>("card", Vec2{1.5F, 2.5F}, 0);
+    card.SetFront(Picture::Load("cards/denari7"));
+    auto& other = Spawn<Sprite>("other", Vec2{1.5F, 2.5F}, 0);
+    const auto walks = [&] {
+        const int before = card.placed;
+        WorldWidget::PlaceAll();
+        return card.placed - before;
+    };
+    // The walk that moves it and the one in which it holds its size.
+    walks();
+    walks();
+    EXPECT_EQ(walks(), 0);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a move",
+         [&] {
+             card.Object().SetLocalPosition({1, 0, 0});
+         }},
+        {"a move of another object", [&] { other.Object().SetLocalRotation(Quat::Euler(0, 0, 30)); }},
+        {"a turned face", [&] { card.SetFront(Picture::Load("cards/spade1")); }},
+        {"a new size",
+         [&] {
+             card.SetSize({1, 2});
+         }},
+        {"a hidden object shown again",
+         [&] {
+             card.Object().SetActive(false);
+             WorldWidget::PlaceAll();
+             card.Object().SetActive(true);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(walks(), 1) << change;
+        walks();
+        EXPECT_EQ(walks(), 0) << "after " << change;
+    }
+    EXPECT_NEAR(card.CanvasRect().x + card.CanvasRect().width / 2, 225 + 90, 0.5) << "it was placed where it went";
 }
 
 TEST_F(WorldTest, OnlyTouchesThatNoViewTakesReachTheTable) {

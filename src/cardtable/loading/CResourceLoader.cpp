@@ -198,11 +198,16 @@ void CResourceLoader::FetchPicture(const std::string& address,
                                    std::function<void(std::string bytes, engine::Picture)> done) {
     progress = 0;
     const auto report = [](float share) { progress = static_cast<int>(share * 100); };
-    fetch_(*downloads_, address, report, [done = std::move(done), report](std::optional<std::string> bytes) {
-        if (bytes)
-            report(1);
-        const engine::Picture picture = bytes ? engine::Picture::Decode(*bytes) : engine::Picture();
-        done(std::move(bytes).value_or(""), picture);
+    engine::Owner& downloads = *downloads_;
+    fetch_(downloads, address, report, [&downloads, done = std::move(done), report](std::optional<std::string> bytes) {
+        if (!bytes) {
+            done("", {});
+            return;
+        }
+        report(1);
+        // A deck is decoded while the reward selector turns, so that no frame of it waits for the pixels.
+        engine::Picture::DecodeAside(*bytes, downloads,
+                                     [bytes = *bytes, done](const engine::Picture& picture) { done(bytes, picture); });
     });
 }
 

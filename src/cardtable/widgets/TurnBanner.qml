@@ -16,9 +16,14 @@ Item {
         radius: height / 2
         color: Theme.goldLight
         visible: banner.urgent
+        opacity: 0.05
 
+        Lively { id: breathing; active: banner.urgent && banner.visible }
+
+        // It ends each breath that it has begun, faint.
         SequentialAnimation on opacity {
-            running: banner.urgent && banner.visible
+            running: breathing.running
+            alwaysRunToEnd: true
             loops: Animation.Infinite
 
             NumberAnimation { from: 0.05; to: 0.4; duration: 700; easing.type: Easing.InOutSine }

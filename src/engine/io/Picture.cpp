@@ -1,10 +1,12 @@
 #include "engine/io/Picture.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Service.h"
 #include "engine/io/Resources.h"
 #include "engine/qt/PictureData.h"
 #include "engine/qt/Strings.h"
+#include "engine/system/Program.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -42,6 +44,16 @@ QImage ReadyToDraw(QImage image) {
     return image;
 }
 
+constexpr std::string_view kPngMark = "\x89PNG";
+
+const char* FormatOf(std::string_view bytes) {
+    return bytes.starts_with(kPngMark) ? "png" : "jpeg";
+}
+
+bool IsDecodable(QSize size) {
+    return size.isValid() && size.width() <= Picture::kMaxSide && size.height() <= Picture::kMaxSide;
+}
+
 Picture FindArt(std::string_view name) {
     auto& art = Service<Library>().art;
     if (const auto known = art.find(name); known != art.end())
@@ -57,6 +69,15 @@ std::string Encode(const Picture& picture, const char* format, int quality) {
     if (picture)
         picture.Data()->Pixels().save(&buffer, format, quality);
     return buffer.data().toStdString();
+}
+
+/// In a later frame, and on the virtual clock always in the next one, which waits for the pixels so that a run repeats.
+Routine Deliver(std::shared_future<QImage> pixels, std::function<void(Picture)> done) {
+    do
+        co_await NextFrame();
+    while (!Service<Program>().options.headless &&
+           pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+    done(PictureData::FromImage(pixels.get()));
 }
 
 } // namespace
@@ -151,12 +172,22 @@ bool Picture::Exists(std::string_view name) {
 Picture Picture::Decode(std::string_view bytes) {
     QBuffer buffer;
     buffer.setData(ToBytes(bytes));
-    QImageReader reader(&buffer, bytes.starts_with("\x89PNG") ? "png" : "jpeg");
+    QImageReader reader(&buffer, FormatOf(bytes));
     reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide)
+    if (!IsDecodable(reader.size()))
         return {};
     return PictureData::FromImage(reader.read());
+}
+
+void Picture::DecodeAside(std::string bytes, Owner& owner, std::function<void(Picture)> done) {
+    std::shared_future<QImage> pixels = std::async(std::launch::async, [bytes = std::move(bytes)] {
+                                            QBuffer buffer;
+                                            buffer.setData(ToBytes(bytes));
+                                            QImageReader reader(&buffer, FormatOf(bytes));
+                                            reader.setAutoDetectImageFormat(false);
+                                            return IsDecodable(reader.size()) ? ReadyToDraw(reader.read()) : QImage();
+                                        }).share();
+    owner.StartRoutine(Deliver(std::move(pixels), std::move(done)));
 }
 
 int Picture::Width() const {

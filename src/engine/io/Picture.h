@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class Owner;
 struct PictureData;
 
 /// An immutable picture, cheap to copy; the default one is empty. Built-in art is decoded only when it is drawn.
@@ -33,6 +35,9 @@ public:
     static void ForgetUndrawn();
     /// Reads PNG or JPEG bytes; empty when they are damaged or the picture is too large.
     static Picture Decode(std::string_view bytes);
+    /// The same on a thread of its own: `done` gets the picture, or an empty one, in a later frame while `owner`
+    /// lives, so that no frame waits for the decoding of a large picture.
+    static void DecodeAside(std::string bytes, Owner& owner, std::function<void(Picture)> done);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Picture& other) const { return Name() == other.Name(); }

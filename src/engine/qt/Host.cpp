@@ -5,12 +5,44 @@
 #include "engine/system/Localization.h"
 #include "engine/views/Flow.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <cmath>
 
 namespace engine {
+namespace {
+
+/// A pointer that keeps moving stirs no more often than this.
+constexpr qint64 kStirMilliseconds = 250;
+
+bool IsPlayerInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::Wheel:
+    case QEvent::KeyPress: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 Host::Host() {
     Localization::Changed().Connect(listener_, [this] { emit languageChanged(); });
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool Host::eventFilter(QObject* target, QEvent* event) {
+    // The same input reaches the window and then its items: only the window's copy counts.
+    if (IsPlayerInput(event->type()) && target->isWindowType() &&
+        (!sinceStirred_.isValid() || sinceStirred_.elapsed() >= kStirMilliseconds)) {
+        sinceStirred_.start();
+        emit stirred();
+    }
+    return false;
 }
 
 QString Host::Language() {

@@ -2,11 +2,12 @@
 
 #include "engine/core/Owner.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 namespace engine {
 
-/// The little that the QML kit may ask of C++: texts, markup and navigation.
+/// The little that the QML kit may ask of C++: texts, markup and navigation, and when the player stirs.
 class Host : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString language READ Language NOTIFY languageChanged)
@@ -28,9 +29,15 @@ public:
 
 signals:
     void languageChanged();
+    /// The player moved the pointer, touched, scrolled or pressed a key; said at most a few times a second.
+    void stirred();
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
 
 private:
     Owner listener_;
+    QElapsedTimer sinceStirred_;
 };
 
 } // namespace engine

@@ -33,6 +33,7 @@ void Component::Refresh() {
     const bool run = enabled_ && isActive();
     if (std::exchange(running_, run) == run)
         return;
+    SceneObject::NoteChange();
     if (run)
         Service<SceneGraph>().List(*this);
     Shielded([&] { run ? OnEnable() : OnDisable(); });

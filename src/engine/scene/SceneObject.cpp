@@ -48,6 +48,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::Refresh() {
+    NoteChange();
     for (std::size_t index = 0; index < components_.size(); ++index) {
         Component& component = *components_[index];
         if (component.awake_ && !IsActiveInHierarchy())
@@ -64,12 +65,14 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
+    NoteChange();
     Component& added = *components_.emplace_back(std::move(component));
     added.object_ = this;
     added.Refresh();
 }
 
 SceneObject& SceneObject::CreateChild(std::string name, bool active) {
+    NoteChange();
     return *children_.emplace_back(new SceneObject(std::move(name), this, active));
 }
 
@@ -91,6 +94,7 @@ void SceneObject::MoveUnder(SceneObject& parent, bool keepWorldPose) {
     const Vec3 scale = WorldScale();
     const bool wasActive = IsActiveInHierarchy();
 
+    NoteChange();
     auto self = Detach();
     parent.children_.push_back(std::move(self));
     parent_ = &parent;
@@ -172,12 +176,14 @@ Vec3 SceneObject::WorldScale() const {
 
 void SceneObject::SetPosition(Vec3 position) {
     const SceneObject* parent = Parent();
+    NoteChange();
     position_ = parent ? Divide(parent->Rotation().Inverse() * (position - parent->Position()), parent->WorldScale())
                        : position;
 }
 
 void SceneObject::SetRotation(Quat rotation) {
     const SceneObject* parent = Parent();
+    NoteChange();
     rotation_ = parent ? parent->Rotation().Inverse() * rotation : rotation;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -45,9 +46,23 @@ public:
     Vec3 LocalPosition() const { return position_; }
     Quat LocalRotation() const { return rotation_; }
     Vec3 LocalScale() const { return scale_; }
-    void SetLocalPosition(Vec3 position) { position_ = position; }
-    void SetLocalRotation(Quat rotation) { rotation_ = rotation; }
-    void SetLocalScale(Vec3 scale) { scale_ = scale; }
+    void SetLocalPosition(Vec3 position) {
+        position_ = position;
+        NoteChange();
+    }
+    void SetLocalRotation(Quat rotation) {
+        rotation_ = rotation;
+        NoteChange();
+    }
+    void SetLocalScale(Vec3 scale) {
+        scale_ = scale;
+        NoteChange();
+    }
+
+    /// Rises whenever any object's pose, place in the tree or activity changes, or a component is enabled or
+    /// disabled: while it holds, what is drawn of the world stays where it was.
+    static std::uint64_t Changes() { return changes_; }
+    static void NoteChange() { ++changes_; }
 
     Vec3 Position() const;
     Quat Rotation() const;
@@ -125,6 +140,7 @@ private:
     bool active_;
     bool doomed_ = false;
     bool isScene_ = false;
+    static inline std::uint64_t changes_ = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "engine/world/WorldWidget.h"
 
 namespace engine {
@@ -19,12 +20,24 @@ public:
     const Picture& Front() const { return front_; }
     const Picture& Back() const { return back_; }
     /// An empty or hidden face draws nothing.
-    void SetFront(Picture picture) { front_ = std::move(picture); }
-    void SetBack(Picture picture) { back_ = std::move(picture); }
+    void SetFront(Picture picture) {
+        front_ = std::move(picture);
+        SceneObject::NoteChange();
+    }
+    void SetBack(Picture picture) {
+        back_ = std::move(picture);
+        SceneObject::NoteChange();
+    }
     bool IsFrontVisible() const { return frontVisible_; }
     bool IsBackVisible() const { return backVisible_; }
-    void SetFrontVisible(bool visible) { frontVisible_ = visible; }
-    void SetBackVisible(bool visible) { backVisible_ = visible; }
+    void SetFrontVisible(bool visible) {
+        frontVisible_ = visible;
+        SceneObject::NoteChange();
+    }
+    void SetBackVisible(bool visible) {
+        backVisible_ = visible;
+        SceneObject::NoteChange();
+    }
 
     /// The strength, from 0 to 1, of the soft card shadow beneath it. Leave it 0 inside a pile.
     void SetShadow(float strength);

@@ -8,13 +8,25 @@
 #include <QMatrix4x4>
 #include <QQuickItem>
 
+#include <optional>
+
 namespace engine {
 namespace {
 
 struct World {
+    /// What the items were last placed from.
+    struct Seen {
+        std::uint64_t changes = 0;
+        Vec2 canvas;
+
+        bool operator==(const Seen&) const = default;
+    };
+
     std::vector<Weak<WorldWidget>> widgets;
     /// Whether an item moved since `PlaceAll` last looked.
     bool moved = false;
+    std::optional<Seen> lastWalk;
+    bool lastWalkMoved = false;
 };
 
 class Pose : public QQuickTransform {
@@ -59,9 +71,15 @@ WorldWidget::WorldWidget(std::string_view qmlFile, int order, float itemUnitsPer
     auto& widgets = Service<World>().widgets;
     std::erase_if(widgets, [](const auto& widget) { return !widget; });
     widgets.emplace_back(this);
+    SceneObject::NoteChange();
 }
 
 void WorldWidget::Awake() {
+    // An item centres itself on its object, so a new size of its own moves it.
+    if (QQuickItem* item = Root().Native()) {
+        QObject::connect(item, &QQuickItem::widthChanged, item, [] { SceneObject::NoteChange(); });
+        QObject::connect(item, &QQuickItem::heightChanged, item, [] { SceneObject::NoteChange(); });
+    }
     Place();
 }
 
@@ -107,9 +125,16 @@ bool WorldWidget::Covers(Vec2 worldPoint) const {
 
 bool WorldWidget::PlaceAll() {
     auto& world = Service<World>();
+    // Nothing has changed since a walk that moved nothing, so this one would move nothing either. A walk that moved
+    // something is followed by one more, in which a sprite that holds its new size is drawn sharp.
+    const World::Seen seen{SceneObject::Changes(), Screen::CanvasSize()};
+    if (world.lastWalk == seen && !world.lastWalkMoved)
+        return std::exchange(world.moved, false);
     for (const auto& widget : world.widgets)
         if (widget && widget->IsActiveAndEnabled())
             widget->Place();
+    world.lastWalk = seen;
+    world.lastWalkMoved = world.moved;
     return std::exchange(world.moved, false);
 }
 

@@ -8,8 +8,11 @@ Title {
     light: true
     font.pixelSize: 22
 
+    Lively { id: lively; active: hint.visible }
+
     SequentialAnimation on scale {
-        running: hint.visible
+        running: lively.running
+        alwaysRunToEnd: true
         loops: Animation.Infinite
 
         NumberAnimation { to: 1.06; duration: 600; easing.type: Easing.InOutSine }

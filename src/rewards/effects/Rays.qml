@@ -9,11 +9,13 @@ Item {
     width: 520
     height: width
 
+    Lively { id: lively; active: rays.visible }
+
     Picture {
         anchors.fill: parent
         name: "fx/rays"
 
-        NumberAnimation on rotation { running: rays.visible; from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
+        NumberAnimation on rotation { running: lively.running; from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
     }
 
     Picture {

@@ -14,7 +14,17 @@ Pressable {
     // Where it shows, it is the way on.
     main: true
 
-    NumberAnimation on pulse { running: hint.visible; from: 0; to: 1; duration: 1200; loops: Animation.Infinite }
+    Lively { id: lively; active: hint.visible }
+
+    // At rest the ring has faded out.
+    NumberAnimation on pulse {
+        running: lively.running
+        alwaysRunToEnd: true
+        from: 0
+        to: 1
+        duration: 1200
+        loops: Animation.Infinite
+    }
 
     Box {
         x: hint.width - 22 - width / 2

@@ -58,8 +58,11 @@ Item {
             height: 220
             name: "cookie/whole"
 
+            Lively { id: shaking; active: whole.visible }
+
             SequentialAnimation on rotation {
-                running: whole.visible
+                running: shaking.running
+                alwaysRunToEnd: true
                 loops: Animation.Infinite
 
                 NumberAnimation { to: -7; duration: 90 }

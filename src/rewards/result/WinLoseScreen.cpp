@@ -1,5 +1,7 @@
 #include "rewards/result/WinLoseScreen.h"
 
+#include "engine/core/Routine.h"
+#include "engine/io/Picture.h"
 #include "engine/system/Input.h"
 #include "foundation/events/AnalyticsEvents.h"
 #include "foundation/events/DebugEvents.h"
@@ -11,6 +13,26 @@
 #include "ui/views/ViewModels.h"
 
 namespace {
+
+/// The art of the result's effects, named before the view opens and so not decoded ahead by naming.
+constexpr const char* kEffectArt[] = {"fx/rays", "fx/glow"};
+
+/// The pictures that the result names as it opens are decoded side by side, each on a thread of its own, instead of
+/// one after another while its first frame is prepared. That frame has been drawn two ends of frame later.
+engine::Routine DecodeOpeningArtAhead() {
+    // Also when the view is left sooner and the routine ends with it.
+    struct DecodingAhead {
+        DecodingAhead() { engine::Picture::SetDecodingAhead(true); }
+        DecodingAhead(const DecodingAhead&) = delete;
+        DecodingAhead& operator=(const DecodingAhead&) = delete;
+        ~DecodingAhead() { engine::Picture::SetDecodingAhead(false); }
+    };
+    const DecodingAhead during;
+    for (const char* name : kEffectArt)
+        engine::Picture::DecodeSoon(engine::Picture::Load(name));
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
+}
 
 void ForceNewFrame(WinLoseViewModel& model) {
     const FramesTypeTable& frames = GlobalsManager::Globals().GetFrames();
@@ -77,6 +99,7 @@ void WinLoseScreen::AwakeScreen() {
 void WinLoseScreen::EnterScreen() {
     ViewBase::EnterScreen();
     WaitMultiplayerScreen::EndAtHome(false);
+    StartRoutine(DecodeOpeningArtAhead());
     const EMatchResult result = MatchResult();
     ForceNewFrame(Model());
     PrepareToSimulateLuckyWheel();

@@ -50,8 +50,10 @@ View {
                 height: width
                 name: view.result ? "result/" + view.result : ""
 
+                Lively { id: bobbing; active: emblem.visible }
+
                 SequentialAnimation on y {
-                    running: emblem.visible
+                    running: bobbing.running
                     loops: Animation.Infinite
 
                     NumberAnimation { to: -6; duration: 1400; easing.type: Easing.InOutSine }

@@ -12,7 +12,9 @@ Item {
 
     height: 56
 
-    NumberAnimation on phase { running: front.visible; loops: Animation.Infinite; from: 0; to: 2 * Math.PI; duration: 6000 }
+    Lively { id: lively; active: front.visible }
+
+    NumberAnimation on phase { running: lively.running; loops: Animation.Infinite; from: 0; to: 2 * Math.PI; duration: 6000 }
 
     Picture {
         anchors.fill: parent

@@ -14,6 +14,8 @@ Box {
         GradientStop { position: 1; color: "#5E1A10" }
     }
 
+    Lively { id: lively; active: tile.visible }
+
     MouseArea {
         anchors.fill: parent
         onClicked: buy.click()
@@ -25,7 +27,7 @@ Box {
         height: 168
         name: "fx/rays"
 
-        RotationAnimation on rotation { running: tile.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 30000 }
+        RotationAnimation on rotation { running: lively.running; loops: Animation.Infinite; from: 0; to: 360; duration: 30000 }
     }
 
     Picture {
