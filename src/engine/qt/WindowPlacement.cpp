@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -54,8 +55,13 @@ QRect WindowPlacement::Reopened(const QRect& normal, const QRect& room) {
         return normal;
     QRect place(normal.topLeft(), normal.size().boundedTo(room.size()).expandedTo(kSmallestWindow));
     const QRect inside = place.intersected(room);
-    if (qint64(inside.width()) * inside.height() * 2 < qint64(place.width()) * place.height())
+    if (qint64(inside.width()) * inside.height() * 2 < qint64(place.width()) * place.height()) {
         place.moveCenter(room.center());
+        return place;
+    }
+    // Moved in whole, so that no edge and no title bar is left beyond the screen's.
+    place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
+    place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
     return place;
 }
 
