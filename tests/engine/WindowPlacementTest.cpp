@@ -24,11 +24,15 @@ TEST(WindowPlacement, AReopenedWindowLiesWhollyOnTheScreenItIsOpenedOn) {
 }
 
 TEST(WindowPlacement, ReadsOnlyWhatItWrote) {
-    const WindowPlacement::Left left{.normal = {60, 90, 640, 480}, .fullScreen = true};
-    const auto read = WindowPlacement::Read(WindowPlacement::Write(left));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->normal, left.normal);
-    EXPECT_TRUE(read->fullScreen);
+    for (const bool maximised : {false, true})
+        for (const bool fullScreen : {false, true}) {
+            const WindowPlacement::Left left{.normal = {60, 90, 640, 480}, .maximised = maximised, .fullScreen = fullScreen};
+            const auto read = WindowPlacement::Read(WindowPlacement::Write(left));
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->normal, left.normal);
+            EXPECT_EQ(read->maximised, maximised) << "full screen: " << fullScreen;
+            EXPECT_EQ(read->fullScreen, fullScreen) << "maximised: " << maximised;
+        }
     for (const char* damaged : {"", "60 90 640", "60 90 0 480 normal", "60 90 640 480 sideways", "a b c d normal"})
         EXPECT_FALSE(WindowPlacement::Read(damaged)) << '"' << damaged << '"';
 }

@@ -67,8 +67,9 @@ QRect WindowPlacement::Reopened(const QRect& normal, const QRect& room) {
 
 std::string WindowPlacement::Write(const Left& left) {
     const QRect& rect = left.normal;
+    // Full screen keeps whether the window was maximised beneath it, for F11 to go back to after a restart too.
     return fmt::format("{} {} {} {} {}", rect.x(), rect.y(), rect.width(), rect.height(),
-                       left.fullScreen  ? "fullscreen"
+                       left.fullScreen  ? (left.maximised ? "fullscreen-maximised" : "fullscreen")
                        : left.maximised ? "maximised"
                                         : "normal");
 }
@@ -78,16 +79,17 @@ std::optional<WindowPlacement::Left> WindowPlacement::Read(std::string_view text
     int y = 0;
     int width = 0;
     int height = 0;
-    char state[16] = {};
+    char state[24] = {};
     const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%d %d %d %d %15s", &x, &y, &width, &height, state) != 5 || width <= 0 || height <= 0)
+    if (std::sscanf(copy.c_str(), "%d %d %d %d %23s", &x, &y, &width, &height, state) != 5 || width <= 0 || height <= 0)
         return std::nullopt;
     const std::string_view stateName(state);
-    if (stateName != "normal" && stateName != "maximised" && stateName != "fullscreen")
+    if (stateName != "normal" && stateName != "maximised" && stateName != "fullscreen" &&
+        stateName != "fullscreen-maximised")
         return std::nullopt;
     return Left{.normal = QRect(x, y, width, height),
-                .maximised = stateName == "maximised",
-                .fullScreen = stateName == "fullscreen"};
+                .maximised = stateName == "maximised" || stateName == "fullscreen-maximised",
+                .fullScreen = stateName.starts_with("fullscreen")};
 }
 
 void WindowPlacement::Open(QQuickWindow& window, QSize asked) {
