@@ -125,6 +125,17 @@ TEST_F(ResultViews, SharingMovesTheChainOnButNotOnceItIsOver) {
     EXPECT_EQ(Node(), "HomePage");
 }
 
+/// Escape leads home from the result while its close button deals again, so the button does not name Escape there.
+TEST_F(ResultViews, TheCloseButtonNamesEscapeOnlyWhereEscapeDoesWhatItDoes) {
+    const auto shortcut = [] { return TopBar::Instance()->CloseButton().Get("shortcut").AsText(); };
+    ASSERT_EQ(shortcut(), "Esc");
+    Open("WinLose");
+    EXPECT_EQ(shortcut(), "");
+    Tap("TopBar/close");
+    EXPECT_NE(Node(), "WinLose");
+    EXPECT_EQ(shortcut(), "Esc");
+}
+
 TEST_F(ResultViews, ADeveloperCanBringUpTheShareButtonAfterADefeat) {
     model.ScorePlayer = 10;
     Open("WinLose");

@@ -23,6 +23,8 @@ Item {
     /// The key that presses it too, as the player reads it, shown while the pointer rests on it or the focus is on it.
     /// The main action's is Enter.
     property string shortcut: main ? Words.text("Key_Enter") : ""
+    /// Shows the key below the control, where something stands above it.
+    property bool shortcutBelow: false
     /// The corners of the ring that shows the keyboard's focus, and how far it stands outside; a control that is
     /// clipped at its edges draws it within.
     property real ringRadius: Theme.radius
@@ -78,7 +80,7 @@ Item {
         sourceComponent: Box {
             id: cap
 
-            readonly property bool below: control.mapToItem(null, 0, 0).y < height + 12
+            readonly property bool below: control.shortcutBelow || control.mapToItem(null, 0, 0).y < height + 12
 
             y: below ? control.height + 6 : -height - 6
             width: Math.max(height, keyName.implicitWidth + 2 * Theme.gap)

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -54,15 +55,21 @@ QRect WindowPlacement::Reopened(const QRect& normal, const QRect& room) {
         return normal;
     QRect place(normal.topLeft(), normal.size().boundedTo(room.size()).expandedTo(kSmallestWindow));
     const QRect inside = place.intersected(room);
-    if (qint64(inside.width()) * inside.height() * 2 < qint64(place.width()) * place.height())
+    if (qint64(inside.width()) * inside.height() * 2 < qint64(place.width()) * place.height()) {
         place.moveCenter(room.center());
+        return place;
+    }
+    // Moved in whole, so that no edge and no title bar is left beyond the screen's.
+    place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
+    place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
     return place;
 }
 
 std::string WindowPlacement::Write(const Left& left) {
     const QRect& rect = left.normal;
+    // Full screen keeps whether the window was maximised beneath it, for F11 to go back to after a restart too.
     return fmt::format("{} {} {} {} {}", rect.x(), rect.y(), rect.width(), rect.height(),
-                       left.fullScreen  ? "fullscreen"
+                       left.fullScreen  ? (left.maximised ? "fullscreen-maximised" : "fullscreen")
                        : left.maximised ? "maximised"
                                         : "normal");
 }
@@ -72,16 +79,17 @@ std::optional<WindowPlacement::Left> WindowPlacement::Read(std::string_view text
     int y = 0;
     int width = 0;
     int height = 0;
-    char state[16] = {};
+    char state[24] = {};
     const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%d %d %d %d %15s", &x, &y, &width, &height, state) != 5 || width <= 0 || height <= 0)
+    if (std::sscanf(copy.c_str(), "%d %d %d %d %23s", &x, &y, &width, &height, state) != 5 || width <= 0 || height <= 0)
         return std::nullopt;
     const std::string_view stateName(state);
-    if (stateName != "normal" && stateName != "maximised" && stateName != "fullscreen")
+    if (stateName != "normal" && stateName != "maximised" && stateName != "fullscreen" &&
+        stateName != "fullscreen-maximised")
         return std::nullopt;
     return Left{.normal = QRect(x, y, width, height),
-                .maximised = stateName == "maximised",
-                .fullScreen = stateName == "fullscreen"};
+                .maximised = stateName == "maximised" || stateName == "fullscreen-maximised",
+                .fullScreen = stateName.starts_with("fullscreen")};
 }
 
 void WindowPlacement::Open(QQuickWindow& window, QSize asked) {

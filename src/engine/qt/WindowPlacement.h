@@ -30,8 +30,8 @@ public:
     static QRect FirstPlace(const QRect& room);
     /// A size asked for on the command line, shrunk with its shape kept where the screen has no room for it.
     static QSize Fitted(QSize asked, const QRect& room);
-    /// What was left, made to fit a screen that may since have changed: no larger than its free area, and back in its
-    /// middle when most of it lies outside.
+    /// What was left, made to fit a screen that may since have changed: no larger than its free area, wholly within
+    /// it, and back in its middle when most of it lies outside.
     static QRect Reopened(const QRect& normal, const QRect& room);
 
     static std::string Write(const Left& left);

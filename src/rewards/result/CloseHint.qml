@@ -13,6 +13,8 @@ Pressable {
     key: "Reward_Continue"
     // Where it shows, it is the way on.
     main: true
+    // The close button that it points out stands above it.
+    shortcutBelow: true
 
     Lively { id: lively; active: hint.visible }
 

@@ -108,6 +108,8 @@ void WinLoseScreen::EnterScreen() {
     topBar_->SetupData(true);
     // Before the top bar's close button, which leads on to the next deal.
     engine::Input::OnBackKey(*this, engine::Layer::Bar, [this] { return GoHomeByBackKey(); });
+    if (const auto bar = TopBar::Instance())
+        bar->CloseButton().Set("escapeCloses", false);
 }
 
 /// The back key leaves for the home page, through whatever the match has still earned.
@@ -154,6 +156,7 @@ void WinLoseScreen::LeaveScreen() {
         layout_->Destroy();
     Root().Set("result", "");
     TopBar::Instance()->SetupCloseButton(std::nullopt);
+    TopBar::Instance()->CloseButton().Set("escapeCloses", true);
 }
 
 void WinLoseScreen::ReportGameOver() const {

@@ -76,6 +76,13 @@ Item {
 
         IconButton { objectName: "menu"; icon: "menu" }
         IconButton { objectName: "settings"; icon: "settings"; route: "UI/Settings" }
-        IconButton { objectName: "close"; icon: "close"; route: "Navigation/Back"; shortcut: Words.text("Key_Escape") }
+        IconButton {
+            objectName: "close"
+            icon: "close"
+            route: "Navigation/Back"
+            // A view whose Escape leads elsewhere than its close button says so.
+            property bool escapeCloses: true
+            shortcut: escapeCloses ? Words.text("Key_Escape") : ""
+        }
     }
 }
