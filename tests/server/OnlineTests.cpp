@@ -122,6 +122,20 @@ TEST_F(Online, TurnsMissedWhileAChannelWasDownAreFetchedInOrderOnceByMembersOnly
     EXPECT_EQ(carla.Call("match/turns", {{"matchId", matchId}, {"after", 0}})["status"], 403);
 }
 
+TEST_F(Online, AMemberWhoFloodsAMatchWithTurnsIsRefusedSoonWhileTheOthersThrowsStillCount) {
+    const std::string matchId = StartMatch();
+    const Json flood = {{"command", "MM5"}, {"param3", std::string(15000, 'x')}};
+    int accepted = 0;
+    while (accepted < 100 && anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", flood}})["status"] == 200)
+        ++accepted;
+    EXPECT_LT(accepted, 40) << "a match keeps no more than a few hundred KiB of one member's turns";
+
+    const Json answer = bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"card", 1}}}});
+    ASSERT_EQ(answer["status"], 200) << answer;
+    EXPECT_EQ(answer["data"]["turn"], accepted + 1);
+    EXPECT_EQ(anna.Take("SUBMIT_TURN").size(), static_cast<std::size_t>(accepted) + 1);
+}
+
 TEST_F(Online, AHostedMatchIsSavedOnceByEachMemberWithOneWinnerAndARematchAgain) {
     const Json annaWins = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}, {"PLY_SCORE", 70}, {"OPP_SCORE", 50}});
     const Json brunoWins = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", anna.id}, {"SCORE_EXPERIENCE", 500}});

@@ -13,8 +13,11 @@ namespace {
 constexpr Time kMatchLifetime = kDay;
 /// A game in which a card was thrown this recently is under way, however short a match may be.
 constexpr Time kLeastPauseInPlay = 5;
-/// Far more than the longest match throws, so that a member cannot fill the disk through one.
-constexpr std::int64_t kMostTurnsInAMatch = 2000;
+/// Far more than one member of the longest match throws, or their turns take, so that they can fill neither the disk
+/// through a match nor its quota: each member has their own, and one who uses theirs up cannot keep the other's
+/// throws from counting.
+constexpr std::int64_t kMostTurnsOfAMember = 1000;
+constexpr std::int64_t kMostTurnBytesOfAMember = 512 * 1024;
 /// The turns that one answer hands to a member who missed them; they ask again for the rest.
 constexpr std::int64_t kTurnsPerAnswer = 100;
 
@@ -115,15 +118,19 @@ void TellBoth(const Request& request, const Match& match, const char* operation,
 /// Keeps the turn, so that it reaches a member whose channel was down and is fed to the referee again after a
 /// restart. Gives its number.
 std::int64_t StoreTurn(Request& request, const Match& match, int version, const Json& turn) {
-    const std::int64_t number =
-        request.database.First("SELECT COALESCE(MAX(number), 0) FROM match_turns WHERE match = ?", {match.id})
-            ->Number(0) +
-        1;
-    Require(number <= kMostTurnsInAMatch, error::kTooMany, "Too many turns in one match");
+    const Time byOwner = request.playerId == match.ownerId ? 1 : 0;
+    const std::string state = turn.dump();
+    const Row stored =
+        *request.database.First("SELECT COALESCE(MAX(number), 0), COUNT(CASE WHEN by_owner = ?2 THEN 1 END), "
+                                "COALESCE(SUM(CASE WHEN by_owner = ?2 THEN LENGTH(CAST(state AS BLOB)) END), 0) "
+                                "FROM match_turns WHERE match = ?1",
+                                {match.id, byOwner});
+    Require(stored.Number(1) < kMostTurnsOfAMember && stored.Number(2) + std::ssize(state) <= kMostTurnBytesOfAMember,
+            error::kTooMany, "Too many turns in one match");
+    const std::int64_t number = stored.Number(0) + 1;
     request.database.Run(
         "INSERT INTO match_turns (match, number, by_owner, version, created, state) VALUES (?, ?, ?, ?, ?, ?)",
-        {match.id, number, request.playerId == match.ownerId ? Time{1} : Time{0}, Time{version}, request.now,
-         turn.dump()});
+        {match.id, number, byOwner, Time{version}, request.now, state});
     return number;
 }
 
