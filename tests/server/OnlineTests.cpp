@@ -89,11 +89,15 @@ TEST_F(Online, TurnsReachBothPlayersInAnyOrderFromMembersOnlyAndAcrossARestart) 
     turn(bruno, 1);
     bruno.Repeat();
     turn(bruno, 2);
+    // A match whose referee the restart lost is still played out, though not paid.
+    const Json thrown = RulesPlay::Briscola(seed).turns.at(0).record;
+    EXPECT_EQ(bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", thrown}})["data"]["counted"], false);
     for (Device* player : {&anna, &bruno}) {
         const std::vector<Json> turns = player->Take("SUBMIT_TURN");
-        ASSERT_EQ(turns.size(), 2U);
+        ASSERT_EQ(turns.size(), 3U);
         EXPECT_EQ(turns[1]["status"]["card"], 2);
         EXPECT_EQ(turns[1]["from"]["id"], bruno.id);
+        EXPECT_EQ(turns[2]["status"], thrown);
     }
     EXPECT_EQ(anna.Call("match/complete", {{"matchId", matchId}})["status"], 200);
     EXPECT_EQ(bruno.Call("match/complete", {{"matchId", matchId}})["status"], 200);

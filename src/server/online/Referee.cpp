@@ -72,6 +72,7 @@ const RefereeInputs* Referee::Inputs(const std::string& matchId) const {
 void Referee::Deal(Followed& match, bool newGame) {
     if (newGame)
         match.throwsInGame = 0;
+    match.latestCard = {};
     const Cards deck = online::Deal(match.dealSeed);
     if (match.inputs.edition == Edition::Briscola) {
         match.game = briscola::MatchState::Deal(deck, SideOf(online::kServedFirst), SideOf(online::kBriscolaLeader));
@@ -91,7 +92,9 @@ void Referee::Deal(Followed& match, bool newGame) {
 
 Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now) {
     const auto found = matches_.find(matchId);
-    if (found == matches_.end() || found->second.forfeited)
+    if (found == matches_.end())
+        return Verdict::Unfollowed;
+    if (found->second.forfeited)
         return Verdict::Ignored;
     Followed& match = found->second;
     RefereeInputs::Move move{.seat = seat, .byComputer = sender != seat, .thrown = online::ReadThrow(turn), .at = now};
@@ -208,7 +211,6 @@ bool Referee::Play(Followed& match, Side side, const online::Throw& thrown) {
 void Referee::EndGame(Followed& match, RefereedGame game) {
     match.ended.push_back(game);
     match.computerHolds = {};
-    match.latestCard = {};
     match.dealSeed = online::NextSeed(match.dealSeed);
     Deal(match, true);
 }

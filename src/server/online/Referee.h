@@ -57,6 +57,7 @@ public:
         Repeated, ///< The seat's latest counted card once more: nothing new.
         Forfeited,
         Ignored, ///< The match was forfeited, or the seat is the other's computer's and it is not its turn.
+        Unfollowed, ///< A match that it does not know, as after a restart that lost its inputs.
     };
 
     void Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
