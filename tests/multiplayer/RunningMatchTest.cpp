@@ -193,7 +193,9 @@ TEST_F(RunningMatch, ASnapshotCountsOnlyFromTheOpponentAndOnlyWhileRejoining) {
     Receive("foe", About("GAME_IN_PROGRESS"));
     Receive("foe", About("GET_TABLE_DATA"));
     tester.Run(0.1);
-    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- GAME_STILL_IN_PROGRESS", "foe <- SET_TABLE_DATA", "presence watch"));
+    // The seat goes back at the server before the table goes to the opponent, whose throws then count.
+    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- GAME_STILL_IN_PROGRESS", "match submitTurn", "foe <- SET_TABLE_DATA",
+                                         "presence watch"));
     const BCGSDictionary snapshot = lastMessage.BaseData();
 
     Restart();

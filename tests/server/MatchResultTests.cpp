@@ -301,10 +301,14 @@ TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayUntilTheyTakeUpTheGameA
     bruno.Connect();
     for (const Json& relayed : anna.Take("SUBMIT_TURN"))
         EXPECT_EQ(relayed["status"]["param2"], 1) << "Bruno's app takes up the game from Anna's table instead";
-    while (game.turns[thrown].seat != online::Seat::Owner)
+    while (game.turns[thrown].seat != online::Seat::Guest)
         EXPECT_TRUE(throwing(anna, thrown++));
-    // Back, Bruno's app sends a card that the computer has already thrown for him, out of his turn: it does not count.
+    // Back, Bruno's app throws before Anna's has handed him his seat, and would race her computer: it does not count,
+    // and neither does a card that the computer has already thrown for him.
+    EXPECT_FALSE(throwing(bruno, thrown));
     EXPECT_FALSE(throwing(bruno, thrown - 1));
+    anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", online::SeatHandedBack()}});
+    EXPECT_FALSE(throwing(anna, thrown)) << "the seat is his again";
     PlayOut(matchId, anna, bruno, 0, thrown);
 
     Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;

@@ -12,6 +12,7 @@ namespace online {
 namespace {
 
 constexpr const char* kThrowCommand = "MM5";
+constexpr const char* kSeatBackCommand = "SEAT_BACK";
 constexpr const char* kChoice = "param1";
 constexpr const char* kThrower = "param2";
 constexpr const char* kCard = "param3";
@@ -89,6 +90,15 @@ std::optional<Throw> ReadThrow(const nlohmann::ordered_json& record) {
                  .choice = static_cast<int>(chosen),
                  .thrower = static_cast<int>(seat),
                  .captures = captures == record.end() ? "" : captures->get<std::string>()};
+}
+
+nlohmann::ordered_json SeatHandedBack() {
+    return {{"command", kSeatBackCommand}};
+}
+
+bool IsSeatHandedBack(const nlohmann::ordered_json& record) {
+    const auto command = record.find("command");
+    return record.is_object() && command != record.end() && *command == kSeatBackCommand;
 }
 
 } // namespace online

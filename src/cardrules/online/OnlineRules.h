@@ -54,4 +54,9 @@ bool IsThrow(const nlohmann::ordered_json& record);
 /// Nothing unless it is a throw whose fields all have their types and whose card is a card.
 std::optional<Throw> ReadThrow(const nlohmann::ordered_json& record);
 
+/// The turn with which the device whose computer played for an absent opponent gives their seat back, before it sends
+/// them its table: their own throws count again from then on.
+nlohmann::ordered_json SeatHandedBack();
+bool IsSeatHandedBack(const nlohmann::ordered_json& record);
+
 } // namespace online

@@ -57,7 +57,8 @@ void GameManagerScopa::ThrowCard(const std::shared_ptr<MovementGame>& movement) 
         combinationCase = otherPlayer_->combinationCase;
         const std::optional<Cards> capture = otherPlayer_->ChosenCapture();
         // The computer's throw for an opponent who left, with the one capture that it chose.
-        const std::vector<Cards> listed = capture ? std::vector<Cards>{*capture} : std::vector<Cards>{};
+        const std::vector<Cards> listed =
+            capture && !capture->empty() ? std::vector<Cards>{*capture} : std::vector<Cards>{};
         SendThrow(0, movement->played.card, CombinationsToString(listed), Side::Foe);
         HandleAnimCardThrowed(capture);
         return;

@@ -32,6 +32,7 @@ void Connect(World& world, Session& session, std::shared_ptr<EventSink> sink) {
 void Disconnect(World& world, Session& session) {
     world.presence.Announcing(session.playerId, session.edition, [&] { session.channel.reset(); });
     session.acceptedChallenger.clear();
+    world.referee.Away(session.playerId);
     world.lobbies.Withdraw(session);
     world.rooms.Leave(session);
 }

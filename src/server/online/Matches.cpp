@@ -103,7 +103,8 @@ bool IsConnected(const World& world, const std::string& playerId, Edition editio
 }
 
 /// The seat that a throw is for: the sender's own, or the other member's where the sender's computer plays for them,
-/// which it may only while they are away or since it began to. Nothing for a throw for the other who is there.
+/// which it may once their channel has closed, until they take the seat back. Nothing for a throw for the other who is
+/// there.
 std::optional<Seat> SeatThrownFor(Request& request, const Match& match, const Json& turn) {
     const Seat sender = SeatOf(match, request.playerId);
     const Seat other = sender == Seat::Owner ? Seat::Guest : Seat::Owner;
@@ -192,6 +193,11 @@ Json CreateMatch(Request& request) {
 Json SubmitTurn(Request& request) {
     const Match match = MyMatch(request);
     Json turn = request.data.Record("state");
+    const Seat sender = SeatOf(match, request.playerId);
+    if (online::IsSeatHandedBack(turn)) {
+        request.world.referee.HandBack(match.id, sender == Seat::Owner ? Seat::Guest : Seat::Owner, request.now);
+        return {{"matchId", match.id}};
+    }
     if (!online::IsThrow(turn)) {
         Require(!match.ended, error::kWrongMoment, "The match has ended");
         const int version = request.data.CountOr("version", 1);
@@ -199,7 +205,6 @@ Json SubmitTurn(Request& request) {
         TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, std::move(turn), number));
         return {{"matchId", match.id}, {"turn", number}};
     }
-    const Seat sender = SeatOf(match, request.playerId);
     const std::optional<Seat> thrownFor = SeatThrownFor(request, match, turn);
     if (!thrownFor)
         return {{"matchId", match.id}, {"counted", false}};

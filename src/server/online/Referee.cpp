@@ -98,9 +98,9 @@ Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat se
         return Verdict::Ignored;
     Followed& match = found->second;
     RefereeInputs::Move move{.seat = seat, .byComputer = sender != seat, .thrown = online::ReadThrow(turn), .at = now};
-    // A member's own card that the other's computer may have overtaken while they were away is not theirs to answer
-    // for until it is their turn again.
-    if (!move.byComputer && match.computerHolds[SideOf(seat)] && Awaited(matchId) != seat)
+    // While the other's computer plays the seat, the member's own throws would race it: they count once it has handed
+    // the seat back, as the other's app does before it sends them its table.
+    if (!move.byComputer && match.computerHolds[SideOf(seat)])
         return Verdict::Ignored;
     if (move.thrown && move.thrown->thrower != NetworkId(seat))
         move.thrown.reset();
@@ -127,7 +127,20 @@ void Referee::Forfeit(const std::string& matchId, Seat seat, Time now) {
     Apply(match, move);
 }
 
+void Referee::HandBack(const std::string& matchId, Seat seat, Time now) {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || !IsComputersSeat(matchId, seat))
+        return;
+    const RefereeInputs::Move move{.seat = seat, .at = now, .handedBack = true};
+    found->second.inputs.moves.push_back(move);
+    Apply(found->second, move);
+}
+
 Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move) {
+    if (move.handedBack) {
+        match.computerHolds[SideOf(move.seat)] = match.away[SideOf(move.seat)] = false;
+        return Verdict::Counted;
+    }
     if (!move.thrown) {
         EndByForfeit(match, move.seat);
         return Verdict::Forfeited;
@@ -146,6 +159,7 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
     }
     match.latestCard[side] = move.thrown->card;
     match.computerHolds[side] = move.byComputer;
+    match.away[side] = match.away[side] && move.byComputer;
     return Verdict::Counted;
 }
 
@@ -231,7 +245,16 @@ std::optional<Seat> Referee::Awaited(const std::string& matchId) const {
 
 bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {
     const auto found = matches_.find(matchId);
-    return found != matches_.end() && found->second.computerHolds[SideOf(seat)];
+    return found != matches_.end() && (found->second.computerHolds[SideOf(seat)] || found->second.away[SideOf(seat)]);
+}
+
+void Referee::Away(const std::string& playerId) {
+    for (auto& [matchId, match] : matches_) {
+        if (match.inputs.ownerId == playerId)
+            match.away[Side::Player] = true;
+        if (match.inputs.guestId == playerId)
+            match.away[Side::Foe] = true;
+    }
 }
 
 void Referee::Forget(Time before) {

@@ -32,9 +32,11 @@ struct RefereeInputs {
         Seat seat;
         /// The other member's computer threw it, for a member who was away.
         bool byComputer = false;
-        /// Nothing for a forfeit.
+        /// Nothing for a forfeit, or for the seat handed back.
         std::optional<online::Throw> thrown;
         Time at = 0;
+        /// The other member's computer gave the seat back.
+        bool handedBack = false;
     };
 
     Edition edition = Edition::Briscola;
@@ -56,7 +58,7 @@ public:
         Counted,
         Repeated, ///< The seat's latest counted card once more: nothing new.
         Forfeited,
-        Ignored, ///< The match was forfeited, or the seat is the other's computer's and it is not its turn.
+        Ignored,    ///< The match was forfeited, the seat is the other's computer's, or its throw came too late.
         Unfollowed, ///< A match that it does not know, as after a restart that lost its inputs.
     };
 
@@ -70,6 +72,8 @@ public:
     /// A throw sent by the member of `sender` for `seat`: their own, or the other's while the other's seat is the
     /// sender's computer's to play.
     Verdict Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now);
+    /// The other member's computer gives the seat back to its member, whose own throws count again.
+    void HandBack(const std::string& matchId, Seat seat, Time now);
     /// The member of that seat leaves: the game in play ends, lost by them, if it is the first or has begun.
     void Forfeit(const std::string& matchId, Seat seat, Time now);
 
@@ -77,8 +81,11 @@ public:
     std::optional<RefereedGame> Game(const std::string& matchId, std::size_t index) const;
     /// Whose throw the game in play awaits.
     std::optional<Seat> Awaited(const std::string& matchId) const;
-    /// Whether the seat is the other member's computer's, since it threw there and the member has not since.
+    /// Whether the other member's computer may throw for that seat: its member's channel closed since their own last
+    /// throw, so that their app must take up the game again from the other's table, or the computer has begun to.
     bool IsComputersSeat(const std::string& matchId, Seat seat) const;
+    /// The player's channel has closed.
+    void Away(const std::string& playerId);
     /// Forgets the matches that began before then.
     void Forget(Time before);
 
@@ -97,6 +104,7 @@ private:
         std::variant<briscola::MatchState, ScopaGame> game;
         std::vector<RefereedGame> ended;
         PerSide<bool> computerHolds;
+        PerSide<bool> away; ///< Since the member's channel closed, until they throw again or get the seat back.
         PerSide<std::optional<Card>> latestCard;
         int throwsInGame = 0;
         bool forfeited = false;
