@@ -2,6 +2,8 @@
 
 #include "server/store/Database.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 class MatchResults : public ServerTest {
@@ -130,13 +132,17 @@ TEST_F(MatchResults, ADrawAtAStakedTableGivesTheStakeBackAndAsMuchExperienceAsAL
         {{"TABLE_TYPE", "premium1"}, {"WON", 0}, {"PLY_SCORE", 58}, {"OPP_SCORE", 62}, {"SCORE_EXPERIENCE", 29}});
     EXPECT_EQ(anna.Wallet(), before - Balance{5000});
 
+    // Online it is a draw as the referee counted it, whatever the claim.
     Device bruno(*this, "bruno");
-    HostMatch(anna, bruno);
+    const std::string matchId = HostMatch(anna, bruno);
+    const RulesPlay game = PlayOut(matchId, anna, bruno);
     anna.Score(
         {{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}, {"WON", 0}, {"PLY_SCORE", 60}, {"OPP_SCORE", 60}});
+    const bool drawn = game.points.player == game.points.foe;
+    const bool won = !drawn && game.Winner() == online::Seat::Owner;
     Json stats = anna.Account()["scriptData"]["userStats"];
-    EXPECT_EQ(stats["last5"], Json::parse("[false, false, false, false, false]"));
-    EXPECT_EQ(stats["last5Drawn"], Json::parse("[false, false, true, false, true]"));
+    EXPECT_EQ(stats["last5"], Json::parse(fmt::format("[false, false, false, false, {}]", won)));
+    EXPECT_EQ(stats["last5Drawn"], Json::parse(fmt::format("[false, false, true, false, {}]", drawn)));
 }
 
 TEST_F(MatchResults, TheTopTableTakesGemsAndGivesACookie) {

@@ -96,6 +96,10 @@ Json Written(const GameOutcome& game) {
     return {{"won", game.won}, {"points", game.points}, {"foePoints", game.foePoints}};
 }
 
+GameOutcome Read(const Json& game) {
+    return {game.value("won", false), game.value("points", 0), game.value("foePoints", 0)};
+}
+
 bool IsConnected(const World& world, const std::string& playerId, Edition edition) {
     const std::vector<Session*> logins = world.sessions.OfPlayer(playerId);
     return std::ranges::any_of(logins,
@@ -324,7 +328,16 @@ HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId) {
             .gamesSaved = ResultList(row->Text(isOwner ? 3 : 4)).size()};
 }
 
-GameOutcome SaveHostedGame(Request& request, const std::string& opponentId) {
+/// The one game of a match that the server did not follow, as one that began before the server's referee did: the
+/// claim stands, but for a win in a game that the other has already reported won, and the two scores mirror.
+GameOutcome UnfollowedGame(const Json& theirs, const GameOutcome& claim) {
+    if (theirs.empty())
+        return claim;
+    const GameOutcome other = Read(theirs.front());
+    return {.won = claim.won && !other.won, .points = other.foePoints, .foePoints = other.points};
+}
+
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const GameOutcome& claim) {
     const auto row = LatestMatchWith(request, opponentId);
     const bool isOwner = row->Int(1) != 0;
     const Time created = row->Number(2);
@@ -336,15 +349,21 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId) {
     const Time gamesInTheTime = shortest > 0 && request.now >= created ? (request.now - created) / shortest : 1;
     const std::size_t game = mine.size();
     RefuseUnless(static_cast<Time>(game) < gamesInTheTime, game == 0 ? "MATCH_TOO_SHORT" : "ALREADY_SAVED");
-    // Only the referee's count of a game that it saw end pays, whatever the claim, and whoever's throw it awaits.
-    const std::optional<RefereedGame> counted = request.world.referee.Game(matchId, game);
-    RefuseUnless(counted.has_value(), game == 0 ? "MATCH_NOT_OVER" : "ALREADY_SAVED");
-    const Side side = isOwner ? Side::Player : Side::Foe;
-    const GameOutcome outcome{.won = counted->winner == (isOwner ? Seat::Owner : Seat::Guest),
-                              .points = counted->points[side],
-                              .foePoints = counted->points[Other(side)],
-                              .scopeTaken = counted->scopas[side],
-                              .scopeReceived = counted->scopas[Other(side)]};
+    GameOutcome outcome;
+    if (!request.world.referee.Inputs(matchId)) {
+        RefuseUnless(game == 0, "ALREADY_SAVED");
+        outcome = UnfollowedGame(ResultList(row->Text(isOwner ? 4 : 3)), claim);
+    } else {
+        // Only the referee's count of a game that it saw end pays, whatever the claim, and whoever's throw it awaits.
+        const std::optional<RefereedGame> counted = request.world.referee.Game(matchId, game);
+        RefuseUnless(counted.has_value(), game == 0 ? "MATCH_NOT_OVER" : "ALREADY_SAVED");
+        const Side side = isOwner ? Side::Player : Side::Foe;
+        outcome = {.won = counted->winner == (isOwner ? Seat::Owner : Seat::Guest),
+                   .points = counted->points[side],
+                   .foePoints = counted->points[Other(side)],
+                   .scopeTaken = counted->scopas[side],
+                   .scopeReceived = counted->scopas[Other(side)]};
+    }
     mine.push_back(Written(outcome));
     if (isOwner)
         request.database.Run("UPDATE matches SET owner_results = ? WHERE id = ?", {mine.dump(), matchId});

@@ -39,7 +39,8 @@ HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId);
 
 /// Records the caller's result of the next game of their latest match with that opponent, as the referee counted it
 /// when it saw the game end; there is at most one game for each shortest match since the match began. Refuses while
-/// there is no such game to save.
-GameOutcome SaveHostedGame(Request& request, const std::string& opponentId);
+/// there is no such game to save. Only a match that began before the referee followed it (as under the previous
+/// release) has its one game saved by the claim, as far as the other's report allows.
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const GameOutcome& claim);
 
 } // namespace server
