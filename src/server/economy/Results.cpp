@@ -128,8 +128,8 @@ Amount SettleOnline(Request& request, Result& result) {
     // The referee's count, whatever the claim: the winner, the points and their margin, the scope, and the experience
     // that the app gives for them.
     const EditionRules& rules = config.editions.at(request.edition);
-    const GameOutcome outcome = SaveHostedGame(
-        request, opponent, {.won = result.won, .points = result.points, .foePoints = result.foePoints});
+    const GameOutcome outcome =
+        SaveHostedGame(request, opponent, {.won = result.won, .points = result.points, .foePoints = result.foePoints});
     result.won = outcome.won;
     result.points = std::min(outcome.points, rules.maxPoints);
     result.foePoints = std::min(outcome.foePoints, rules.maxPoints);
