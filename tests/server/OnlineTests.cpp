@@ -89,9 +89,9 @@ TEST_F(Online, TurnsReachBothPlayersInAnyOrderFromMembersOnlyAndAcrossARestart) 
     turn(bruno, 1);
     bruno.Repeat();
     turn(bruno, 2);
-    // A match whose referee the restart lost is still played out, though not paid.
+    // The referee follows the match across the restart.
     const Json thrown = RulesPlay::Briscola(seed).turns.at(0).record;
-    EXPECT_EQ(bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", thrown}})["data"]["counted"], false);
+    EXPECT_EQ(bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", thrown}})["data"]["counted"], true);
     for (Device* player : {&anna, &bruno}) {
         const std::vector<Json> turns = player->Take("SUBMIT_TURN");
         ASSERT_EQ(turns.size(), 3U);

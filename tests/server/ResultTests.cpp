@@ -295,7 +295,7 @@ TEST_F(Results, AMatchThatTheServerRestartedInIsStillPaidByTheRules) {
     const int port = server->Port();
     server.reset();
     // Its clock starts again at noon, which may be before the match was created.
-    server.emplace(folder.Path(), port, kResultsAtOnce);
+    server.emplace(folder.Path(), port, kConfig);
     wire::Connection annaCalls(port);
     wire::Connection brunoCalls(port);
     for (Device* member : {&anna, &bruno})
@@ -308,13 +308,14 @@ TEST_F(Results, AMatchThatTheServerRestartedInIsStillPaidByTheRules) {
         EXPECT_EQ(answer["counted"], true) << thrown;
     }
 
+    WaitForAWholeMatch();
     const bool ownerWins = game.Winner() == online::Seat::Owner;
     wire::Player& winner = *(ownerWins ? anna : bruno).player;
     wire::Player& loser = *(ownerWins ? bruno : anna).player;
     const Json loserClaims = Body({{"LEV", 4}, {"OPP_ID", winner.id}, {"WON", 1}});
-    EXPECT_EQ(loser.Script(ownerWins ? brunoCalls : annaCalls, "events/SCORE", loserClaims)["scriptData"]["currency1"],
-              0)
-        << "the referee counted the throws from before the restart too";
+    const Json lost = loser.Script(ownerWins ? brunoCalls : annaCalls, "events/SCORE", loserClaims);
+    EXPECT_EQ(lost.value("/scriptData/currency1"_json_pointer, -1), 0)
+        << "the referee counted the throws from before the restart too: " << lost;
     const Json winnerClaims = Body({{"LEV", 4}, {"OPP_ID", loser.id}, {"WON", 0}});
     EXPECT_EQ(
         winner.Script(ownerWins ? annaCalls : brunoCalls, "events/SCORE", winnerClaims)["scriptData"]["currency1"],
