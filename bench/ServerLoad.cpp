@@ -1,5 +1,6 @@
 // Loads a real fenwaldo-server over loopback. Its data lies in the temporary folder, so TMPDIR chooses the disk that
 // is measured. The first argument of each benchmark is its size: --benchmark_filter=/20/ runs only the small ones.
+#include "support/RulesPlay.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/Wire.h"
@@ -18,6 +19,9 @@ using wire::Connection;
 using wire::Json;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+
+/// More than any run throws in one match.
+constexpr std::size_t kMostThrowsOfAMatch = 200;
 
 rlim_t AllowManyConnections() {
     rlimit limit{};
@@ -79,6 +83,9 @@ struct Device {
     wire::Player player;
     Connection events;
     std::string matchId;
+    /// The throws of the match, both members', as the rules play them; each device sends its own.
+    std::shared_ptr<std::vector<RulesPlay::Turn>> throws;
+    bool isOwner = false;
 };
 
 struct Crowd {
@@ -116,10 +123,25 @@ void PlayersConnected(benchmark::State& state) {
     state.counters["server_MB"] = PeakMegabytes(crowd.server.Id());
 }
 
+/// Seats the two and opens their match with the deal of the server's seed, as the app does; both learn its throws.
 void StartMatch(Device& owner, Device& guest) {
     for (Device* device : {&owner, &guest})
         device->Call("lobby", "find", {{"isReady", true}});
-    owner.matchId = guest.matchId = owner.Call("match", "create", Json::object()).at("matchId");
+    Json lobby;
+    while (lobby.is_null())
+        if (const Json join = owner.events.Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
+            lobby = join["lobby"];
+    const int seed = lobby["seed"];
+    const Json state = {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
+    owner.matchId = guest.matchId = owner.Call("match", "create", {{"state", state}}).at("matchId");
+    auto throws = std::make_shared<std::vector<RulesPlay::Turn>>();
+    for (std::int32_t deal = seed; throws->size() < kMostThrowsOfAMatch;) {
+        RulesPlay game = RulesPlay::Briscola(deal);
+        throws->insert(throws->end(), game.turns.begin(), game.turns.end());
+        deal = game.nextSeed;
+    }
+    owner.throws = guest.throws = throws;
+    owner.isOwner = true;
     for (Device* device : {&owner, &guest})
         device->events.Await("DISBANDED");
 }
@@ -156,8 +178,12 @@ void TurnsRelayed(benchmark::State& state) {
             do
                 crowd.poller.Serve(0ms);
             while (Clock::now() < due);
-            Device& thrower = crowd.devices[turn % matches * 2 + turn / matches % 2];
-            const Json throwing = {{"command", "MM5"}, {"param3", "denari7"}, {"due", due.time_since_epoch().count()}};
+            // Each match throws its next card by the rules, from whichever member's turn it is.
+            const std::size_t match = turn % matches;
+            const RulesPlay::Turn& next = crowd.devices[match * 2].throws->at(turn / matches);
+            Device& thrower = crowd.devices[match * 2 + (next.seat == online::Seat::Owner ? 0 : 1)];
+            Json throwing = next.record;
+            throwing["due"] = due.time_since_epoch().count();
             thrower.Post("match", "submitTurn", {{"matchId", thrower.matchId}, {"state", throwing}});
         }
         while (milliseconds.size() < turns)

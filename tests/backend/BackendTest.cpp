@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "main/EmbeddedTransport.h"
+#include "support/RulesPlay.h"
 #include "support/ServerProcess.h"
 
 #include <fmt/format.h>
@@ -146,10 +147,14 @@ std::string BackendTest::AddPlayer(const std::string& name) {
 
 void BackendTest::HostMatchWith(const std::string& name) {
     std::string lobbyId;
-    const auto onEvent = [&lobbyId](const std::string& text) {
+    int seed = 0;
+    const auto onEvent = [&lobbyId, &seed](const std::string& text) {
         const BCGSData event(text);
-        if (event.GetString("operation") == "MEMBER_JOIN")
-            lobbyId = event.GetObject("data").value_or(BCGSData()).GetString("lobbyId");
+        if (event.GetString("operation") != "MEMBER_JOIN")
+            return;
+        const BCGSData data = event.GetObject("data").value_or(BCGSData());
+        lobbyId = data.GetString("lobbyId");
+        seed = data.GetObject("lobby").value_or(BCGSData()).GetInt("seed").value_or(0);
     };
     otherChannels_.push_back(server_->OpenEvents(otherTokens_[name], {.onEvent = onEvent, .onClosed = {}}));
     runtime.Step();
@@ -160,7 +165,10 @@ void BackendTest::HostMatchWith(const std::string& name) {
     Settle();
     CallAs(name, "lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
     const BCGSDictionary me{{"id", platform::Cloud().ProfileId()}};
-    CallAs(name, "match", "create", {{"opponents", BCGSValue::List{me}}});
+    const BCGSDictionary deal{{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
+    CallAs(name, "match", "create", {{"opponents", BCGSValue::List{me}}, {"state", deal}});
+    // The other leaves at once, so the match is won here once it can have been played.
+    CallAs(name, "match", "abandon", {{"matchId", lobbyId}});
 }
 
 BCGSData BackendTest::CallAs(const std::string& name, std::string_view service, std::string_view operation,

@@ -113,7 +113,8 @@ protected:
     std::string AddPlayer(const std::string& name);
     /// One call of such a player; gives the answer's "data".
     BCGSData CallAs(const std::string& name, std::string_view service, std::string_view operation, BCGSDictionary data);
-    /// Has such a player meet the signed-in one in a random search and create their match, as the owner's app does.
+    /// Has such a player meet the signed-in one in a random search, create their match with the server's deal as the
+    /// owner's app does, and leave it at once, which loses it.
     void HostMatchWith(const std::string& name);
 
     FreshPlayerState player;

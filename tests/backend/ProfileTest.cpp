@@ -105,21 +105,15 @@ TEST_F(ProfileTest, PlayersAreFoundListedAndRemoved) {
     EXPECT_TRUE(lists.IsOpponentBlocked(bice.id));
 }
 
-TEST_F(ProfileTest, AFirstOnlineWinEntersTheLeaderboardRising) {
+TEST_F(ProfileTest, AnOnlineWinByTheOthersLeavingBeforeAnyThrowAddsNoMarginToTheBoard) {
     StartOnline();
     CGlobalsScopa::FOEID = AddPlayer("Rival");
     HostMatchWith("Rival");
+    // The claim of a margin of 20 counts for nothing: the referee counted nothing but the other's leaving.
     Data().SaveGame({}, {.difficultyLevel = CGlobalsScopa::kOnlineLevel, .playerScore = 70, .won = 1, .score = 20});
     std::vector<LeaderboardEntryData> rows;
     Ask(&ILeaderboardMpRequest::RequestData, [&rows](const auto& board) { rows = board->entries; });
-    Ask(&IUserLeaderboardDataRequest::RequestData,
-        [&rows](const auto& own) { rows.push_back(own->GetMultiplayerData()); });
-
-    ASSERT_EQ(rows.size(), 2U);
-    for (const LeaderboardEntryData& row : rows) {
-        EXPECT_THAT((Lines{row.position, row.username, row.points}), ElementsAre("1", app.account->username, "20"));
-        EXPECT_EQ(row.trend, 1);
-    }
+    EXPECT_TRUE(rows.empty());
 }
 
 TEST_F(ProfileTest, AnInvitationIsSharedAndPaysTheFriendWhoFollowsIt) {

@@ -119,9 +119,12 @@ TEST_F(OnlineTest, TheComputerThrowsOnlyWhatAVanishedOpponentStillOwes) {
         tester.Run(8);
         EXPECT_EQ(Game().DescribeTable()->desk, CardNames{deck[3].Name()});
     }
+    link.sent.clear();
     PlayUntil();
     EXPECT_TRUE(Match().IsOver());
-    EXPECT_TRUE(link.sent.empty());
+    // Every later throw goes to the server, the computer's for the opponent's seat.
+    EXPECT_EQ(link.sent.size(), static_cast<std::size_t>(kDeckSize - 1));
+    EXPECT_EQ(std::ranges::count(link.sent, 2, &CCommand::param2), kDeckSize / 2 - 1);
 }
 
 TEST_F(OnlineTest, ThePlayerWhoStayedHandsTheSeatBackEvenWhileTheComputerIsAboutToThrow) {

@@ -84,7 +84,7 @@ A lobby/cancelFind {"entryId":"$entryId"}
 A lobby/find {"isReady":true,"extra":{"seed":7}}
 B lobby/find {"extra":{"seed":8}}
 B lobby/ready {"lobbyId":"$lobbyId","isReady":true,"extra":{"seed":9}}
-A match/create {"opponents":[{"id":"$B"}],"state":{"seed":7}}
+A match/create {"opponents":[{"id":"$B"}],"state":{"seed":1,"deck":"$deal"}}
 A relay/connect {"lobbyId":"$lobbyId","passcode":"$passcode"}
 B relay/connect {"lobbyId":"$lobbyId","passcode":"$passcode"}
 B relay/send {"text":"hello"}

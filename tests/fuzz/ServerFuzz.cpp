@@ -2,6 +2,7 @@
 #include "server/Server.h"
 #include "server/store/Database.h"
 #include "support/Mutator.h"
+#include "support/RulesPlay.h"
 #include "support/Soak.h"
 #include "support/TemporaryFolder.h"
 
@@ -101,6 +102,8 @@ protected:
             known["$" + name] = login.at("data").at("userId");
             Reconnect(devices[name] = {.token = login.at("data").at("accessToken")});
         }
+        // The deal of the seed that the server draws here.
+        known["$deal"] = RulesPlay::CompactDeal(1);
         known["$code"] = "RR";
         for (const char letter : known["$A"].substr(0, known["$A"].find('-')))
             known["$code"] += static_cast<char>(std::toupper(letter));

@@ -181,7 +181,8 @@ void Duel::Finish() {
 
 void Duel::ExpectPaid(const Player& player) const {
     const Player::Json& score = player.State().at("score");
-    const int prize = score.at("me") > score.at("foe") ? (isFriendly_ ? kFriendlyPrize : kRandomPrize) : 0;
+    const bool won = leaver_ ? leaver_ != &player : score.at("me") > score.at("foe");
+    const int prize = won ? (isFriendly_ ? kFriendlyPrize : kRandomPrize) : 0;
     const int coinsBefore = coinsAtStart_.at(&player == &owner ? 0 : 1);
     EXPECT_EQ(player.Coins(), coinsBefore - (isFriendly_ ? kFriendlyStake : 0) + prize) << score;
     EXPECT_EQ(player.Balance(), player.Ledger(serverFolder_.Path()));

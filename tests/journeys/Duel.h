@@ -34,6 +34,9 @@ public:
     void StartServer();
     Player& OpponentOf(const Player& player) { return &player == &owner ? guest : owner; }
     void Kill(Player& player);
+    /// The player has left the match from their table: it is lost for them, and won for the other, whatever the
+    /// other's table then shows.
+    void Leave(Player& player) { leaver_ = &player; }
     /// Starts the player's app again, up to the home page.
     void Restart(Player& player);
     /// The same, and then accepts the offer to rejoin and waits for the table.
@@ -67,6 +70,7 @@ private:
     [[noreturn]] void GiveUp(const std::string& what) const;
 
     const Player* killed_ = nullptr;
+    const Player* leaver_ = nullptr;
     bool isFriendly_ = false;
     std::array<int, 2> coinsAtStart_{};
 };

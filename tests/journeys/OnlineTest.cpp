@@ -89,6 +89,7 @@ TEST_P(OnlineMatch, AfterADeclinedChallengeARandomMatchIsFreeAndTheComputerFinis
     duel.Tap(owner, "TopBar/back");
     duel.Tap(owner, "PopupRequester/cancel");
     duel.Await("the lobby", [&] { return owner.Node() == "Multiplayer"; });
+    duel.Leave(owner);
     duel.PlayUntil("the computer's throws", [&] { return CardsIn(guest, "deck").size() < 30; });
     duel.Kill(owner);
     duel.Finish();

@@ -3,6 +3,7 @@
 #include "cardtable/cards/HandleDataDeckBase.h"
 #include "journeys/Duel.h"
 #include "support/Mutator.h"
+#include "support/RulesPlay.h"
 #include "support/Soak.h"
 #include "support/Wire.h"
 
@@ -107,7 +108,9 @@ protected:
             Json& data = event["data"];
             if (event["operation"] == "STARTING") {
                 matchId = data["lobbyId"];
-                Call("match", "create", {{"state", SometimesSpoiled(R"({"seed":7,"deck":"$deck"})", 4)}});
+                const int seed = data["lobby"].value("seed", 0);
+                const Json deal = {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
+                Call("match", "create", {{"state", SometimesSpoiled(deal.dump(), 4)}});
             } else if (event["service"] == "messaging") {
                 Hear(data["message"]["content"]);
             }

@@ -17,7 +17,8 @@ HandState OpeningHand(const Player& leader) {
             .table = CardsNamed(CardsIn(leader, "desk"))};
 }
 
-/// Tries random lines of play until one ends level. No throw in it has a choice of captures.
+/// Tries random lines of play until one ends level. No throw in it has a choice of captures: each throws one of the
+/// cards that has none.
 std::vector<PlayedThrow> LineToATie(const HandState& opening, Side dealtFirst) {
     constexpr int kMostAttempts = 100'000;
     std::minstd_rand random;
@@ -28,11 +29,13 @@ std::vector<PlayedThrow> LineToATie(const HandState& opening, Side dealtFirst) {
             if (hand.HandsAreEmpty())
                 hand.DealHands(dealtFirst);
             const Side side = line.size() % 2 == 0 ? Side::Player : Side::Foe;
-            const Card card = hand.hands[side].at(random() % hand.hands[side].size());
-            const scopa::Captures captures = hand.CapturesOf(card);
-            if (captures.NeedsChoice())
+            Cards plain;
+            std::ranges::copy_if(hand.hands[side], std::back_inserter(plain),
+                                 [&](Card card) { return !hand.CapturesOf(card).NeedsChoice(); });
+            if (plain.empty())
                 break;
-            const auto& found = captures.combinations;
+            const Card card = plain.at(random() % plain.size());
+            const auto& found = hand.CapturesOf(card).combinations;
             line.push_back(hand.Play(side, card, found.empty() ? std::nullopt : std::optional(found.front())));
         }
         hand.TakeLastCards();

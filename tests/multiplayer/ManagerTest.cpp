@@ -94,8 +94,10 @@ void ManagerTest::GoOnline(const std::string& profileId) {
 }
 
 void ManagerTest::FillLobby(const std::string& owner, const std::string& guest) {
+    // The server puts the seed that it drew into both members' records.
     const auto member = [](const std::string& id, const char* team) {
-        return BCGSDictionary{{"profileId", id}, {"name", id}, {"team", team}, {"extra", MemberProfile().Write()}};
+        return BCGSDictionary{
+            {"profileId", id}, {"name", id}, {"team", team}, {"extra", MemberProfile{.seed = 500}.Write()}};
     };
     const BCGSDictionary lobby{{"numMembers", 2},
                                {"members", BCGSValue::List{member(owner, "tm_1"), member(guest, "tm_2")}}};

@@ -1,5 +1,6 @@
 
 #include "backend/contract/links/PopupLinks.h"
+#include "cardrules/online/OnlineRules.h"
 #include "engine/views/Flow.h"
 #include "engine/views/Popup.h"
 #include "multiplayer/ManagerTest.h"
@@ -152,8 +153,8 @@ TEST_F(RunningMatch, AnOpponentWhoLeavesBehindTheSettingsIsReplacedOnReturn) {
 
 TEST_F(RunningMatch, APlayOffWaitsForAnOpponentWhoIsReadyForThatVeryDeal) {
     StartMatch("foe", "me");
+    manager->GenerateAndSendNewSeed(true);
     const auto waitsAfterFoeReadyFor = [this](int seed) {
-        Receive("foe", {{"command", "NEW_SEED"}, {"seed", 700}});
         Receive("foe", {{"command", "PLAYER_READY"}, {"seed", seed}});
         manager->EnableWaitForFoe();
         views.isWaitingForFoe = true;
@@ -162,21 +163,27 @@ TEST_F(RunningMatch, APlayOffWaitsForAnOpponentWhoIsReadyForThatVeryDeal) {
         return views.isWaitingForFoe;
     };
     EXPECT_TRUE(waitsAfterFoeReadyFor(500));
-    EXPECT_FALSE(waitsAfterFoeReadyFor(700));
+    EXPECT_FALSE(waitsAfterFoeReadyFor(online::NextSeed(500)));
 }
 
-TEST_F(RunningMatch, AGuestWhoFinishesFirstDealsTheDeckThatTheOwnerWillAnnounce) {
-    StartMatch("foe", "me");
-    manager->GenerateAndSendNewSeed(true);
-    const std::string guestsDeck = HandleNetwork::DECK_MULTIPLAYER;
-    EXPECT_NE(guestsDeck, MultiplayerManager::BuildMultiplayerDeck(500));
-    EXPECT_THAT(TakeCalls(), IsEmpty());
-
+TEST_F(RunningMatch, BothDevicesDealTheNextGameFromTheSeedBeforeAndNeitherSendsIt) {
+    const auto nextDeal = [this](const std::string& owner, const std::string& guest, bool opponentLeft) {
+        StartMatch(owner, guest);
+        if (opponentLeft)
+            GoOffline("foe");
+        // A seed that the owner sends would let the owner choose the deal.
+        Receive("foe",
+                {{"command", "NEW_SEED"}, {"seed", 700}, {"deck", MultiplayerManager::BuildMultiplayerDeck(700)}});
+        manager->GenerateAndSendNewSeed(true);
+        EXPECT_THAT(TakeCalls(), IsEmpty());
+        return HandleNetwork::DECK_MULTIPLAYER;
+    };
+    const std::string guestsDeck = nextDeal("foe", "me", false);
+    EXPECT_EQ(guestsDeck, MultiplayerManager::BuildMultiplayerDeck(online::NextSeed(500)));
     Restart();
-    StartMatch("me", "foe");
-    manager->GenerateAndSendNewSeed(true);
-    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- NEW_SEED"));
-    EXPECT_EQ(lastMessage.GetString("deck"), guestsDeck);
+    EXPECT_EQ(nextDeal("me", "foe", false), guestsDeck);
+    Restart();
+    EXPECT_EQ(nextDeal("me", "foe", true), guestsDeck) << "the server follows the computer's games too";
 }
 
 TEST_F(RunningMatch, ASnapshotCountsOnlyFromTheOpponentAndOnlyWhileRejoining) {
@@ -186,7 +193,9 @@ TEST_F(RunningMatch, ASnapshotCountsOnlyFromTheOpponentAndOnlyWhileRejoining) {
     Receive("foe", About("GAME_IN_PROGRESS"));
     Receive("foe", About("GET_TABLE_DATA"));
     tester.Run(0.1);
-    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- GAME_STILL_IN_PROGRESS", "foe <- SET_TABLE_DATA", "presence watch"));
+    // The seat goes back at the server before the table goes to the opponent, whose throws then count.
+    EXPECT_THAT(TakeCalls(), ElementsAre("foe <- GAME_STILL_IN_PROGRESS", "match submitTurn", "foe <- SET_TABLE_DATA",
+                                         "presence watch"));
     const BCGSDictionary snapshot = lastMessage.BaseData();
 
     Restart();

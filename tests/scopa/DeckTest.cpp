@@ -1,7 +1,7 @@
+#include "cardrules/scopa/DeckChecks.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "engine/io/Preferences.h"
 #include "scopa/TestCards.h"
-#include "scopa/deck/DeckChecks.h"
 #include "scopa/deck/HandleDataDeck.h"
 #include "support/EngineTest.h"
 #include "support/FreshCardTable.h"

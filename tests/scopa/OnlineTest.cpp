@@ -143,12 +143,15 @@ TEST_F(Online, TheComputerThrowsOnlyWhatAVanishedOpponentOwes) {
         tester.Run(15);
         EXPECT_EQ(Hand().throwedCards, 1) << seconds;
     }
+    link.sent.clear();
     PlayOutHand();
     EXPECT_EQ(summaries, 1);
-    EXPECT_TRUE(link.sent.empty());
+    // Every later throw goes to the server, the computer's for the opponent's seat.
+    EXPECT_EQ(std::ssize(link.sent), kThrowsPerHand - 1);
+    EXPECT_EQ(std::ranges::count(link.sent, kOwner, &CCommand::param2), kThrowsPerHand / 2 - 1);
 }
 
-TEST_F(Online, HandingTheSeatBackCancelsTheComputersThrowAndSendsThrowsAgain) {
+TEST_F(Online, HandingTheSeatBackCancelsTheComputersThrowBeforeItIsSent) {
     StartOnline(kOwner, kDeck);
     AwaitTurn();
     FoeVanishes();
@@ -161,7 +164,8 @@ TEST_F(Online, HandingTheSeatBackCancelsTheComputersThrowAndSendsThrowsAgain) {
     tester.Run(10);
     EXPECT_EQ(Hand().throwedCards, 1);
     PlayUntil(3);
-    EXPECT_EQ(link.sent.size(), 1U);
+    EXPECT_EQ(std::ranges::count(link.sent, kOwner, &CCommand::param2), 2);
+    EXPECT_EQ(std::ranges::count(link.sent, kGuest, &CCommand::param2), 0);
 }
 
 TEST_F(Online, ARejoinerResumesAPlayOffAtAnyThrowAndScoresEveryCard) {

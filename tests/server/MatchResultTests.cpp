@@ -1,8 +1,8 @@
 #include "server/ServerTest.h"
 
-#include "cardrules/briscola/MatchState.h"
-#include "cardrules/cards/SeededRandom.h"
 #include "server/store/Database.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -132,13 +132,17 @@ TEST_F(MatchResults, ADrawAtAStakedTableGivesTheStakeBackAndAsMuchExperienceAsAL
         {{"TABLE_TYPE", "premium1"}, {"WON", 0}, {"PLY_SCORE", 58}, {"OPP_SCORE", 62}, {"SCORE_EXPERIENCE", 29}});
     EXPECT_EQ(anna.Wallet(), before - Balance{5000});
 
+    // Online it is a draw as the referee counted it, whatever the claim.
     Device bruno(*this, "bruno");
-    HostMatch(anna, bruno);
+    const std::string matchId = HostMatch(anna, bruno);
+    const RulesPlay game = PlayOut(matchId, anna, bruno);
     anna.Score(
         {{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}, {"WON", 0}, {"PLY_SCORE", 60}, {"OPP_SCORE", 60}});
+    const bool drawn = game.points.player == game.points.foe;
+    const bool won = !drawn && game.Winner() == online::Seat::Owner;
     Json stats = anna.Account()["scriptData"]["userStats"];
-    EXPECT_EQ(stats["last5"], Json::parse("[false, false, false, false, false]"));
-    EXPECT_EQ(stats["last5Drawn"], Json::parse("[false, false, true, false, true]"));
+    EXPECT_EQ(stats["last5"], Json::parse(fmt::format("[false, false, false, false, {}]", won)));
+    EXPECT_EQ(stats["last5Drawn"], Json::parse(fmt::format("[false, false, true, false, {}]", drawn)));
 }
 
 TEST_F(MatchResults, TheTopTableTakesGemsAndGivesACookie) {
@@ -181,15 +185,16 @@ TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterAStakePaidB
     Device bruno(*this, "bruno");
     const Json friendly =
         Device::ScoreBody({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"FRIENDLYMATCH", 1}, {"OPP_ID", bruno.id}});
-    const auto throwEach = [&](const std::string& matchId) {
-        for (Device* member : {&bruno, &anna})
-            member->Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
+    // Each member throws their first card, and then Bruno leaves: Anna wins.
+    const auto throwEachAndLeave = [&](const std::string& matchId) {
+        PlayOut(matchId, bruno, anna, 0, 0, 2);
+        bruno.Call("match/abandon", {{"matchId", matchId}});
     };
     for (int win = 0; win < 3; ++win) {
-        HostMatch(anna, bruno);
+        bruno.Call("match/abandon", {{"matchId", HostMatch(anna, bruno)}});
         anna.Score({{"LEV", 4}, {"TABLE_TYPE", "old"}, {"OPP_ID", bruno.id}});
     }
-    throwEach(HostMatch(bruno, anna, {{"seed", 7}}, true));
+    throwEachAndLeave(HostMatch(bruno, anna, true));
     Wait(kShortestMatch);
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
     // A stake paid after the first throw, once the result could be known, buys no prize in that match.
@@ -197,7 +202,7 @@ TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterAStakePaidB
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
 
     // However long it takes the server to hear of it, a stake that came before the first throw stakes the match.
-    throwEach(HostMatch(bruno, anna, {{"seed", 7}}, true));
+    throwEachAndLeave(HostMatch(bruno, anna, true));
     Wait(kShortestMatch * 10);
     anna.Event("SCORE", friendly);
     EXPECT_EQ(anna.Wallet().coins, 33750);
@@ -205,38 +210,118 @@ TEST_F(MatchResults, OnlineWinsPayTheRandomPrizeOrTheFriendlyOneAfterAStakePaidB
     // A stake that no throw used, as when the other left before one's first throw, stakes the next match: paying for
     // that one again charges nothing.
     anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000));
-    HostMatch(bruno, anna, {{"seed", 7}}, true);
+    bruno.Call("match/abandon", {{"matchId", HostMatch(bruno, anna, true)}});
     Wait(kShortestMatch);
     EXPECT_EQ(anna.Refusal("SCORE", friendly), "STAKE_NOT_PAID");
     EXPECT_EQ(anna.Event("USE_CURRENCY", Stake("friendlyMatch", 20000))["newValue"], 13750);
-    throwEach(HostMatch(bruno, anna, {{"seed", 7}}, true));
+    throwEachAndLeave(HostMatch(bruno, anna, true));
     Wait(kShortestMatch);
     anna.Event("SCORE", friendly);
     EXPECT_EQ(anna.Wallet().coins, 13750 + 33750);
 }
 
-TEST_F(MatchResults, APlayerWhoHoldsBackTheirThrowCannotClaimTheWinButTheOneKeptWaitingCan) {
+TEST_F(MatchResults, AFriendlyMatchThatCanNeverFinishGivesBothStakesBack) {
+    Restart({{"online", {{"friendlyStake", 1000}}}});
     Device bruno(*this, "bruno");
-    Cards deck = OrderedDeck();
-    SeededShuffle(deck, 7);
-    std::string text;
-    for (const Card card : deck)
-        text += (text.empty() ? "" : "|") + std::string(1, SuitWord(card.suit).front()) + std::to_string(card.value);
-    const std::string matchId = HostMatch(anna, bruno, {{"seed", 7}, {"deck", text}});
-    briscola::MatchState match = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
-    for (int thrown = 0; thrown < 11; ++thrown) {
-        const Card card = match.hands[match.turn].front();
-        (match.turn == Side::Player ? anna : bruno)
-            .Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", card.Name()}}}});
-        match.Throw(card);
-    }
-    Device& holding = match.turn == Side::Player ? anna : bruno;
-    Device& waiting = match.turn == Side::Player ? bruno : anna;
+    const auto staked = [&](bool finished) {
+        for (Device* member : {&anna, &bruno})
+            member->Event("USE_CURRENCY", Stake("friendlyMatch", 1000));
+        const std::string matchId = HostMatch(anna, bruno, true);
+        PlayOut(matchId, anna, bruno, 0, 0, finished ? SIZE_MAX : 2);
+        Wait(kShortestMatch);
+        const Json body = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}});
+        if (finished)
+            anna.Event("SCORE", body);
+        else
+            EXPECT_EQ(anna.Refusal("SCORE", body), "MATCH_NOT_OVER");
+    };
+    staked(false);
+    EXPECT_EQ(anna.Wallet().coins + bruno.Wallet().coins, 2 * (5000 - 1000));
+    Wait(25h);
+    EXPECT_EQ(anna.Wallet().coins, 5000);
+    EXPECT_EQ(bruno.Wallet().coins, 5000);
+
+    // One that was played out and paid keeps them.
+    staked(true);
+    const int paid = anna.Wallet().coins + bruno.Wallet().coins;
+    Wait(25h);
+    EXPECT_EQ(anna.Wallet().coins + bruno.Wallet().coins, paid);
+}
+
+TEST_F(MatchResults, NoClaimPaysBeforeTheRefereeSeesTheGameEndAndThenBothArePaidByItsCount) {
+    Device bruno(*this, "bruno");
+    const std::string matchId = HostMatch(anna, bruno);
+    const auto win = [](const Device& opponent) {
+        return Device::ScoreBody({{"LEV", 4},
+                                  {"OPP_ID", opponent.id},
+                                  {"PLY_SCORE", 120},
+                                  {"SCORE", 120},
+                                  {"SCORE_EXPERIENCE", 240},
+                                  {"SCOPATAKEN", 9}});
+    };
+    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 11);
+    Wait(kShortestMatch * 10);
+    // Whoever's throw is awaited, and however long the other has waited.
+    EXPECT_EQ(anna.Refusal("SCORE", win(bruno)), "MATCH_NOT_OVER");
+    EXPECT_EQ(bruno.Refusal("SCORE", win(anna)), "MATCH_NOT_OVER");
+    // A throw already counted, sent again, is not a new throw: it neither plays on nor breaks the rules.
+    const RulesPlay::Turn& last = game.turns[10];
+    Device& lastThrower = last.seat == online::Seat::Owner ? anna : bruno;
+    EXPECT_EQ(lastThrower.Call("match/submitTurn", {{"matchId", matchId}, {"state", last.record}})["data"]["counted"],
+              false);
+    PlayOut(matchId, anna, bruno, 0, 11);
+
+    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
+    Device& loser = &winner == &anna ? bruno : anna;
+    const PerSide<int> points = game.points;
+    const int winnerPoints = std::max(points.player, points.foe);
+    const int loserPoints = std::min(points.player, points.foe);
+    const Json lost = loser.Event("SCORE", win(winner));
+    EXPECT_EQ(lost["currency1"], 0);
+    EXPECT_EQ(lost["experience"], 5 * loserPoints / 10);
+    const Json won = winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}, {"WON", 0}}));
+    EXPECT_EQ(won["currency1"], 5000);
+    EXPECT_EQ(won["experience"], 20 * winnerPoints / 10);
+    const Json board = winner.Run("ootb/LeaderboardDataRequest",
+                                  {{"leaderboardShortCode", "MLDRBRD.LEV.4.SEGMENT.BRISCOLA.YEAR_MONTH.2026-03"}});
+    EXPECT_EQ(board["data"].at(0)["SCORE"], winnerPoints - loserPoints) << board;
+    EXPECT_EQ(winner.Account()["scriptData"]["userStats"]["scopeTaken"], 0);
+}
+
+TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayUntilTheyTakeUpTheGameAndItIsPaidByTheCount) {
+    Device bruno(*this, "bruno");
+    const std::string matchId = HostMatch(anna, bruno);
+    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+    const auto throwing = [&](Device& thrower, std::size_t thrown) {
+        return thrower.Call("match/submitTurn",
+                            {{"matchId", matchId}, {"state", game.turns[thrown].record}})["data"]["counted"] == true;
+    };
+    ASSERT_EQ(game.turns[4].seat, online::Seat::Guest) << "pick a deal in which Bruno throws next";
+    EXPECT_FALSE(throwing(anna, 4)) << "Bruno is at the table: his seat is not Anna's to play";
+
+    anna.Take("SUBMIT_TURN");
+    bruno.Disconnect();
+    std::size_t thrown = 4;
+    for (; thrown < 20; ++thrown)
+        EXPECT_TRUE(throwing(anna, thrown)) << thrown;
+    bruno.Connect();
+    for (const Json& relayed : anna.Take("SUBMIT_TURN"))
+        EXPECT_EQ(relayed["status"]["param2"], 1) << "Bruno's app takes up the game from Anna's table instead";
+    while (game.turns[thrown].seat != online::Seat::Guest)
+        EXPECT_TRUE(throwing(anna, thrown++));
+    // Back, Bruno's app throws before Anna's has handed him his seat, and would race her computer: it does not count,
+    // and neither does a card that the computer has already thrown for him.
+    EXPECT_FALSE(throwing(bruno, thrown));
+    EXPECT_FALSE(throwing(bruno, thrown - 1));
+    anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", online::SeatHandedBack()}});
+    EXPECT_FALSE(throwing(anna, thrown)) << "the seat is his again";
+    PlayOut(matchId, anna, bruno, 0, thrown);
+
+    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
+    Device& loser = &winner == &anna ? bruno : anna;
     Wait(kShortestMatch);
-    const auto win = [](const Device& opponent) { return Device::ScoreBody({{"LEV", 4}, {"OPP_ID", opponent.id}}); };
-    EXPECT_EQ(holding.Refusal("SCORE", win(waiting)), "MATCH_NOT_OVER");
-    EXPECT_EQ(waiting.Event("SCORE", win(holding))["currency1"], 5000);
-    EXPECT_EQ(holding.Event("SCORE", win(waiting))["currency1"], 0);
+    EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
+    EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
 }
 
 TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {

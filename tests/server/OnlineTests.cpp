@@ -30,12 +30,21 @@ protected:
         return lobbyId;
     }
 
-    Json MatchRequest() const { return {{"opponents", {{{"id", bruno.id}}}}, {"state", {{"seed", 7}}}}; }
+    /// The owner's request, with the deal of the server's seed as the app makes it.
+    Json MatchRequest() const {
+        return {{"opponents", {{{"id", bruno.id}}}},
+                {"state", {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}}}};
+    }
 
     std::string StartMatch() {
         StartLobby();
-        return anna.Call("match/create", MatchRequest()).at("data").at("matchId");
+        const std::string matchId = anna.Call("match/create", MatchRequest()).at("data").at("matchId");
+        seeds[matchId] = seed;
+        return matchId;
     }
+
+    /// As the server draws it here.
+    static constexpr int seed = 1;
 
     Device anna{*this, "anna"};
     Device bruno{*this, "bruno"};
@@ -48,7 +57,8 @@ TEST_F(Online, TwoSearchersAreSeatedStartedAndGivenOneMatch) {
     EXPECT_EQ(members[0]["profileId"], anna.id);
     EXPECT_EQ(members[0]["team"], "tm_1");
     EXPECT_EQ(members[1]["team"], "tm_2");
-    EXPECT_EQ(members[1]["extra"]["seed"], 7);
+    for (const Json& member : members)
+        EXPECT_EQ(member["extra"]["seed"], seed) << "the server's, whatever the devices brought";
     EXPECT_EQ(members[1]["extra"]["profileId"], bruno.id);
 
     EXPECT_EQ(bruno.Call("match/create", MatchRequest())["status"], 403);
@@ -60,7 +70,7 @@ TEST_F(Online, TwoSearchersAreSeatedStartedAndGivenOneMatch) {
         const std::vector<Json> created = player->Take("CREATE_MATCH");
         ASSERT_EQ(created.size(), 1U);
         EXPECT_EQ(created[0]["matchId"], lobbyId);
-        EXPECT_EQ(created[0]["status"], Json({{"seed", 7}}));
+        EXPECT_EQ(created[0]["status"], MatchRequest()["state"]);
         EXPECT_EQ(player->Take("DISBANDED").at(0)["reason"]["code"], 80000);
         EXPECT_TRUE(player->inbox->events.empty());
     }
@@ -79,11 +89,15 @@ TEST_F(Online, TurnsReachBothPlayersInAnyOrderFromMembersOnlyAndAcrossARestart) 
     turn(bruno, 1);
     bruno.Repeat();
     turn(bruno, 2);
+    // The referee follows the match across the restart.
+    const Json thrown = RulesPlay::Briscola(seed).turns.at(0).record;
+    EXPECT_EQ(bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", thrown}})["data"]["counted"], true);
     for (Device* player : {&anna, &bruno}) {
         const std::vector<Json> turns = player->Take("SUBMIT_TURN");
-        ASSERT_EQ(turns.size(), 2U);
+        ASSERT_EQ(turns.size(), 3U);
         EXPECT_EQ(turns[1]["status"]["card"], 2);
         EXPECT_EQ(turns[1]["from"]["id"], bruno.id);
+        EXPECT_EQ(turns[2]["status"], thrown);
     }
     EXPECT_EQ(anna.Call("match/complete", {{"matchId", matchId}})["status"], 200);
     EXPECT_EQ(bruno.Call("match/complete", {{"matchId", matchId}})["status"], 200);
@@ -124,7 +138,8 @@ TEST_F(Online, TurnsMissedWhileAChannelWasDownAreFetchedInOrderOnceByMembersOnly
 
 TEST_F(Online, AMemberWhoFloodsAMatchWithTurnsIsRefusedSoonWhileTheOthersThrowsStillCount) {
     const std::string matchId = StartMatch();
-    const Json flood = {{"command", "MM5"}, {"param3", std::string(15000, 'x')}};
+    // A throw that does not count is not kept, so the flood is of other records.
+    const Json flood = {{"command", "MM7"}, {"param3", std::string(15000, 'x')}};
     int accepted = 0;
     while (accepted < 100 && anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", flood}})["status"] == 200)
         ++accepted;
@@ -136,22 +151,31 @@ TEST_F(Online, AMemberWhoFloodsAMatchWithTurnsIsRefusedSoonWhileTheOthersThrowsS
     EXPECT_EQ(anna.Take("SUBMIT_TURN").size(), static_cast<std::size_t>(accepted) + 1);
 }
 
-TEST_F(Online, AHostedMatchIsSavedOnceByEachMemberWithOneWinnerAndARematchAgain) {
-    const Json annaWins = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}, {"PLY_SCORE", 70}, {"OPP_SCORE", 50}});
-    const Json brunoWins = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", anna.id}, {"SCORE_EXPERIENCE", 500}});
-    for (int match = 0; match < 2; ++match) {
-        StartMatch();
-        EXPECT_EQ(anna.Refusal("SCORE", annaWins), "MATCH_TOO_SHORT");
+TEST_F(Online, AHostedMatchIsSavedOnceByEachMemberAsTheRefereeCountedItAndARematchOnceItIsPlayed) {
+    const std::string matchId = StartMatch();
+    const RulesPlay first = PlayOut(matchId, anna, bruno);
+    const auto save = [&](Device& member, bool soonerIsTooSoon, const RulesPlay& play) {
+        const bool isOwner = &member == &anna;
+        Device& other = isOwner ? bruno : anna;
+        const Json body = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", other.id}, {"WON", 1}});
+        if (soonerIsTooSoon) {
+            EXPECT_EQ(member.Refusal("SCORE", body), "MATCH_TOO_SHORT");
+        }
         Wait(kShortestMatch);
-        anna.Event("SCORE", annaWins);
-        EXPECT_EQ(anna.Refusal("SCORE", annaWins), "ALREADY_SAVED");
-        const Json lost = bruno.Event("SCORE", brunoWins);
-        EXPECT_EQ(lost["currency1"], 0);
-        EXPECT_EQ(lost["experience"], 5 * 120 / 10) << "the most that a loss gives";
-        EXPECT_EQ(bruno.Refusal("SCORE", brunoWins), "ALREADY_SAVED");
-    }
-    EXPECT_EQ(anna.Wallet().coins, 5000 + 2 * 5000);
-    EXPECT_EQ(bruno.Wallet().coins, 5000);
+        const Json saved = member.Event("SCORE", body);
+        const bool won = (play.Winner() == online::Seat::Owner) == isOwner;
+        EXPECT_EQ(saved["currency1"], won ? 5000 : 0);
+        EXPECT_EQ(member.Refusal("SCORE", body), "ALREADY_SAVED");
+        return won;
+    };
+    int annaWins = save(anna, true, first);
+    int brunoWins = save(bruno, false, first);
+    const RulesPlay rematch = PlayOut(matchId, anna, bruno, 1);
+    annaWins += save(anna, false, rematch);
+    brunoWins += save(bruno, false, rematch);
+    EXPECT_EQ(annaWins + brunoWins, 2);
+    EXPECT_EQ(anna.Wallet().coins, 5000 + annaWins * 5000);
+    EXPECT_EQ(bruno.Wallet().coins, 5000 + brunoWins * 5000);
 }
 
 TEST_F(Online, ASearchMeetsNoOtherEditionOpenTableBlockedPlayerOrSearchThatEnded) {

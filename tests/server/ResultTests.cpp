@@ -1,15 +1,15 @@
 // Results as a modified app would report them, through the real routes of a running server.
-#include "cardrules/briscola/MatchState.h"
-#include "cardrules/cards/SeededRandom.h"
-#include "cardrules/scopa/CardText.h"
-#include "cardrules/scopa/Scoring.h"
 #include "server/store/Database.h"
+#include "support/RulesPlay.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/Wire.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -28,20 +28,6 @@ void WaitForAWholeMatch() {
     std::this_thread::sleep_for(1100ms);
 }
 
-/// The deck as the owner's app sends it: "d7|c10|...".
-std::string Compact(const Cards& deck) {
-    std::string text;
-    for (const Card card : deck)
-        text += (text.empty() ? "" : "|") + std::string(1, SuitWord(card.suit).front()) + std::to_string(card.value);
-    return text;
-}
-
-Cards Shuffled(int seed) {
-    Cards deck = OrderedDeck();
-    SeededShuffle(deck, seed);
-    return deck;
-}
-
 Json Body(const Json& changes = Json::object(), const char* segment = "BRISCOLA") {
     Json body = {{"LEV", 0},   {"PLY_SCORE", 61},        {"OPP_SCORE", 59},      {"WON", 1},
                  {"SCORE", 2}, {"SCORE_EXPERIENCE", 10}, {"TABLE_TYPE", "free"}, {"SEGMENT", segment}};
@@ -54,7 +40,7 @@ protected:
     /// A device with its event channel open.
     struct Device {
         Device(Results& test, const std::string& name, const std::string& segment = "BRISCOLA")
-            : calls(test.server->Port()) {
+            : calls(test.server->Port()), segment(segment) {
             player.emplace(calls, name, segment);
             Reconnect(test);
         }
@@ -83,6 +69,7 @@ protected:
         const std::string& Id() const { return player->id; }
 
         wire::Connection calls;
+        std::string segment;
         std::optional<wire::Connection> events;
         std::string cxId;
         std::optional<wire::Player> player;
@@ -96,44 +83,65 @@ protected:
             << "a balance differs from its ledger";
     }
 
-    /// Each member throws a card, the guest first, as at the start of a Briscola game.
-    void ThrowEach(const std::string& matchId, Device& owner, Device& guest) {
-        for (Device* member : {&guest, &owner})
-            member->Call("match", "submitTurn",
-                         {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
-    }
-
-    /// Seats the two in a random search, the owner first, or the guest as the owner's friend, and has the owner open
-    /// their match as the app does. Both bring the state's deck, if it has one, unless told otherwise.
-    std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}}, bool friendly = false,
-                          bool bringDecks = true) {
-        Json extra = {{"seed", 7}};
-        if (state.contains("deck") && bringDecks)
-            extra["deck"] = state["deck"];
+    /// A seated lobby: its id and the seed that the server drew for it.
+    struct Seated {
         std::string lobbyId;
+        int seed = 0;
+    };
+
+    /// Seats the two in a random search, the owner first, or the guest as the owner's friend, and has both say that
+    /// they are ready.
+    Seated Seat(Device& owner, Device& guest, bool friendly = false) {
+        const Json extra = {{"chat", true}};
         if (friendly) {
             guest.Call(
                 "messaging", "send",
                 {{"toProfileIds", {owner.Id()}}, {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", extra}}}});
-            lobbyId = owner.Call("lobby", "create", {{"otherUserCxIds", {guest.cxId}}, {"extra", extra}})["lobbyId"];
-            lobbies_.insert(lobbyId);
+            owner.Call("lobby", "create", {{"otherUserCxIds", {guest.cxId}}, {"extra", extra}});
         } else {
             owner.Call("lobby", "find", {{"extra", extra}});
             guest.Call("lobby", "find", {{"extra", extra}});
-            while (lobbyId.empty() || !lobbies_.insert(lobbyId).second)
-                if (const Json join = owner.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
-                    lobbyId = join["lobbyId"];
         }
+        Json lobby;
+        while (lobby.is_null() || !lobbies_.insert(lobby["lobbyId"]).second)
+            if (const Json join = owner.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
+                lobby = join["lobby"];
         for (Device* player : {&owner, &guest})
-            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
-        const Json created = owner.Call("match", "create", {{"opponents", {{{"id", guest.Id()}}}}, {"state", state}});
-        return created.at("matchId");
+            player->Call("lobby", "ready", {{"lobbyId", lobby["lobbyId"]}, {"isReady", true}});
+        return {lobby["lobbyId"], lobby["seed"]};
+    }
+
+    /// Seats the two and has the owner open their match with the seed's deal, as the app does.
+    std::string HostMatch(Device& owner, Device& guest, bool friendly = false) {
+        const Seated seated = Seat(owner, guest, friendly);
+        const Json state = {{"seed", seated.seed}, {"deck", RulesPlay::CompactDeal(seated.seed)}};
+        const std::string matchId =
+            owner.Call("match", "create", {{"opponents", {{{"id", guest.Id()}}}}, {"state", state}}).at("matchId");
+        seeds_[matchId] = seated.seed;
+        return matchId;
+    }
+
+    /// Throws that many of the first game's throws by the rules, or all, and gives the game.
+    RulesPlay Play(const std::string& matchId, Device& owner, Device& guest, std::size_t from = 0,
+                   std::size_t to = SIZE_MAX) {
+        RulesPlay play = RulesPlay::Of(owner.segment == "SCOPA", seeds_.at(matchId));
+        for (std::size_t thrown = from; thrown < std::min(to, play.turns.size()); ++thrown)
+            EXPECT_TRUE(Throw(matchId, play.turns[thrown].seat == online::Seat::Owner ? owner : guest,
+                              play.turns[thrown].record));
+        return play;
+    }
+
+    /// Whether the referee counted it.
+    static bool Throw(const std::string& matchId, Device& thrower, const Json& record) {
+        return thrower.Call("match", "submitTurn", {{"matchId", matchId}, {"state", record}})["counted"] == true;
     }
 
     TemporaryFolder folder;
     std::optional<ServerProcess> server{std::in_place, folder.Path(), 0, kConfig};
     Device anna{*this, "anna"};
     Device bruno{*this, "bruno"};
+
+    std::map<std::string, int> seeds_;
 
 private:
     std::set<std::string> lobbies_; ///< Those already seated.
@@ -179,42 +187,52 @@ TEST_F(Results, TablesOpenedInBothGamesAtOncePayOnlyTheMatchOpenedLast) {
     }
 }
 
-TEST_F(Results, AnOnlineResultNeedsAHostedMatchWithThatOpponentOnceForEachMemberAndOneWinner) {
+TEST_F(Results, AnOnlineResultNeedsAHostedMatchWithThatOpponentAndTheEndOfItsGameAndIsSavedOnceForEachMember) {
     Device carla(*this, "carla");
     const auto onlineWin = [](const std::string& opponent) { return Body({{"LEV", 4}, {"OPP_ID", opponent}}); };
     for (const std::string& opponent : {std::string(), std::string("nobody"), bruno.Id(), anna.Id()})
         EXPECT_EQ(anna.Refusal(onlineWin(opponent)), "NO_SUCH_MATCH") << opponent;
 
-    HostMatch(anna, bruno);
+    const std::string matchId = HostMatch(anna, bruno);
     EXPECT_EQ(carla.Refusal(onlineWin(bruno.Id())), "NO_SUCH_MATCH") << "Carla was not a member";
     EXPECT_EQ(anna.Refusal(onlineWin(carla.Id())), "NO_SUCH_MATCH");
     WaitForAWholeMatch();
+    // Nobody has thrown: however long the other has kept them waiting, neither has won.
+    EXPECT_EQ(anna.Refusal(onlineWin(bruno.Id())), "MATCH_NOT_OVER");
+    EXPECT_EQ(bruno.Refusal(onlineWin(anna.Id())), "MATCH_NOT_OVER");
 
-    const int before = anna.Coins();
-    anna.Script("events/SCORE", onlineWin(bruno.Id()));
-    EXPECT_EQ(anna.Coins(), before + 5000);
+    const RulesPlay game = Play(matchId, anna, bruno);
+    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
+    Device& loser = &winner == &anna ? bruno : anna;
+    const int before = winner.Coins();
+    winner.Script("events/SCORE", onlineWin(loser.Id()));
+    EXPECT_EQ(winner.Coins(), before + 5000);
     for (int repeat = 0; repeat < 5; ++repeat) {
-        EXPECT_EQ(anna.Refusal(onlineWin(bruno.Id())), "ALREADY_SAVED");
-        EXPECT_EQ(anna.Refusal(onlineWin("")), "NO_SUCH_MATCH");
+        EXPECT_EQ(winner.Refusal(onlineWin(loser.Id())), "ALREADY_SAVED");
+        EXPECT_EQ(winner.Refusal(onlineWin("")), "NO_SUCH_MATCH");
     }
-    EXPECT_EQ(bruno.Script("events/SCORE", onlineWin(anna.Id()))["scriptData"]["currency1"], 0)
-        << "Anna has already won it";
-    EXPECT_EQ(bruno.Refusal(onlineWin(anna.Id())), "ALREADY_SAVED");
+    EXPECT_EQ(loser.Script("events/SCORE", onlineWin(winner.Id()))["scriptData"]["currency1"], 0);
+    EXPECT_EQ(loser.Refusal(onlineWin(winner.Id())), "ALREADY_SAVED");
 }
 
 TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAgainstAStakeTakenAtTheirFirstThrowAndAnAbandonedOneTheStayer) {
     const Json stake = {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}};
     const Json annaWins = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}, {"FRIENDLYMATCH", 1}});
     const Json brunoWins = Body({{"LEV", 4}, {"OPP_ID", anna.Id()}, {"FRIENDLYMATCH", 1}});
+    const auto leave = [](Device& member, const std::string& matchId) {
+        member.Call("match", "abandon", {{"matchId", matchId}});
+    };
     // A random match is paid as one, whatever the device calls it, and takes no stake.
-    HostMatch(anna, bruno);
+    leave(bruno, HostMatch(anna, bruno));
     WaitForAWholeMatch();
     EXPECT_EQ(anna.Script("events/SCORE", annaWins)["scriptData"]["currency1"], 5000);
     EXPECT_EQ(anna.Coins(), 5000 + 5000);
     EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
 
     // A friendly one needs its stake, paid before one's first throw: one paid when the result is known is too late.
-    ThrowEach(HostMatch(anna, bruno, {{"seed", 7}}, true), anna, bruno);
+    const std::string late = HostMatch(anna, bruno, true);
+    Play(late, anna, bruno, 0, 2);
+    leave(bruno, late);
     WaitForAWholeMatch();
     EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
     EXPECT_EQ(anna.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 9000);
@@ -222,11 +240,11 @@ TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAgainstAStakeTakenAtTheirFirstThr
 
     // A stake paid before the match is as good, as Anna's late one is; and so is one paid after the match began,
     // however long after, as long as it comes before the payer's first throw, as Bruno's does.
-    const std::string staked = HostMatch(anna, bruno, {{"seed", 7}}, true);
+    const std::string staked = HostMatch(anna, bruno, true);
     WaitForAWholeMatch();
     EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 4000);
-    ThrowEach(staked, anna, bruno);
-    WaitForAWholeMatch();
+    Play(staked, anna, bruno, 0, 2);
+    leave(bruno, staked);
     EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 1700);
     EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], 0);
     EXPECT_EQ(anna.Coins(), 9000 + 1700);
@@ -236,273 +254,180 @@ TEST_F(Results, AFriendlyMatchPaysTheWinnerOnceAgainstAStakeTakenAtTheirFirstThr
     // Nor does a member who never threw claim a friendly win.
     EXPECT_EQ(anna.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 9700);
     EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 3000);
-    ThrowEach(HostMatch(anna, bruno, {{"seed", 7}}, true), anna, bruno);
+    Play(HostMatch(anna, bruno, true), anna, bruno, 0, 2);
     WaitForAWholeMatch();
-    const std::string unthrown = HostMatch(anna, bruno, {{"seed", 7}}, true);
-    anna.Call("match", "submitTurn", {{"matchId", unthrown}, {"state", {{"command", "MM5"}, {"param3", "d7"}}}});
+    const std::string unthrown = HostMatch(bruno, anna, true);
+    Play(unthrown, bruno, anna, 0, 1);
     EXPECT_EQ(bruno.Script("events/USE_CURRENCY", stake)["scriptData"]["newValue"], 2000);
+    leave(bruno, unthrown);
     WaitForAWholeMatch();
     EXPECT_EQ(anna.Refusal(annaWins), "STAKE_NOT_PAID");
     EXPECT_EQ(bruno.Refusal(brunoWins), "STAKE_NOT_PAID");
-
-    // Bruno leaves the next match, and the computer finishes it for Anna.
-    const std::string matchId = HostMatch(bruno, anna);
-    bruno.Call("match", "abandon", {{"matchId", matchId}});
-    WaitForAWholeMatch();
-    const Json annaWinsAgain = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}});
-    EXPECT_EQ(anna.Script("events/SCORE", annaWinsAgain)["scriptData"]["currency1"], 5000);
-    EXPECT_EQ(anna.Refusal(annaWinsAgain), "ALREADY_SAVED");
-    EXPECT_EQ(bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}}))["scriptData"]["currency1"], 0);
 }
 
-/// Plays the first game of a hosted match by the rules, each device throwing its first card that it may throw, and
-/// stops after that many throws.
-void PlayBriscolaThrough(const std::string& matchId, const Cards& deck, wire::Connection& ownerCalls,
-                         wire::Player& owner, wire::Connection& guestCalls, wire::Player& guest, int from = 0,
-                         int to = kDeckSize) {
-    briscola::MatchState match = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
-    for (int thrown = 0; thrown < to; ++thrown) {
-        if (thrown < from) {
-            match.Throw(match.hands[match.turn].front());
-            continue;
+TEST_F(Results, AMemberWhoLeavesLosesThoughTheyClaimAWinAndTheStayerPlaysOnWithoutAnError) {
+    for (const bool friendly : {false, true}) {
+        if (friendly)
+            for (Device* member : {&anna, &bruno})
+                member->Script("events/USE_CURRENCY", {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}});
+        const int annaBefore = anna.Coins();
+        const std::string matchId = HostMatch(anna, bruno, friendly);
+        const RulesPlay game = Play(matchId, anna, bruno, 0, 7);
+        anna.Call("match", "abandon", {{"matchId", matchId}});
+        WaitForAWholeMatch();
+        const Json claim = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}, {"PLY_SCORE", 120}, {"OPP_SCORE", 0}});
+        EXPECT_EQ(anna.Script("events/SCORE", claim)["scriptData"]["currency1"], 0);
+        EXPECT_EQ(anna.Coins(), annaBefore);
+        // Bruno's app goes on with the computer in Anna's seat; the server answers, and counts nothing more.
+        for (std::size_t thrown = 7; thrown < 12; ++thrown) {
+            Json forTheComputer = game.turns[thrown].record;
+            EXPECT_FALSE(Throw(matchId, bruno, forTheComputer));
         }
-        const bool byOwner = match.turn == Side::Player;
-        const Card card = match.hands[match.turn].front();
-        const Json turn = {{"command", "MM5"}, {"param1", 0}, {"param2", byOwner ? 1 : 2}, {"param3", card.Name()}};
-        (byOwner ? owner : guest)
-            .Call(byOwner ? ownerCalls : guestCalls, "match", "submitTurn", {{"matchId", matchId}, {"state", turn}});
-        match.Throw(card);
+        const Json won = bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}, {"WON", 0}}));
+        EXPECT_EQ(won["scriptData"]["currency1"], friendly ? 1700 : 5000);
     }
 }
 
-TEST_F(Results, AWholeBriscolaMatchIsPaidByTheRulesWhateverEitherDeviceClaims) {
-    const Cards deck = Shuffled(7);
-    const briscola::MatchState end = [&] {
-        briscola::MatchState match = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
-        while (!match.IsOver())
-            match.Throw(match.hands[match.turn].front());
-        return match;
-    }();
-    ASSERT_NE(end.Points(Side::Player), end.Points(Side::Foe));
-    const bool ownerWins = end.Points(Side::Player) > end.Points(Side::Foe);
-    Device& winner = ownerWins ? anna : bruno;
-    Device& loser = ownerWins ? bruno : anna;
-
-    const std::string matchId = HostMatch(anna, bruno, {{"seed", 7}, {"deck", Compact(deck)}});
-    WaitForAWholeMatch();
-    PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player, 0, 10);
-    EXPECT_EQ(loser.Refusal(Body({{"LEV", 4}, {"OPP_ID", winner.Id()}})), "MATCH_NOT_OVER")
-        << "both are still throwing";
-    PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player, 10);
-
-    const Json loserClaims =
-        Body({{"LEV", 4}, {"OPP_ID", winner.Id()}, {"WON", 1}, {"PLY_SCORE", 120}, {"SCORE", 120}});
-    const Json saved = loser.Script("events/SCORE", loserClaims)["scriptData"];
-    EXPECT_EQ(saved["currency1"], 0) << "the claim of a win is paid as the loss that it was";
-    const int before = winner.Coins();
-    winner.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", loser.Id()}, {"WON", 0}}));
-    EXPECT_EQ(winner.Coins(), before + 5000) << "the rules made it a win";
-    WaitForAWholeMatch();
-    EXPECT_EQ(winner.Refusal(Body({{"LEV", 4}, {"OPP_ID", loser.Id()}})), "ALREADY_SAVED")
-        << "a further game needs its throws relayed, not only its time";
-    const Json board = winner.Script("ootb/LeaderboardDataRequest",
-                                     {{"leaderboardShortCode", "MLDRBRD.LEV.4.SEGMENT.BRISCOLA.YEAR_MONTH.2026-03"}});
-    EXPECT_EQ(board["data"].size(), 1U) << "only the winner is on the board of online wins: " << board;
-}
-
 TEST_F(Results, AMatchThatTheServerRestartedInIsStillPaidByTheRules) {
-    const Cards deck = Shuffled(7);
-    briscola::MatchState end = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
-    while (!end.IsOver())
-        end.Throw(end.hands[end.turn].front());
-    const bool ownerWins = end.Points(Side::Player) > end.Points(Side::Foe);
-
-    const std::string matchId = HostMatch(anna, bruno, {{"seed", 7}, {"deck", Compact(deck)}});
+    const std::string matchId = HostMatch(anna, bruno);
+    const RulesPlay game = Play(matchId, anna, bruno, 0, 15);
     WaitForAWholeMatch();
-    PlayBriscolaThrough(matchId, deck, anna.calls, *anna.player, bruno.calls, *bruno.player, 0, 15);
     const int port = server->Port();
     server.reset();
     // Its clock starts again at noon, which may be before the match was created.
-    server.emplace(folder.Path(), port, kResultsAtOnce);
+    server.emplace(folder.Path(), port, kConfig);
     wire::Connection annaCalls(port);
     wire::Connection brunoCalls(port);
     for (Device* member : {&anna, &bruno})
         member->Reconnect(*this);
-    PlayBriscolaThrough(matchId, deck, annaCalls, *anna.player, brunoCalls, *bruno.player, 15);
+    for (std::size_t thrown = 15; thrown < game.turns.size(); ++thrown) {
+        const bool byOwner = game.turns[thrown].seat == online::Seat::Owner;
+        const Json answer = (byOwner ? anna : bruno)
+                                .player->Call(byOwner ? annaCalls : brunoCalls, "match", "submitTurn",
+                                              {{"matchId", matchId}, {"state", game.turns[thrown].record}});
+        EXPECT_EQ(answer["counted"], true) << thrown;
+    }
 
+    WaitForAWholeMatch();
+    const bool ownerWins = game.Winner() == online::Seat::Owner;
     wire::Player& winner = *(ownerWins ? anna : bruno).player;
     wire::Player& loser = *(ownerWins ? bruno : anna).player;
     const Json loserClaims = Body({{"LEV", 4}, {"OPP_ID", winner.id}, {"WON", 1}});
-    EXPECT_EQ(loser.Script(ownerWins ? brunoCalls : annaCalls, "events/SCORE", loserClaims)["scriptData"]["currency1"],
-              0)
-        << "the referee counted the throws from before the restart too";
+    const Json lost = loser.Script(ownerWins ? brunoCalls : annaCalls, "events/SCORE", loserClaims);
+    EXPECT_EQ(lost.value("/scriptData/currency1"_json_pointer, -1), 0)
+        << "the referee counted the throws from before the restart too: " << lost;
     const Json winnerClaims = Body({{"LEV", 4}, {"OPP_ID", loser.id}, {"WON", 0}});
     EXPECT_EQ(
         winner.Script(ownerWins ? annaCalls : brunoCalls, "events/SCORE", winnerClaims)["scriptData"]["currency1"],
         5000);
 }
 
-/// Plays the first hand of a hosted match by the rules, each device throwing its first card and taking the first
-/// capture that it has; gives the totals of the owner and of the guest.
-std::pair<int, int> PlayScopaThrough(const std::string& matchId, const Cards& deck, wire::Connection& ownerCalls,
-                                     wire::Player& owner, wire::Connection& guestCalls, wire::Player& guest) {
-    scopa::HandState hand{.deck = deck};
-    hand.DealHands(Side::Player);
-    hand.DealTable();
-    for (Side turn = Side::Player; !hand.IsOver(); turn = Other(turn)) {
-        const bool byOwner = turn == Side::Player;
-        const Card card = hand.hands[turn].front();
-        const std::vector<Cards> captures = hand.CapturesOf(card).combinations;
-        const Json record = {{"command", "MM5"},
-                             {"param1", 0},
-                             {"param2", byOwner ? 1 : 2},
-                             {"param3", card.Name()},
-                             {"param4", scopa::CombinationsToString(captures)}};
-        (byOwner ? owner : guest)
-            .Call(byOwner ? ownerCalls : guestCalls, "match", "submitTurn", {{"matchId", matchId}, {"state", record}});
-        hand.Play(turn, card, captures.empty() ? std::nullopt : std::optional(captures.front()));
-        if (hand.HandsAreEmpty() && !hand.IsOver())
-            hand.DealHands(Side::Player);
-    }
-    hand.TakeLastCards();
-    const ScoreData score = scopa::CheckScore(hand, {});
-    return {score.puntiTotPlayer, score.puntiTotFoe};
-}
-
-TEST_F(Results, AWholeScopaMatchIsPaidByTheRulesWhateverEitherDeviceClaims) {
+TEST_F(Results, AWholeMatchOfEitherGameIsPaidByTheRulesWhateverEitherDeviceClaims) {
     Device dario(*this, "dario", "SCOPA");
     Device elena(*this, "elena", "SCOPA");
-    const int seed = 1;
-    const Cards deck = Shuffled(seed);
-    const std::string matchId = HostMatch(dario, elena, {{"seed", seed}, {"deck", Compact(deck)}});
-    const auto [ownerPoints, guestPoints] =
-        PlayScopaThrough(matchId, deck, dario.calls, *dario.player, elena.calls, *elena.player);
-    ASSERT_NE(ownerPoints, guestPoints) << "pick a seed whose first hand is not tied";
-    Device& winner = ownerPoints > guestPoints ? dario : elena;
-    Device& loser = ownerPoints > guestPoints ? elena : dario;
-    WaitForAWholeMatch();
-
-    const Json claimedWin = Body({{"LEV", 4}, {"OPP_ID", winner.Id()}, {"WON", 1}}, "SCOPA");
-    EXPECT_EQ(loser.Script("events/SCORE", claimedWin)["scriptData"]["currency1"], 0);
-    const Json claimedLoss = Body({{"LEV", 4}, {"OPP_ID", loser.Id()}, {"WON", 0}}, "SCOPA");
-    EXPECT_EQ(winner.Script("events/SCORE", claimedLoss)["scriptData"]["currency1"], 5000);
-}
-
-TEST_F(Results, AThrowAgainstTheRulesForfeitsUnlessAPlayerWasAwayAndThenTheFirstReportDecides) {
-    for (const bool brunoWasAway : {false, true}) {
-        const Cards deck = Shuffled(9);
-        const std::string matchId = HostMatch(anna, bruno, {{"seed", 9}, {"deck", Compact(deck)}});
-        if (brunoWasAway)
-            bruno.Reconnect(*this);
-        // Anna throws out of turn, a card that Bruno holds, and then reports first.
-        const briscola::MatchState dealt = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
-        const Json forged = {{"command", "MM5"}, {"param3", dealt.hands.foe.front().Name()}};
-        anna.Call("match", "submitTurn", {{"matchId", matchId}, {"state", forged}});
+    for (const auto& [owner, guest] : {std::pair(&anna, &bruno), std::pair(&dario, &elena)}) {
+        const char* segment = owner->segment.c_str();
+        const std::string matchId = HostMatch(*owner, *guest);
+        const RulesPlay game = Play(matchId, *owner, *guest, 0, 10);
+        Device& winner = game.Winner() == online::Seat::Owner ? *owner : *guest;
+        Device& loser = &winner == owner ? *guest : *owner;
         WaitForAWholeMatch();
-        const Json annaWins = Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}});
-        const Json brunoWins = Body({{"LEV", 4}, {"OPP_ID", anna.Id()}});
-        EXPECT_EQ(anna.Script("events/SCORE", annaWins)["scriptData"]["currency1"], brunoWasAway ? 5000 : 0);
-        EXPECT_EQ(bruno.Script("events/SCORE", brunoWins)["scriptData"]["currency1"], brunoWasAway ? 0 : 5000);
+        EXPECT_EQ(loser.Refusal(Body({{"LEV", 4}, {"OPP_ID", winner.Id()}}, segment)), "MATCH_NOT_OVER")
+            << "both are still throwing";
+        Play(matchId, *owner, *guest, 10);
+
+        const Json loserClaims =
+            Body({{"LEV", 4}, {"OPP_ID", winner.Id()}, {"WON", 1}, {"PLY_SCORE", 120}, {"SCORE", 120}}, segment);
+        EXPECT_EQ(loser.Script("events/SCORE", loserClaims)["scriptData"]["currency1"], 0)
+            << "the claim of a win is paid as the loss that it was";
+        const int before = winner.Coins();
+        winner.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", loser.Id()}, {"WON", 0}}, segment));
+        EXPECT_EQ(winner.Coins(), before + 5000) << "the rules made it a win";
+        WaitForAWholeMatch();
+        EXPECT_EQ(winner.Refusal(Body({{"LEV", 4}, {"OPP_ID", loser.Id()}}, segment)), "ALREADY_SAVED")
+            << "a further game needs its throws, not only its time";
+        const Json board = winner.Script(
+            "ootb/LeaderboardDataRequest",
+            {{"leaderboardShortCode", "MLDRBRD.LEV.4.SEGMENT." + owner->segment + ".YEAR_MONTH.2026-03"}});
+        ASSERT_EQ(board["data"].size(), 1U) << "only the winner is on the board of online wins: " << board;
+        EXPECT_EQ(board["data"][0]["SCORE"], std::abs(game.points.player - game.points.foe));
     }
 }
 
-TEST_F(Results, OnlyADeckThatBothAppsPlayIsFollowed) {
-    // Without decks in the lobby both apps deal from the seed, so a deck in the owner's state is not the one played: a
-    // throw that it would not allow blames nobody.
-    const Cards deck = Shuffled(9);
-    const std::string matchId = HostMatch(anna, bruno, {{"seed", 9}, {"deck", Compact(deck)}}, false, false);
-    const briscola::MatchState dealt = briscola::MatchState::Deal(deck, Side::Player, Side::Foe);
-    bruno.Call("match", "submitTurn",
-               {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
-    WaitForAWholeMatch();
-    EXPECT_EQ(bruno.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", anna.Id()}}))["scriptData"]["currency1"], 5000);
-    EXPECT_EQ(anna.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", bruno.Id()}}))["scriptData"]["currency1"], 0);
-
-    // A searcher who leaves their deck out while the other brings one is seated with an empty one, so both apps play
-    // the owner's deck and the referee follows it: the same forged throw forfeits.
-    {
-        Device owner(*this, "deckOwner");
-        Device guest(*this, "deckless");
-        owner.Call("lobby", "find", {{"extra", {{"seed", 9}, {"deck", Compact(deck)}}}});
-        guest.Call("lobby", "find", {{"extra", {{"seed", 9}}}});
-        std::string lobbyId;
-        while (lobbyId.empty())
-            if (const Json join = guest.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2) {
-                lobbyId = join["lobbyId"];
-                for (const Json& member : join["lobby"]["members"])
-                    EXPECT_TRUE(member["extra"].contains("deck")) << member;
-            }
-        for (Device* player : {&owner, &guest})
-            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
-        const std::string matchId = owner.Call(
-            "match", "create",
-            {{"opponents", {{{"id", guest.Id()}}}}, {"state", {{"seed", 9}, {"deck", Compact(deck)}}}})["matchId"];
-        guest.Call(
-            "match", "submitTurn",
-            {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
+TEST_F(Results, AThrowAgainstTheRulesLosesTheGameForItsSenderWhateverTheirChannelDid) {
+    Device dario(*this, "dario", "SCOPA");
+    Device elena(*this, "elena", "SCOPA");
+    struct Case {
+        Device* owner;
+        Device* guest;
+        bool reconnectFirst;
+        std::function<Json(const RulesPlay&)> forged; ///< Sent by the owner, at the start of the game.
+    };
+    const auto asOwner = [](Json record) {
+        record["param2"] = 1;
+        return record;
+    };
+    const Case cases[] = {
+        // Out of turn: in Briscola the guest leads, with a card that the guest holds.
+        {&anna, &bruno, false, [&](const RulesPlay& game) { return asOwner(game.turns[0].record); }},
+        {&anna, &bruno, true, [&](const RulesPlay& game) { return asOwner(game.turns[0].record); }},
+        // A card that the owner does not hold, in Scopa where the owner leads.
+        {&dario, &elena, true, [&](const RulesPlay& game) { return asOwner(game.turns[1].record); }},
+        // Malformed.
+        {&anna, &bruno, false,
+         [](const RulesPlay&) {
+             return Json{{"command", "MM5"}, {"param3", "denari7"}};
+         }},
+        {&dario, &elena, false,
+         [](const RulesPlay& game) {
+             Json record = game.turns[0].record;
+             record["param4"] = "[[{\"name\":\"nothing\"}]]";
+             record["param1"] = 3;
+             return record;
+         }},
+    };
+    for (const Case& attack : cases) {
+        const std::string segment = attack.owner->segment;
+        const std::string matchId = HostMatch(*attack.owner, *attack.guest);
+        const RulesPlay game = RulesPlay::Of(segment == "SCOPA", seeds_.at(matchId));
+        if (attack.reconnectFirst)
+            attack.owner->Reconnect(*this);
+        EXPECT_FALSE(Throw(matchId, *attack.owner, attack.forged(game)));
         WaitForAWholeMatch();
-        EXPECT_EQ(guest.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", owner.Id()}}))["scriptData"]["currency1"],
-                  0);
-        EXPECT_EQ(owner.Script("events/SCORE", Body({{"LEV", 4}, {"OPP_ID", guest.Id()}}))["scriptData"]["currency1"],
-                  5000);
+        const Json ownerWins = Body({{"LEV", 4}, {"OPP_ID", attack.guest->Id()}}, segment.c_str());
+        const Json guestWins = Body({{"LEV", 4}, {"OPP_ID", attack.owner->Id()}}, segment.c_str());
+        EXPECT_EQ(attack.owner->Script("events/SCORE", ownerWins)["scriptData"]["currency1"], 0);
+        EXPECT_EQ(attack.guest->Script("events/SCORE", guestWins)["scriptData"]["currency1"], 5000);
     }
+}
 
-    // At a friend's seat the owner cannot leave theirs out either, when the friend's acceptance brought one.
-    {
-        Device owner(*this, "friendOwner");
-        Device guest(*this, "friendGuest");
-        guest.Call(
-            "messaging", "send",
-            {{"toProfileIds", {owner.Id()}},
-             {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", {{"seed", 9}, {"deck", Compact(deck)}}}}}});
-        const std::string lobbyId =
-            owner.Call("lobby", "create", {{"otherUserCxIds", {guest.cxId}}, {"extra", {{"seed", 9}}}})["lobbyId"];
-        for (Device* player : {&owner, &guest})
-            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
-        const std::string matchId = owner.Call(
-            "match", "create",
-            {{"opponents", {{{"id", guest.Id()}}}}, {"state", {{"seed", 9}, {"deck", Compact(deck)}}}})["matchId"];
-        // Both stake the match; the owner throws first, though the guest leads, and reports first.
-        for (Device* player : {&owner, &guest})
-            player->Script("events/USE_CURRENCY", {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}});
-        for (Device* thrower : {&owner, &guest})
-            thrower->Call(
-                "match", "submitTurn",
-                {{"matchId", matchId}, {"state", {{"command", "MM5"}, {"param3", dealt.hands.player.front().Name()}}}});
-        WaitForAWholeMatch();
-        const auto prize = [](Device& member, const Device& opponent) {
-            return member.Script("events/SCORE",
-                                 Body({{"LEV", 4}, {"OPP_ID", opponent.Id()}}))["scriptData"]["currency1"];
-        };
-        EXPECT_EQ(prize(owner, guest), 0);
-        EXPECT_EQ(prize(guest, owner), 1700);
-    }
-
-    // Where both brought decks, and so play the state's, the owner cannot leave it out to go unfollowed.
-    int pair = 0;
-    const struct {
-        Json brought; ///< The deck that both bring to the lobby, which the app counts whatever its type.
-        Json state;
-    } cases[] = {{Compact(deck), {{"seed", 9}}},
-                 {Compact(deck), {{"seed", 9}, {"deck", ""}}},
-                 {Compact(deck), {{"seed", 9}, {"deck", "b1|b2"}}},
-                 {5, {{"seed", 9}}}};
-    for (const auto& [brought, state] : cases) {
-        Device owner(*this, "owner" + std::to_string(++pair));
-        Device guest(*this, "guest" + std::to_string(pair));
-        const Json extra = {{"seed", 9}, {"deck", brought}};
-        owner.Call("lobby", "find", {{"extra", extra}});
-        guest.Call("lobby", "find", {{"extra", extra}});
-        std::string lobbyId;
-        while (lobbyId.empty())
-            if (const Json join = owner.events->Await("MEMBER_JOIN"); join["lobby"]["numMembers"] == 2)
-                lobbyId = join["lobbyId"];
-        for (Device* player : {&owner, &guest})
-            player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
-        owner.calls.Post(owner.player->token,
-                         wire::CallText("match", "create", {{"opponents", {{{"id", guest.Id()}}}}, {"state", state}},
-                                        ++owner.player->number));
-        EXPECT_EQ(Json::parse(owner.calls.ReadResponse().body)["status"], 400) << state;
+TEST_F(Results, TheServerDealsEveryMatchAndNothingAfterTheSeatingChangesTheDeal) {
+    for (const bool friendly : {false, true}) {
+        const Seated seated = Seat(anna, bruno, friendly);
+        // A member who leaves their deck out, or tries to bring one of their own, once both are seated.
+        for (Device* member : {&anna, &bruno})
+            member->Call("lobby", "ready",
+                         {{"lobbyId", seated.lobbyId}, {"isReady", true}, {"extra", {{"chat", false}, {"seed", 3}}}});
+        Cards backwards = OrderedDeck();
+        std::reverse(backwards.begin(), backwards.end());
+        std::string crafted;
+        for (const Card card : backwards)
+            crafted +=
+                (crafted.empty() ? "" : "|") + std::string(1, SuitWord(card.suit).front()) + std::to_string(card.value);
+        for (const Json& state : {Json{{"seed", seated.seed}}, Json{{"seed", seated.seed}, {"deck", crafted}},
+                                  Json{{"seed", 3}, {"deck", RulesPlay::CompactDeal(3)}},
+                                  Json{{"seed", seated.seed}, {"deck", RulesPlay::CompactDeal(seated.seed + 1)}}}) {
+            anna.calls.Post(anna.player->token,
+                            wire::CallText("match", "create", {{"opponents", {{{"id", bruno.Id()}}}}, {"state", state}},
+                                           ++anna.player->number));
+            EXPECT_EQ(Json::parse(anna.calls.ReadResponse().body)["status"], 400) << state;
+        }
+        const Json state = {{"seed", seated.seed}, {"deck", RulesPlay::CompactDeal(seated.seed)}};
+        const std::string matchId =
+            anna.Call("match", "create", {{"opponents", {{{"id", bruno.Id()}}}}, {"state", state}}).at("matchId");
+        seeds_[matchId] = seated.seed;
+        // The referee follows the deal of the server's seed, which both apps play.
+        Play(matchId, anna, bruno);
     }
 }
 

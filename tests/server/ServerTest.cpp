@@ -42,28 +42,46 @@ void ServerTest::Wait(std::chrono::seconds time) {
     server->Flush();
 }
 
-std::string ServerTest::HostMatch(Device& owner, Device& guest, const Json& state, bool friendly) {
-    Json extra = {{"seed", 7}};
-    if (state.contains("deck"))
-        extra["deck"] = state["deck"];
+std::string ServerTest::HostMatch(Device& owner, Device& guest, bool friendly) {
     for (Device* player : {&owner, &guest})
         if (!player->IsConnected())
             player->Connect();
-    std::string lobbyId;
     if (friendly) {
-        guest.Call("messaging/send", {{"toProfileIds", {owner.id}},
-                                      {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", extra}}}});
-        lobbyId = owner.Call("lobby/create", {{"otherUserCxIds", {guest.cxId}}, {"extra", extra}})["data"]["lobbyId"];
+        guest.Call("messaging/send",
+                   {{"toProfileIds", {owner.id}}, {"content", {{"command", "FRIEND_JOIN_ACCEPTED"}, {"extra", {}}}}});
+        owner.Call("lobby/create", {{"otherUserCxIds", {guest.cxId}}, {"extra", {{"chat", true}}}});
     } else {
         for (Device* player : {&owner, &guest})
-            player->Call("lobby/find", {{"extra", extra}});
-        for (const Json& join : owner.Take("MEMBER_JOIN"))
-            if (join["lobby"]["numMembers"] == 2)
-                lobbyId = join["lobby"]["lobbyId"];
+            player->Call("lobby/find", {{"extra", {{"chat", true}}}});
     }
+    Json lobby;
+    for (const Json& join : owner.Take("MEMBER_JOIN"))
+        if (join["lobby"]["numMembers"] == 2)
+            lobby = join["lobby"];
     for (Device* player : {&owner, &guest})
-        player->Call("lobby/ready", {{"lobbyId", lobbyId}, {"isReady", true}});
-    return owner.Call("match/create", {{"opponents", {{{"id", guest.id}}}}, {"state", state}}).at("data").at("matchId");
+        player->Call("lobby/ready", {{"lobbyId", lobby.at("lobbyId")}, {"isReady", true}});
+    const int seed = lobby.at("seed");
+    const Json state = {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
+    const std::string matchId =
+        owner.Call("match/create", {{"opponents", {{{"id", guest.id}}}}, {"state", state}}).at("data").at("matchId");
+    seeds[matchId] = seed;
+    return matchId;
+}
+
+RulesPlay ServerTest::PlayOut(const std::string& matchId, Device& owner, Device& guest, int game, std::size_t from,
+                              std::size_t to) {
+    std::int32_t seed = seeds.at(matchId);
+    const bool scopa = owner.segment == "SCOPA";
+    for (int earlier = 0; earlier < game; ++earlier)
+        seed = RulesPlay::Of(scopa, seed).nextSeed;
+    RulesPlay play = RulesPlay::Of(scopa, seed);
+    for (std::size_t thrown = from; thrown < std::min(to, play.turns.size()); ++thrown) {
+        const RulesPlay::Turn& turn = play.turns[thrown];
+        Device& thrower = turn.seat == online::Seat::Owner ? owner : guest;
+        const Json answer = thrower.Call("match/submitTurn", {{"matchId", matchId}, {"state", turn.record}});
+        EXPECT_EQ(answer["data"]["counted"], true) << turn.record;
+    }
+    return play;
 }
 
 ServerTest::Device::Device(ServerTest& test, const std::string& deviceId, std::string gameSegment, Json extra)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "server/Server.h"
+#include "support/RulesPlay.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <deque>
+#include <map>
 
 using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
@@ -86,8 +88,12 @@ protected:
     /// Lets time pass, and the server notice.
     void Wait(std::chrono::seconds time);
     /// Seats the two in a random search, the owner first, or the guest as the owner's friend, and has the owner create
-    /// their match; gives its id. Both bring the state's deck, if it has one, as the app does.
-    std::string HostMatch(Device& owner, Device& guest, const Json& state = {{"seed", 7}}, bool friendly = false);
+    /// their match with the deal of the server's seed, as the app does; gives its id.
+    std::string HostMatch(Device& owner, Device& guest, bool friendly = false);
+    /// Has both throw a game of the match by the rules (the first unless told otherwise), whole or those of its throws,
+    /// and gives it.
+    RulesPlay PlayOut(const std::string& matchId, Device& owner, Device& guest, int game = 0, std::size_t from = 0,
+                      std::size_t to = SIZE_MAX);
 
     /// As the built-in configuration has it.
     static constexpr auto kShortestMatch = 20s;
@@ -98,4 +104,6 @@ protected:
     /// What the server told its operator.
     std::vector<std::string> logged;
     std::unique_ptr<server::Server> server;
+    /// The seed that the server drew for each hosted match.
+    std::map<std::string, int> seeds;
 };

@@ -1,4 +1,5 @@
 // What one player is shown of another, tried through the server's real routes by a client that lies.
+#include "support/RulesPlay.h"
 #include "support/ServerProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/Wire.h"
@@ -96,7 +97,8 @@ TEST_F(ShownAsTheyAre, WhatADeviceSaysOfItsOwnLooksIsReplacedByTheAccounts) {
     const std::string brunoName =
         bruno.Call("script", "run", {{"name", "ootb/AccountDetailsRequest"}}).at("response").at("displayName");
 
-    // A random match: what the other member is told, and the seed and deck that the deal needs.
+    // A random match: what the other member is told, and the seed that the server drew for the deal, whatever the
+    // device brought.
     Json extra = kFalseFace;
     extra.update({{"seed", 7}, {"deck", "piacentine"}, {"chat", true}});
     anna.Call("lobby", "find", {{"extra", extra}});
@@ -107,8 +109,9 @@ TEST_F(ShownAsTheyAre, WhatADeviceSaysOfItsOwnLooksIsReplacedByTheAccounts) {
     ASSERT_EQ(lobby["numMembers"], 2);
     const Json& owner = lobby["members"][0]["profileId"] == anna.player.id ? lobby["members"][0] : lobby["members"][1];
     ExpectTrueLooks(owner["extra"], anna, "Anna");
-    EXPECT_EQ(owner["extra"]["seed"], 7);
-    EXPECT_EQ(owner["extra"]["deck"], "piacentine");
+    EXPECT_EQ(owner["extra"]["seed"], lobby["seed"]);
+    EXPECT_NE(lobby["seed"], 7);
+    EXPECT_FALSE(owner["extra"].contains("deck"));
     EXPECT_EQ(owner["extra"]["chat"], true);
 
     // The looks sent again when ready, and a challenge's own record of the sender, meet the same fate.
@@ -228,10 +231,12 @@ TEST_F(ShownAsTheyAre, ABlockedPlayerReachesTheOneWhoBlockedThemInNoWay) {
     bruno.Call("presence", "watch", {{"profileIds", {anna.player.id}}});
     anna.Call("lobby", "find", {{"extra", {{"seed", 1}}}});
     bruno.Call("lobby", "find", {{"extra", {{"seed", 2}}}});
-    const std::string lobbyId = anna.Drain("lobby", "MEMBER_JOIN").back()["lobbyId"];
+    const Json lobby = anna.Drain("lobby", "MEMBER_JOIN").back()["lobby"];
+    const std::string lobbyId = lobby["lobbyId"];
     for (Client* player : {&anna, &bruno})
         player->Call("lobby", "ready", {{"lobbyId", lobbyId}, {"isReady", true}});
-    anna.Call("match", "create", {{"opponents", {{{"id", bruno.player.id}}}}, {"state", Json::object()}});
+    const Json deal = {{"seed", lobby["seed"]}, {"deck", RulesPlay::CompactDeal(lobby["seed"])}};
+    anna.Call("match", "create", {{"opponents", {{{"id", bruno.player.id}}}}, {"state", deal}});
     block(anna, bruno);
     for (Client* player : {&anna, &bruno, &carla})
         player->Call("chat", "connect", kChannel);

@@ -104,23 +104,30 @@ TEST_F(Social, ASearchFindsOthersByAnyPartOfTheirNameTakenLiterally) {
 
 TEST_F(Social, OnlineWinsFillTheMonthlyBoardAndTheRecentOpponents) {
     const std::string board = "MLDRBRD.LEV.4.SEGMENT.BRISCOLA.YEAR_MONTH.2026-03";
-    const auto win = [this](Device& winner, Device& loser, int margin) {
-        HostMatch(winner, loser);
-        winner.Score({{"LEV", 4}, {"SCORE", margin}, {"OPP_ID", loser.id}});
+    // Every deal is the same here, so whoever sits at its winning seat wins by its margin, whatever they claim.
+    const RulesPlay game = RulesPlay::Briscola(1);
+    const int margin = std::abs(game.points.player - game.points.foe);
+    const auto win = [&](Device& winner, Device& loser) {
+        const bool ownerWins = game.Winner() == online::Seat::Owner;
+        Device& owner = ownerWins ? winner : loser;
+        Device& guest = ownerWins ? loser : winner;
+        PlayOut(HostMatch(owner, guest), owner, guest);
+        winner.Score({{"LEV", 4}, {"SCORE", 9999}, {"OPP_ID", loser.id}});
     };
-    win(anna, bruno, 10);
-    win(bruno, anna, 30);
-    win(carla, anna, 30);
-    win(anna, carla, 9999);
+    win(anna, bruno);
+    win(bruno, anna);
+    win(carla, anna);
+    win(anna, carla);
 
     const Json top = bruno.Run("ootb/LeaderboardDataRequest", {{"leaderboardShortCode", board}});
-    EXPECT_EQ(Column(top["data"], "SCORE"), Json({130, 30, 30}));
+    EXPECT_EQ(Column(top["data"], "SCORE"), Json({2 * margin, margin, margin}));
     EXPECT_EQ(Column(top["data"], "rank"), Json({1, 2, 2}));
-    EXPECT_EQ(top["scriptData"]["ldrbrdVar"], Json({{anna.id, 3}}));
+    EXPECT_EQ(top["scriptData"]["ldrbrdVar"], Json({{anna.id, 1}})) << "she shared the top before her second win";
     const Json mine =
         anna.Run("ootb/GetLeaderboardEntriesRequest", {{"leaderboards", {"GLDRBRD.SEGMENT.BRISCOLA", board, "x"}}});
-    EXPECT_EQ(mine, Json({{"GLDRBRD.SEGMENT.BRISCOLA", {{"SCORE_EXPERIENCE", 20}, {"rank", 1}}},
-                          {board, {{"SCORE", 130}, {"rank", 1}}}}));
+    const int experience = 2 * 20 * std::max(game.points.player, game.points.foe) / 10;
+    EXPECT_EQ(mine, Json({{"GLDRBRD.SEGMENT.BRISCOLA", {{"SCORE_EXPERIENCE", experience}, {"rank", 1}}},
+                          {board, {{"SCORE", 2 * margin}, {"rank", 1}}}}));
     EXPECT_EQ(Column(anna.Event("GET_LAST_GAMES_NEW")["lastGames"], "OPP_ID"), Json::array({carla.id, bruno.id}));
 }
 

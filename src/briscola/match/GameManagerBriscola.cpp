@@ -5,6 +5,7 @@
 #include "briscola/online/CRemotePlayerBriscola.h"
 #include "briscola/table/CCardInput.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
+#include "cardrules/online/OnlineRules.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/players/ComputerLevel.h"
 #include "engine/io/Preferences.h"
@@ -107,7 +108,9 @@ bool GameManagerBriscola::GenerateDeck() {
 
 /// Against the computer the lead alternates from match to match. Online it is always the guest's.
 Side GameManagerBriscola::ChooseLeader() {
-    const bool foeLeads = HandleNetwork::SINGLE_PLAYER ? CONSECUTIVE_GAME % 2 == 0 : HandleNetwork::IS_SERVER;
+    const bool foeLeads = HandleNetwork::SINGLE_PLAYER
+                              ? CONSECUTIVE_GAME % 2 == 0
+                              : online::SideOf(online::kBriscolaLeader, HandleNetwork::IS_SERVER) == Side::Foe;
     if (HandleNetwork::SINGLE_PLAYER) {
         CGlobalsBriscola::START_HAND_PLAYER_SINGLE = foeLeads;
         engine::Preferences::SetString("startHandPlayerSingle", foeLeads ? "true" : "false");

@@ -105,7 +105,6 @@ private:
     static std::string TextGainCoins();
 
     // Online play.
-    void ThrowRemoteCard(Card card) const { SendThrow(0, card, ""); }
     /// The card of that name in either hand, or null.
     CCard* getCardData(std::string_view cardName) const;
     void ReceiveThrow(const CCommand& command);

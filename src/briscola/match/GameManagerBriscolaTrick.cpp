@@ -40,8 +40,7 @@ void GameManagerBriscola::ThrowCard(const MovementGame& movement) {
     const std::optional<Trick> trick = match_.Throw(card);
     throwedCards = match_.ThrownCards();
     cardGameLayout_.ThrowToDesk(side, card, trick.has_value());
-    if (side == Side::Player)
-        ThrowRemoteCard(card);
+    SendThrow(0, card, "", side);
 
     if (trick) {
         lastTrick_ = *trick;

@@ -1,11 +1,13 @@
 #include "cardtable/match/TableMatch.h"
 
+#include "cardrules/online/OnlineRules.h"
 #include "cardtable/avatar/AnimationManager.h"
 #include "cardtable/layout/CSetLayoutBase.h"
 #include "cardtable/layout/CardTapInput.h"
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/online/OnlineLink.h"
+#include "cardtable/online/Seats.h"
 #include "cardtable/players/CPlayer.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "cardtable/tables/SharedGlobals.h"
@@ -126,7 +128,7 @@ int TableMatch::AnnounceSeed() {
 }
 
 Side TableMatch::DealtFirst() {
-    return HandleNetwork::SINGLE_PLAYER || HandleNetwork::IS_SERVER ? Side::Player : Side::Foe;
+    return HandleNetwork::SINGLE_PLAYER ? Side::Player : online::SideOf(online::kServedFirst, HandleNetwork::IS_SERVER);
 }
 
 OnlineLink* TableMatch::Link() {
@@ -145,13 +147,13 @@ bool TableMatch::ComputerPlaysFoe() const {
     return HandleNetwork::SINGLE_PLAYER || (OtherPlayer() && OtherPlayer()->GetAutobot() > 0);
 }
 
-void TableMatch::SendThrow(int choiceIndex, Card card, const std::string& captureList) const {
+void TableMatch::SendThrow(int choiceIndex, Card card, const std::string& captureList, Side side) const {
     OnlineLink* link = Link();
-    if (!link || ComputerPlaysFoe())
+    if (!link || (side == Side::Foe && !ComputerPlaysFoe()))
         return;
-    link->SendCommandToOther(COMMANDS::THROWS_CARD, choiceIndex, HandleNetwork::MY_NETWORK_ID, card.Name(),
-                             captureList);
-    link->EnableThrowCardTimeout(true);
+    link->SendCommandToOther(COMMANDS::THROWS_CARD, choiceIndex, IdOf(side), card.Name(), captureList);
+    if (side == Side::Player)
+        link->EnableThrowCardTimeout(true);
 }
 
 void TableMatch::AwaitThrowOf(Side side) {

@@ -63,8 +63,9 @@ protected:
     /// The experience that each point of a won match earns: one rate in single player, another online.
     static int GetExperience();
     bool ComputerPlaysFoe() const;
-    /// Tells the other device of the user's throw, if someone is there.
-    void SendThrow(int choiceIndex, Card card, const std::string& captureList) const;
+    /// Online, sends a throw to the server as a turn of the match: the user's, which goes on to the other device, or
+    /// the computer's for an opponent who has left, so that the server's referee follows the game to its end.
+    void SendThrow(int choiceIndex, Card card, const std::string& captureList, Side side = Side::Player) const;
     /// Online, notes whose throw is awaited.
     void AwaitThrowOf(Side side);
     /// The opponent's throw has arrived but is still to be played, so a snapshot would miss it.

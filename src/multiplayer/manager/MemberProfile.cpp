@@ -17,7 +17,6 @@ MemberProfile MemberProfile::Mine(bool chat) {
             .frame = choices.ProfileFrameServerName(),
             .chat = chat,
             .seed = 0,
-            .deck = "",
             .userExperience = player.UserExperience,
             .userExperienceCurrentLevel = player.UserExperienceCurrentLevel,
             .userExperienceNextLevel = player.UserExperienceNextLevel};
@@ -33,7 +32,6 @@ MemberProfile MemberProfile::Read(const BCGSData& record) {
             .frame = TextOf(record, "frame"),
             .chat = record.GetBoolean("chat").value_or(false),
             .seed = NumberOf(record, "seed").value_or(0),
-            .deck = record.ContainsKey("deck") ? TextOf(record, "deck") : kNoDeck,
             .userExperience = NumberOf(record, "userExperience").value_or(0),
             .userExperienceCurrentLevel = NumberOf(record, "userExperienceCurrentLevel").value_or(0),
             .userExperienceNextLevel = NumberOf(record, "userExperienceNextLevel").value_or(1)};
@@ -49,7 +47,6 @@ BCGSDictionary MemberProfile::Write() const {
             {"frame", frame},
             {"chat", chat},
             {"seed", seed},
-            {"deck", deck},
             {"userExperience", userExperience},
             {"userExperienceCurrentLevel", userExperienceCurrentLevel},
             {"userExperienceNextLevel", userExperienceNextLevel}};

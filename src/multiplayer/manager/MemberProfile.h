@@ -3,13 +3,10 @@
 #include "backend/requests/json/BCGSData.h"
 
 /// What one player tells the other about themselves: the "extra" of a lobby member and of a friend's challenge. The
-/// server puts back the name, level, experience, avatar and frame as it holds them; the seed, deck and chat are the
-/// device's.
+/// server puts back the name, level, experience, avatar and frame as it holds them, and the seed that it drew for the
+/// match once both are seated; only the chat is the device's.
 struct MemberProfile {
-    /// Stands for the deck of a record that has none.
-    static constexpr const char* kNoDeck = "[NOTVALID]";
-
-    /// The signed-in player, with seed 0 and an empty deck.
+    /// The signed-in player, with seed 0.
     static MemberProfile Mine(bool chat);
     /// A value that is missing, or of the wrong kind, keeps its default.
     static MemberProfile Read(const BCGSData& record);
@@ -26,7 +23,6 @@ struct MemberProfile {
     std::string frame;
     bool chat = false;
     int seed = 0;
-    std::string deck;
     int userExperience = 0;
     int userExperienceCurrentLevel = 0;
     int userExperienceNextLevel = 1;

@@ -35,7 +35,6 @@ public:
     static constexpr const char* MSG_GET_TABLE_DATA = "GET_TABLE_DATA";
     static constexpr const char* MSG_SET_TABLE_DATA = "SET_TABLE_DATA";
     static constexpr const char* MSG_PLAYER_READY = "PLAYER_READY";
-    static constexpr const char* MSG_NEW_SEED = "NEW_SEED";
     static constexpr const char* MSG_ACCEPT_NEW_GAME = "ACCEPT_NEW_GAME";
     static constexpr const char* MSG_DECLINE_NEW_GAME = "DECLINE_NEW_GAME";
     static constexpr const char* MSG_LEAVE_GAME = "LEAVE_GAME";
@@ -104,7 +103,7 @@ public:
     void DeclineFriendChallenge(const std::string& challengerId);
     /// Forgets the pending challenge, sent or received. One that nobody accepts in time is forgotten by itself.
     void CleanFoeChache();
-    /// The player's record with a fresh seed and its deck.
+    /// The player's record, as the lobby and a challenge carry it.
     static MemberProfile GetMyExtraData();
     static bool IsBlocked(const std::string& profileId);
     static bool IsFriend(const std::string& profileId);
@@ -167,6 +166,7 @@ public:
     void SetPlayerReady(const std::string& profileId) override;
     void SendPlayerReady(const std::string& profileId) override;
     void GenerateAndSendNewSeed(bool send) override;
+    /// The deal of that seed, in the compact form.
     static std::string BuildMultiplayerDeck(int seed);
     void AcceptNewGame(const std::string& opponentId);
     void DeclineNewGame(const std::string& opponentId);
@@ -249,12 +249,11 @@ private:
     void StartMatch();
     void CreateMatch();
     void ConnectToRoom(const BCGSData& room);
-    void StartGame(const BCGSData& matchState);
+    void StartGame();
     void SeatPlayers();
-    void AgreeOnDeck(const BCGSData& matchState) const;
+    void DealFromTheServersSeed() const;
     void OpenMatchView();
     bool IsOwner() const;
-    bool BothHaveDecks() const;
 
     // Messages
     void ParseMessage(const Message& message);
@@ -284,7 +283,6 @@ private:
     void OnFoePresence(bool online);
 
     // End
-    void OnNewSeed(const BCGSData& content) const;
     void OnFoeReady(const BCGSData& content);
     void SetPlayerAccepted(const std::string& profileId, int answer);
     int HavePlayerAccepted() const;

@@ -25,10 +25,7 @@ MemberProfile MultiplayerManager::MyProfile() {
 }
 
 MemberProfile MultiplayerManager::GetMyExtraData() {
-    MemberProfile me = MyProfile();
-    me.seed = HandleDataDeckBase::GenerateSeed();
-    me.deck = BuildMultiplayerDeck(me.seed);
-    return me;
+    return MyProfile();
 }
 
 bool MultiplayerManager::IsBlocked(const std::string& profileId) {
@@ -143,14 +140,12 @@ bool MultiplayerManager::SeatChallengeGuest() {
     };
     if (!challenge_ || !challenge_->foeCache || std::none_of(membersCache_.begin(), membersCache_.end(), isFriend))
         return false;
-    // The looks stay the server's; the device adds only what the deal needs.
+    // The looks and the seed stay the server's; the device adds only whether the friend shows the chat.
     for (BCGSData& member : membersCache_) {
         if (TextOf(member, "profileId") != challenge_->foeCache->profileId)
             continue;
         MemberProfile seated = MemberProfile::Read(ObjectOf(member, "extra"));
         seated.profileId = challenge_->foeCache->profileId;
-        seated.seed = challenge_->foeCache->seed;
-        seated.deck = challenge_->foeCache->deck;
         seated.chat = challenge_->foeCache->chat;
         member.SetBCGSData("extra", BCGSData(seated.Write()));
     }

@@ -1,3 +1,5 @@
+#include "cardrules/online/OnlineRules.h"
+#include "cardtable/cards/HandleDataDeckBase.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
@@ -8,7 +10,6 @@
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
-#include "scopa/deck/HandleDataDeck.h"
 
 using namespace protocol;
 
@@ -16,47 +17,19 @@ namespace {
 
 constexpr const char* kAbandonedPreference = "AbandonedCount";
 
-/// The guest may deal the next hand before the owner has finished this one, so both must know its seed unasked.
-int SeedAfter(int seed) {
-    constexpr int kLowest = 101;
-    constexpr int kBeyondHighest = 16365;
-    return SeededRandom(seed).Next(kLowest, kBeyondHighest);
-}
-
-void SendNewSeed(const std::string& profileId, int seed, const std::string& deck) {
-    MultiplayerManager::SendMessage(
-        profileId,
-        Json({{"command", MultiplayerManager::MSG_NEW_SEED}, {"seed", seed}, {"deck", deck}, {"profileId", MyId()}}));
-}
-
 } // namespace
 
-void MultiplayerManager::GenerateAndSendNewSeed(bool send) {
+/// Each deal's seed follows from the one before, on both devices and at the server's referee, also when the computer
+/// plays for an opponent who left: nobody sends it, and so nobody chooses it.
+void MultiplayerManager::GenerateAndSendNewSeed(bool) {
     newGameAccepted_.clear();
-    const bool isShared = send && !IsFoeReplaced();
-    const bool ownerHasSentIt = !IsOwner() && HandleNetwork::SEED_MULTIPLAYER != dealSeed_;
-    if (isShared && ownerHasSentIt)
-        return;
-
-    const int seed = isShared ? SeedAfter(dealSeed_) : HandleDataDeckBase::GenerateSeed();
-    const std::string deck = BothHaveDecks() ? BuildMultiplayerDeck(seed) : "";
+    const int seed = online::NextSeed(dealSeed_);
     HandleNetwork::SEED_MULTIPLAYER = seed;
-    HandleNetwork::DECK_MULTIPLAYER = deck;
-    if (isShared && IsOwner())
-        SendNewSeed(CGlobalsScopa::FOEID, seed, deck);
-}
-
-void MultiplayerManager::OnNewSeed(const BCGSData& content) const {
-    const std::optional<int> seed = NumberOf(content, "seed");
-    if (!seed || IsOwner())
-        return;
-    HandleNetwork::SEED_MULTIPLAYER = *seed;
-    HandleNetwork::DECK_MULTIPLAYER = TextOf(content, "deck");
+    HandleNetwork::DECK_MULTIPLAYER = BuildMultiplayerDeck(seed);
 }
 
 std::string MultiplayerManager::BuildMultiplayerDeck(int seed) {
-    scopa::HandleDataDeck dealer(seed);
-    return HandleDataDeckBase::DeckToStringCompact(dealer.GenerateDeck(ShuffledDeck(seed)));
+    return HandleDataDeckBase::DeckToStringCompact(NamesOf(online::Deal(seed)));
 }
 
 void MultiplayerManager::EnableWaitForFoe() {

@@ -95,8 +95,6 @@ bool MultiplayerManager::ParseLobbyMessage(const std::string& command, const Mes
 void MultiplayerManager::ParseMatchMessage(const std::string& command, const BCGSData& content) {
     if (command == MSG_PLAYER_READY) {
         OnFoeReady(content);
-    } else if (command == MSG_NEW_SEED) {
-        OnNewSeed(content);
     } else if (command == MSG_ACCEPT_NEW_GAME) {
         SetPlayerAccepted(CGlobalsScopa::FOEID, PLAYER_ACCEPT);
     } else if (command == MSG_DECLINE_NEW_GAME) {

@@ -1,5 +1,6 @@
 #include "backend/contract/StoredLobby.h"
 #include "backend/contract/events/SocialEvents.h"
+#include "cardrules/online/OnlineRules.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
 #include "cardtable/online/HandleNetwork.h"
@@ -14,6 +15,7 @@
 #include "ui/timers/PopupTimer.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 using namespace protocol;
 
@@ -213,6 +215,8 @@ void MultiplayerManager::SendTableData() {
         return;
 
     snapshotRequest_.Stop();
+    // First, since calls go in order: the server counts the opponent's throws again before they have the table.
+    BroadcastMatchMessage(online::SeatHandedBack().dump());
     SendMessage(CGlobalsScopa::FOEID,
                 Json({{"command", MSG_SET_TABLE_DATA}, {"gameData", snapshot}, {"turnVersion", turnVersion_}}));
     game.HandSeatBack();

@@ -117,10 +117,11 @@ void MultiplayerManager::StartMatch() {
         CreateMatch();
 }
 
+/// The state holds the deal of the server's seed, as this app makes it, which the server checks.
 void MultiplayerManager::CreateMatch() {
     const auto& [owner, guest] = playerIds_;
     const std::string state = Json({{"seed", owner.seed},
-                                    {"deck", owner.deck == MemberProfile::kNoDeck ? "" : owner.deck},
+                                    {"deck", BuildMultiplayerDeck(owner.seed)},
                                     {"members", BCGSValue::List{membersCache_[0].JSON(), membersCache_[1].JSON()}}});
     const std::string opponents = "[" + Json({{"platform", "BC"}, {"id", guest.profileId}}) + "]";
     Cloud().Match().CreateMatchWithInitialTurn(opponents, state, owner.profileId,
@@ -136,16 +137,16 @@ void MultiplayerManager::OnAsyncCallback(const std::string& json) {
 
     const std::string operation = TextOf(event, "operation");
     if (operation == "CREATE_MATCH" && stage_ == Stage::Starting)
-        StartGame(ObjectOf(data, "status"));
+        StartGame();
     else if (operation == "SUBMIT_TURN" && stage_ == Stage::Playing)
         ReceiveTurn(data);
 }
 
-void MultiplayerManager::StartGame(const BCGSData& matchState) {
+void MultiplayerManager::StartGame() {
     turnVersion_ = 1;
     turns_.BeginAtFirst();
     SeatPlayers();
-    AgreeOnDeck(matchState);
+    DealFromTheServersSeed();
     RememberMatch();
     InvokeUnscaled("EnableCheckPresence", kBeforePresenceWatch, [this] { WatchFoe(); });
     OpenMatchView();
@@ -174,13 +175,10 @@ void MultiplayerManager::SeatPlayers() {
     IntroduceFoe(playerIds_[IsOwner() ? 1 : 0]);
 }
 
-void MultiplayerManager::AgreeOnDeck(const BCGSData& matchState) const {
+/// The server drew the seed at seating and put it into both members' records; neither app chooses the deal.
+void MultiplayerManager::DealFromTheServersSeed() const {
     HandleNetwork::SEED_MULTIPLAYER = playerIds_[0].seed;
-    HandleNetwork::DECK_MULTIPLAYER.clear();
-    if (!BothHaveDecks())
-        return;
-    HandleNetwork::SEED_MULTIPLAYER = NumberOf(matchState, "seed").value_or(playerIds_[0].seed);
-    HandleNetwork::DECK_MULTIPLAYER = TextOf(matchState, "deck");
+    HandleNetwork::DECK_MULTIPLAYER = BuildMultiplayerDeck(HandleNetwork::SEED_MULTIPLAYER);
     Log("Abilito questo mazzo: " + HandleNetwork::DECK_MULTIPLAYER);
 }
 
@@ -200,10 +198,6 @@ void MultiplayerManager::OpenMatchView() {
 
 bool MultiplayerManager::IsOwner() const {
     return playerIds_[0].profileId == MyId();
-}
-
-bool MultiplayerManager::BothHaveDecks() const {
-    return playerIds_[0].deck != MemberProfile::kNoDeck && playerIds_[1].deck != MemberProfile::kNoDeck;
 }
 
 void MultiplayerManager::ConnectToRoom(const BCGSData& room) {

@@ -1,4 +1,5 @@
 #include "backend/contract/links/PopupLinks.h"
+#include "cardrules/online/OnlineRules.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
 #include "cardtable/match/MatchHost.h"
@@ -9,6 +10,7 @@
 #include "platform/cloud/CloudClient.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 using namespace protocol;
 
@@ -27,22 +29,34 @@ BCGSDictionary TurnRecord(COMMANDS command, int param1, int param2, const std::s
             {"param4", param4}};
 }
 
-/// Spelled exactly as it is sent, as the server reads it too: a throw that it would not count is not played here.
-bool IsTurnRecord(const BCGSData& record, COMMANDS command) {
-    return TextOf(record, "command") == fmt::format("{}{}", kTurnPrefix, static_cast<int>(command));
+nlohmann::ordered_json AsJson(const BCGSData& record) {
+    return nlohmann::ordered_json::parse(record.JSON(), nullptr, false);
+}
+
+/// A throw is written and read as the server's referee reads it: one that it would not count is not played here.
+std::optional<nlohmann::ordered_json> ThrowRecord(int choice, int thrower, const std::string& card,
+                                                  const std::string& captures) {
+    const std::optional<Card> thrown = Card::FromName(card);
+    if (!thrown)
+        return std::nullopt;
+    return online::Write({.card = *thrown, .choice = choice, .thrower = thrower, .captures = captures});
 }
 
 } // namespace
 
+/// Also while the computer plays for an opponent who left: the server follows its throws as well.
 void MultiplayerManager::SendCommandToOther(COMMANDS command, int param1, int param2, const std::string& param3,
                                             const std::string& param4) {
-    if (IsFoeReplaced())
-        return;
     Log(fmt::format("----------> Send command to other: {}, {}, {}, {}, {}, to lobby {}", static_cast<int>(command),
                     param1, param2, param3, param4, lobbyIdCache_));
-    BCGSDictionary record = TurnRecord(command, param1, param2, param3, param4);
-    record.Set("turnVersion", turnVersion_);
-    BroadcastMatchMessage(Json(std::move(record)));
+    if (command != COMMANDS::THROWS_CARD) {
+        BCGSDictionary record = TurnRecord(command, param1, param2, param3, param4);
+        record.Set("turnVersion", turnVersion_);
+        BroadcastMatchMessage(Json(std::move(record)));
+    } else if (auto record = ThrowRecord(param1, param2, param3, param4)) {
+        (*record)["turnVersion"] = turnVersion_;
+        BroadcastMatchMessage(record->dump());
+    }
 }
 
 void MultiplayerManager::BroadcastMatchMessage(const std::string& json) {
@@ -137,9 +151,10 @@ void MultiplayerManager::ParseTurnRecord(const Message& message) {
     const BCGSData& record = message.content;
     // A throw is played only as a turn of the match, which the server follows: sent as a message or into the room, it
     // would pass this app unseen there.
-    if (IsTurnRecord(record, COMMANDS::THROWS_CARD) && isFromFoe && message.isTurn) {
+    if (online::IsThrow(AsJson(record)) && isFromFoe && message.isTurn) {
         ReceiveThrow(record);
-    } else if (IsTurnRecord(record, COMMANDS::CHAT) && !message.id.empty()) {
+    } else if (TextOf(record, "command") == fmt::format("{}{}", kTurnPrefix, static_cast<int>(COMMANDS::CHAT)) &&
+               !message.id.empty()) {
         // A line comes only as a message, which the server judges as it does the lobby's chat, and its writer is
         // whoever the server seated, whatever name the record carries.
         const std::string text = TextOf(record, "param3");
@@ -153,15 +168,14 @@ void MultiplayerManager::ReceiveThrow(const BCGSData& record) {
     // Whoever has lost their seat must take it back by rejoining.
     if (IsFoeReplaced())
         return;
-    const std::optional<int> choice = NumberOf(record, "param1");
-    const std::optional<int> thrower = NumberOf(record, "param2");
-    if (!choice || !thrower) {
+    const std::optional<online::Throw> thrown = online::ReadThrow(AsJson(record));
+    if (!thrown) {
         ShowNetworkError();
         return;
     }
-    const std::string card = TextOf(record, "param3");
-    Log(fmt::format("{} tira la carta {}", CGlobalsScopa::FOENAME, card));
-    HandleNetwork::PushCommand(COMMANDS::REMOTE_THROWS_CARD, *choice, *thrower, card, TextOf(record, "param4"));
+    Log(fmt::format("{} tira la carta {}", CGlobalsScopa::FOENAME, thrown->card.Name()));
+    HandleNetwork::PushCommand(COMMANDS::REMOTE_THROWS_CARD, thrown->choice, thrown->thrower, thrown->card.Name(),
+                               thrown->captures);
 }
 
 void MultiplayerManager::ThrowCardPing() {

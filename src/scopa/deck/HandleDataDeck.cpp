@@ -1,5 +1,6 @@
 #include "scopa/deck/HandleDataDeck.h"
 
+#include "cardrules/scopa/DeckChecks.h"
 #include "cardrules/score/TakenCardsPlayers.h"
 #include "cardtable/cards/CCard.h"
 #include "cardtable/online/HandleNetwork.h"
@@ -10,7 +11,6 @@
 #include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "foundation/util/Util.h"
-#include "scopa/deck/DeckChecks.h"
 
 #include <nlohmann/json.hpp>
 

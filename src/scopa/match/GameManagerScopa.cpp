@@ -1,5 +1,6 @@
 #include "scopa/match/GameManagerScopa.h"
 
+#include "cardrules/online/OnlineRules.h"
 #include "cardrules/scopa/RuleNames.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/online/HandleNetwork.h"
@@ -58,8 +59,8 @@ void GameManagerScopa::WarmupTable(bool singlePlayer, int networkId) {
 
 void GameManagerScopa::LoadGameOptions() {
     if (!HandleNetwork::SINGLE_PLAYER) {
-        typeGame = TypeGame::Classica;
-        POINTS_FOR_WIN = static_cast<int>(TypePoints::SHORT);
+        typeGame = online::kScopaRules;
+        POINTS_FOR_WIN = online::kScopaTarget;
         return;
     }
     const UserGlobals& choices = GlobalsManager::Globals();

@@ -1,5 +1,6 @@
 #include "scopa/match/GameManagerScopa.h"
 
+#include "cardrules/scopa/CardText.h"
 #include "cardtable/online/Seats.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "cardtable/tables/SharedGlobals.h"
@@ -54,7 +55,12 @@ void GameManagerScopa::ThrowCard(const std::shared_ptr<MovementGame>& movement) 
     cardGameLayout_.OrderDepthCardOnDesk();
     if (movement->played.side == Side::Foe) {
         combinationCase = otherPlayer_->combinationCase;
-        HandleAnimCardThrowed(otherPlayer_->ChosenCapture());
+        const std::optional<Cards> capture = otherPlayer_->ChosenCapture();
+        // The computer's throw for an opponent who left, with the one capture that it chose.
+        const std::vector<Cards> listed =
+            capture && !capture->empty() ? std::vector<Cards>{*capture} : std::vector<Cards>{};
+        SendThrow(0, movement->played.card, CombinationsToString(listed), Side::Foe);
+        HandleAnimCardThrowed(capture);
         return;
     }
 

@@ -35,7 +35,7 @@ struct Session {
     bool inLobbyScreen = false;
     std::set<std::string> watched;
     std::string acceptedChallenger; ///< The one player who may seat this one in a friend lobby.
-    /// The `extra` of that acceptance, from which the challenger's app takes this one's deal.
+    /// The `extra` of that acceptance, which says whether this one shows the match's chat.
     std::shared_ptr<const Json> acceptedDeal;
 };
 

@@ -125,11 +125,20 @@ Amount SettleOnline(Request& request, Result& result) {
         RefuseUnless(match.staked, "STAKE_NOT_PAID");
     else if (friendly)
         UseUpStake(request, config.friendlyTable);
-    // Last, since what the referee forgets is not undone by a refusal.
-    const GameOutcome outcome = SaveHostedGame(request, opponent, {result.won, result.points, result.foePoints});
+    // The referee's count, whatever the claim: the winner, the points and their margin, the scope, and the experience
+    // that the app gives for them.
+    const EditionRules& rules = config.editions.at(request.edition);
+    const GameOutcome outcome =
+        SaveHostedGame(request, opponent, {.won = result.won, .points = result.points, .foePoints = result.foePoints});
     result.won = outcome.won;
-    result.points = std::min(outcome.points, config.editions.at(request.edition).maxPoints);
-    result.foePoints = outcome.foePoints;
+    result.points = std::min(outcome.points, rules.maxPoints);
+    result.foePoints = std::min(outcome.foePoints, rules.maxPoints);
+    result.margin = outcome.won ? result.points - result.foePoints : 0;
+    result.scopeTaken = std::min(outcome.scopeTaken, rules.maxPoints);
+    result.scopeReceived = std::min(outcome.scopeReceived, rules.maxPoints);
+    const int rate = outcome.won ? config.winRate : config.loseRate;
+    const int experience = rate * result.points / rules.pointsPerExperienceRate;
+    result.experience = experience > 0 ? experience : config.leastExperience;
     RememberOpponent(request, opponent);
     if (!result.won)
         return {config.onlineLoss};

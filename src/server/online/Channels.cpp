@@ -21,7 +21,6 @@ void Connect(World& world, Session& session, std::shared_ptr<EventSink> sink) {
     if (session.channel)
         world.events.Close(session.channel);
     session.cxId = "fenwaldo:" + session.playerId + ":" + NewId();
-    world.referee.Interrupt(session.playerId);
     world.presence.Announcing(session.playerId, session.edition, [&] {
         session.channel = std::move(sink);
         world.events.Send(
@@ -33,7 +32,7 @@ void Connect(World& world, Session& session, std::shared_ptr<EventSink> sink) {
 void Disconnect(World& world, Session& session) {
     world.presence.Announcing(session.playerId, session.edition, [&] { session.channel.reset(); });
     session.acceptedChallenger.clear();
-    world.referee.Interrupt(session.playerId);
+    world.referee.Away(session.playerId);
     world.lobbies.Withdraw(session);
     world.rooms.Leave(session);
 }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace server {
 namespace {
 
@@ -33,21 +35,18 @@ Json Describe(const Lobby& lobby) {
             {"ownerId", lobby.members.front().session->playerId},
             {"settings", *lobby.members.front().settings},
             {"numMembers", lobby.members.size()},
+            {"seed", lobby.seed},
             {"members", std::move(members)}};
 }
 
-/// Both apps play the owner's deck only where both members brought one. In a search and at a friend's seat the app
-/// always brings one, and reads the other's from the lobby (the owner's, at a friend's seat), so a member who left
-/// theirs out is seated with an empty one: leaving it out cannot keep the deal from the referee.
-void ShareTheDeal(Lobby& lobby) {
-    const auto brought = [](const Member& member) { return member.extra && member.extra->contains("deck"); };
-    if (std::ranges::none_of(lobby.members, brought))
-        return;
+/// The server deals every match: the seed goes into the lobby, and into each member's record as the faces do, so that
+/// both apps deal from it and neither chooses the deal.
+void DrawTheDeal(Lobby& lobby, const World& world) {
+    constexpr int kHighestSeed = std::numeric_limits<std::int32_t>::max();
+    lobby.seed = 1 + (world.options.random ? world.options.random(kHighestSeed) : RandomBelow(kHighestSeed));
     for (Member& member : lobby.members) {
-        if (brought(member))
-            continue;
         Json extra = member.extra ? *member.extra : Json::object();
-        extra["deck"] = "";
+        extra["seed"] = lobby.seed;
         member.extra = std::make_shared<const Json>(std::move(extra));
     }
 }
@@ -115,8 +114,7 @@ Lobby& Lobbies::Create(Lobby::Kind kind, Member owner) {
 void Lobbies::Join(Lobby& lobby, Member guest) {
     lobby.members.push_back(std::move(guest));
     lobby.changed = world_.Now();
-    if (lobby.kind != Lobby::Kind::OpenTable)
-        ShareTheDeal(lobby);
+    DrawTheDeal(lobby, world_);
     // A player sits at one table: whatever else the two were waiting in ends here.
     for (const Member& member : lobby.members)
         LeaveWhere(member.session->playerId, [&](const Lobby& other, const Member&) { return &other != &lobby; });

@@ -30,6 +30,8 @@ struct Lobby {
     std::vector<Member> members; ///< The owner first.
     bool starting = false;
     Time changed = 0;
+    /// Drawn by the server when the second member is seated; both apps deal the match from it.
+    std::int32_t seed = 0;
 
     bool IsFull() const { return members.size() == 2; }
     bool IsSearching() const { return kind == Kind::Search && !IsFull(); }

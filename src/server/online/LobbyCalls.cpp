@@ -38,12 +38,12 @@ Member InvitedFriend(Request& request, const std::string& cxId) {
                 !EitherHasBlocked(request.database, request.edition, request.playerId, session->playerId),
             error::kNotAllowed, "That player has not accepted a challenge");
     session->acceptedChallenger.clear();
-    // The challenger's app seats the friend with the deal of their acceptance, so the lobby holds it too.
-    const std::shared_ptr<const Json> deal = std::exchange(session->acceptedDeal, nullptr);
+    // What the friend's acceptance said of them (whether they show the chat) is theirs, as a member's record is.
+    const std::shared_ptr<const Json> accepted = std::exchange(session->acceptedDeal, nullptr);
     return {.session = session,
             .name = LoadProfile(request.database, session->playerId).name,
-            .extra =
-                std::make_shared<const Json>(LobbyExtra(request, session->playerId, deal ? *deal : Json::object())),
+            .extra = std::make_shared<const Json>(
+                LobbyExtra(request, session->playerId, accepted ? *accepted : Json::object())),
             .settings = std::make_shared<const Json>(Json::object())};
 }
 
@@ -108,7 +108,8 @@ Json UpdateReady(Request& request) {
     Require(member, error::kNotAllowed, "Not a member of that lobby");
     if (lobby->starting)
         return {};
-    if (!request.data.Object("extra").Raw().empty())
+    // Once both are seated, what each brought, and the deal drawn for them, stand.
+    if (!lobby->IsFull() && !request.data.Object("extra").Raw().empty())
         member->extra = StampedExtra(request);
     member->ready = request.data.Flag("isReady");
     request.world.lobbies.StartIfReady(*lobby);

@@ -7,9 +7,9 @@
 namespace server {
 namespace {
 
-/// The device's seed and deck for the deal, and whether it shows the match's chat.
+/// Whether the device shows the match's chat. The deal is the server's.
 bool IsDeviceKey(const std::string& key, const Json& value) {
-    return (key == "seed" && value.is_number_integer()) || key == "deck" || (key == "chat" && value.is_boolean());
+    return key == "chat" && value.is_boolean();
 }
 
 } // namespace
@@ -38,8 +38,7 @@ Json LobbyExtra(Request& request, const std::string& playerId, const Json& claim
     if (claimed.is_object())
         for (const auto& [key, value] : claimed.items())
             if (IsDeviceKey(key, value))
-                // The app counts a member who brought any deck as one who plays the owner's, as the referee does.
-                extra[key] = key == "deck" && !value.is_string() ? Json("") : value;
+                extra[key] = value;
     extra = WithTrueLooks(request, playerId, std::move(extra));
     extra["profileId"] = playerId;
     return extra;

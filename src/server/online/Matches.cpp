@@ -1,5 +1,6 @@
 #include "server/online/Matches.h"
 
+#include "cardrules/online/OnlineRules.h"
 #include "server/core/World.h"
 #include "server/social/Contacts.h"
 
@@ -11,8 +12,6 @@ namespace server {
 namespace {
 
 constexpr Time kMatchLifetime = kDay;
-/// A game in which a card was thrown this recently is under way, however short a match may be.
-constexpr Time kLeastPauseInPlay = 5;
 /// Far more than one member of the longest match throws, or their turns take, so that they can fill neither the disk
 /// through a match nor its quota: each member has their own, and one who uses theirs up cannot keep the other's
 /// throws from counting.
@@ -70,11 +69,27 @@ Lobby& MyStartingLobby(Request& request) {
     throw CallError(error::kNotAllowed, "Only the owner of a starting lobby creates a match");
 }
 
-/// Both apps play the opening state's deck only when both members brought one to the lobby; otherwise each deals from
-/// the seed in a way that the server cannot follow.
-bool BothBroughtDecks(const Lobby& lobby) {
-    return std::ranges::all_of(lobby.members,
-                               [](const Member& member) { return member.extra && member.extra->contains("deck"); });
+/// The opening state must be the deal of the lobby's seed, as both apps make it: "d7|c10|...", in drawing order.
+bool IsTheDealOf(const Json& state, std::int32_t seed) {
+    const auto seedField = state.find("seed");
+    const auto deckField = state.find("deck");
+    if (seedField == state.end() || *seedField != seed || deckField == state.end() || !deckField->is_string())
+        return false;
+    const std::string& text = deckField->get_ref<const std::string&>();
+    Cards deck;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('|', start), text.size());
+        const std::optional<Card> card = Card::FromCompactName(std::string_view(text).substr(start, end - start));
+        if (!card)
+            return false;
+        deck.push_back(*card);
+        start = end + 1;
+    }
+    return deck == online::Deal(seed);
+}
+
+Seat SeatOf(const Match& match, const std::string& playerId) {
+    return playerId == match.ownerId ? Seat::Owner : Seat::Guest;
 }
 
 Json Written(const GameOutcome& game) {
@@ -89,6 +104,21 @@ bool IsConnected(const World& world, const std::string& playerId, Edition editio
     const std::vector<Session*> logins = world.sessions.OfPlayer(playerId);
     return std::ranges::any_of(logins,
                                [edition](const Session* login) { return login->channel && login->edition == edition; });
+}
+
+/// The seat that a throw is for: the sender's own, or the other member's where the sender's computer plays for them,
+/// which it may once their channel has closed, until they take the seat back. Nothing for a throw for the other who is
+/// there.
+std::optional<Seat> SeatThrownFor(Request& request, const Match& match, const Json& turn) {
+    const Seat sender = SeatOf(match, request.playerId);
+    const Seat other = sender == Seat::Owner ? Seat::Guest : Seat::Owner;
+    const std::optional<online::Throw> thrown = online::ReadThrow(turn);
+    if (!thrown || thrown->thrower != (other == Seat::Owner ? 1 : 2))
+        return sender;
+    const std::string& otherId = other == Seat::Owner ? match.ownerId : match.guestId;
+    const bool otherIsAway =
+        !IsConnected(request.world, otherId, match.edition) || request.world.referee.IsComputersSeat(match.id, other);
+    return otherIsAway ? std::optional(other) : std::nullopt;
 }
 
 Json ResultList(const std::string& text) {
@@ -149,16 +179,15 @@ Json CreateMatch(Request& request) {
     for (const Json& opponent : opponents)
         Require(Fields(opponent).Text("id") == match.guestId, error::kNotAllowed, "That player is not in the lobby");
 
-    // Were the referee to follow a deck that the apps do not play, the guest's first throw would count against them.
-    const bool dealtFromDeck = BothBroughtDecks(lobby);
-    Require(!dealtFromDeck || HoldsWholeDeck(state), error::kBadRequest, "The opening state must hold the whole deck");
+    // Both apps deal from the seed that the server drew at seating; the owner's app must agree, or the guest's would
+    // play a deal that the referee does not follow.
+    Require(IsTheDealOf(state, lobby.seed), error::kBadRequest, "The opening state must hold the seed's deal");
 
-    const Json opening = dealtFromDeck ? state : Json::object();
     request.database.Run(
         "INSERT INTO matches (id, edition, owner, guest, created, friendly, opening) VALUES (?, ?, ?, ?, ?, ?, ?)",
         {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now,
-         lobby.kind == Lobby::Kind::Friendly ? Time{1} : Time{0}, opening.dump()});
-    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId, opening, request.now);
+         lobby.kind == Lobby::Kind::Friendly ? Time{1} : Time{0}, state.dump()});
+    request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId, lobby.seed, request.now);
     TellBoth(request, match, "CREATE_MATCH",
              TurnData(match, request.data.CountOr("version", 1), request.playerId, std::move(state)));
     request.world.lobbies.Conclude(lobby);
@@ -167,15 +196,38 @@ Json CreateMatch(Request& request) {
 
 Json SubmitTurn(Request& request) {
     const Match match = MyMatch(request);
-    Require(!match.ended, error::kWrongMoment, "The match has ended");
     Json turn = request.data.Record("state");
-    if (match.friendly && match.myStake == kNotThrownYet && IsThrow(turn))
+    const Seat sender = SeatOf(match, request.playerId);
+    if (online::IsSeatHandedBack(turn)) {
+        request.world.referee.HandBack(match.id, sender == Seat::Owner ? Seat::Guest : Seat::Owner, request.now);
+        return {{"matchId", match.id}};
+    }
+    if (!online::IsThrow(turn)) {
+        Require(!match.ended, error::kWrongMoment, "The match has ended");
+        const int version = request.data.CountOr("version", 1);
+        const std::int64_t number = StoreTurn(request, match, version, turn);
+        TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, std::move(turn), number));
+        return {{"matchId", match.id}, {"turn", number}};
+    }
+    const std::optional<Seat> thrownFor = SeatThrownFor(request, match, turn);
+    if (!thrownFor)
+        return {{"matchId", match.id}, {"counted", false}};
+    const Seat seat = *thrownFor;
+    if (match.friendly && match.myStake == kNotThrownYet && seat == sender)
         TakeStake(request, match);
-    const int version = request.data.CountOr("version", 1);
-    const std::int64_t number = StoreTurn(request, match, version, turn);
-    request.world.referee.Relay(match.id, request.playerId == match.ownerId, turn, request.now);
-    TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, std::move(turn), number));
-    return {{"matchId", match.id}, {"turn", number}};
+    // Only a throw that the referee counted reaches the other app, and is kept for a member who missed it; the
+    // computer's throws for an absent member reach nobody, since their app takes up the game from the other's table.
+    const Referee::Verdict verdict = request.world.referee.Throw(match.id, sender, seat, turn, request.now);
+    const bool counted = verdict == Referee::Verdict::Counted;
+    Json answer = {{"matchId", match.id}, {"counted", counted}};
+    // A match that the referee lost can still be played out, though it cannot be paid.
+    if ((counted || verdict == Referee::Verdict::Unfollowed) && seat == sender) {
+        const int version = request.data.CountOr("version", 1);
+        const std::int64_t number = StoreTurn(request, match, version, turn);
+        TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, std::move(turn), number));
+        answer["turn"] = number;
+    }
+    return answer;
 }
 
 Json ReadTurns(Request& request) {
@@ -194,26 +246,35 @@ Json ReadTurns(Request& request) {
     return {{"matchId", match.id}, {"turns", std::move(turns)}, {"more", std::ssize(rows) > kTurnsPerAnswer}};
 }
 
+/// The referee follows each match again from its seed and the members' own throws that it had counted; the
+/// computer's throws for an absent member are not kept, so a match that the computer played in is followed from
+/// where those throws make it diverge only as far as the rules still allow.
 void RebuildMatches(World& world) {
-    const std::vector<Row> matches = world.database.Query("SELECT id, edition, owner, guest, created, opening, "
-                                                          "unfollowed FROM matches WHERE created >= ? ORDER BY created",
-                                                          {world.Now() - kMatchLifetime});
+    const std::vector<Row> matches = world.database.Query(
+        "SELECT id, edition, owner, guest, created, opening FROM matches WHERE created >= ? ORDER BY created",
+        {world.Now() - kMatchLifetime});
     for (const Row& row : matches) {
         const std::string matchId = row.Text(0);
         const std::optional<Edition> edition = EditionOfSegment(row.Text(1));
-        if (!edition)
+        const Json opening = ParsedOrEmpty(row.Text(5));
+        const auto seed = opening.find("seed");
+        if (!edition || seed == opening.end() || !seed->is_number_integer())
             continue;
-        world.referee.Begin(matchId, *edition, row.Text(2), row.Text(3), ParsedOrEmpty(row.Text(5)), row.Number(4));
+        world.referee.Begin(matchId, *edition, row.Text(2), row.Text(3), seed->get<std::int32_t>(), row.Number(4));
         for (const Row& turn : world.database.Query(
-                 "SELECT by_owner, created, state FROM match_turns WHERE match = ? ORDER BY number", {matchId}))
-            world.referee.Relay(matchId, turn.Int(0) != 0, ParsedOrEmpty(turn.Text(2)), turn.Number(1));
-        if (row.Int(6) != 0)
-            world.referee.StopFollowing(matchId);
+                 "SELECT by_owner, created, state FROM match_turns WHERE match = ? ORDER BY number", {matchId})) {
+            const Json state = ParsedOrEmpty(turn.Text(2));
+            const Seat seat = turn.Int(0) != 0 ? Seat::Owner : Seat::Guest;
+            if (online::IsThrow(state))
+                world.referee.Throw(matchId, seat, seat, state, turn.Number(1));
+        }
     }
 }
 
+/// A member who ends the match while a game is in play leaves it, and loses it.
 Json EndMatch(Request& request) {
     const Match match = MyMatch(request);
+    request.world.referee.Forfeit(match.id, SeatOf(match, request.playerId), request.now);
     request.database.Run("UPDATE matches SET ended = 1 WHERE id = ? AND NOT ended", {match.id});
     // A block that the match held back now hides whoever made it.
     for (const auto& [blocker, blocked] :
@@ -223,9 +284,25 @@ Json EndMatch(Request& request) {
     return {{"matchId", match.id}};
 }
 
+/// A friendly match that is too old to be saved any more, and for which nobody was paid, can never finish: the stakes
+/// that it took go back.
+void ReturnStakesOfUnfinished(World& world, Time before) {
+    const auto rows =
+        world.database.Query("SELECT owner, guest, owner_stake, guest_stake FROM matches WHERE created < ? "
+                             "AND friendly AND owner_results = '[]' AND guest_results = '[]'",
+                             {before});
+    for (const Row& row : rows)
+        for (const int member : {0, 1})
+            if (row.Int(2 + member) == kStakeTaken)
+                Wallet(world.database, row.Text(member), world.Now())
+                    .Credit(world.config.friendlyTable.stake, "Friendly match not played out");
+}
+
 void DeleteOldMatches(World& world) {
-    world.database.Run("DELETE FROM matches WHERE created < ?", {world.Now() - kMatchLifetime});
-    world.referee.Forget(world.Now() - kMatchLifetime);
+    const Time before = world.Now() - kMatchLifetime;
+    ReturnStakesOfUnfinished(world, before);
+    world.database.Run("DELETE FROM matches WHERE created < ?", {before});
+    world.referee.Forget(before);
 }
 
 namespace {
@@ -251,53 +328,48 @@ HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId) {
             .gamesSaved = ResultList(row->Text(isOwner ? 3 : 4)).size()};
 }
 
-GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim) {
+/// The one game of a match that the server did not follow, as one that began before the server's referee did: the
+/// claim stands, but for a win in a game that the other has already reported won, and the two scores mirror.
+GameOutcome UnfollowedGame(const Json& theirs, const GameOutcome& claim) {
+    if (theirs.empty())
+        return claim;
+    const GameOutcome other = Read(theirs.front());
+    return {.won = claim.won && !other.won, .points = other.foePoints, .foePoints = other.points};
+}
+
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const GameOutcome& claim) {
     const auto row = LatestMatchWith(request, opponentId);
     const bool isOwner = row->Int(1) != 0;
     const Time created = row->Number(2);
+    const std::string matchId = row->Text(0);
     Json mine = ResultList(row->Text(isOwner ? 3 : 4));
-    const Json theirs = ResultList(row->Text(isOwner ? 4 : 3));
 
-    // However it is told, a game takes its time, also when the computer finishes it for a player who left: this many
-    // could have ended by now.
+    // However it is told, a game takes its time: this many could have ended by now.
     const Time shortest = request.config.editions.at(request.edition).shortestMatch;
     const Time gamesInTheTime = shortest > 0 && request.now >= created ? (request.now - created) / shortest : 1;
-    // And only the first can end without the server relaying a whole game: the computer may finish it for a player
-    // who left. Each further game must have been thrown here card by card.
-    const Time gamesPlayed =
-        std::min<Time>(gamesInTheTime, std::max(request.world.referee.GamesRelayed(row->Text(0)), 1));
     const std::size_t game = mine.size();
-    RefuseUnless(static_cast<Time>(game) < gamesPlayed, game == 0 ? "MATCH_TOO_SHORT" : "ALREADY_SAVED");
-    Referee& referee = request.world.referee;
-    const std::string matchId = row->Text(0);
-    if (const auto latestThrow = referee.LatestThrowInPlay(matchId); latestThrow && game == 0) {
-        // Cards are still being thrown at both ends; a result before the end is only a claim.
-        const bool isAtTheTable = row->Int(5) == 0 && IsConnected(request.world, opponentId, request.edition);
-        const bool isUnderWay = isAtTheTable && request.now - *latestThrow < std::max(shortest, kLeastPauseInPlay);
-        RefuseUnless(!isUnderWay, "MATCH_NOT_OVER");
-        // Nor can a player win by holding back their own throw while the other waits at the table.
-        const Side mySide = isOwner ? Side::Player : Side::Foe;
-        RefuseUnless(!(claim.won && isAtTheTable && referee.Awaited(matchId) == mySide), "MATCH_NOT_OVER");
-        referee.StopFollowing(matchId);
-        request.database.Run("UPDATE matches SET unfollowed = 1 WHERE id = ?", {matchId});
+    RefuseUnless(static_cast<Time>(game) < gamesInTheTime, game == 0 ? "MATCH_TOO_SHORT" : "ALREADY_SAVED");
+    GameOutcome outcome;
+    if (!request.world.referee.Inputs(matchId)) {
+        RefuseUnless(game == 0, "ALREADY_SAVED");
+        outcome = UnfollowedGame(ResultList(row->Text(isOwner ? 4 : 3)), claim);
+    } else {
+        // Only the referee's count of a game that it saw end pays, whatever the claim, and whoever's throw it awaits.
+        const std::optional<RefereedGame> counted = request.world.referee.Game(matchId, game);
+        RefuseUnless(counted.has_value(), game == 0 ? "MATCH_NOT_OVER" : "ALREADY_SAVED");
+        const Side side = isOwner ? Side::Player : Side::Foe;
+        outcome = {.won = counted->winner == (isOwner ? Seat::Owner : Seat::Guest),
+                   .points = counted->points[side],
+                   .foePoints = counted->points[Other(side)],
+                   .scopeTaken = counted->scopas[side],
+                   .scopeReceived = counted->scopas[Other(side)]};
     }
-    if (const auto score = referee.Score(matchId); score && game == 0) {
-        const auto [own, other] =
-            isOwner ? std::pair(score->owner, score->guest) : std::pair(score->guest, score->owner);
-        claim = {.won = own > other, .points = own, .foePoints = other};
-    } else if (game < theirs.size()) {
-        const GameOutcome other = Read(theirs[game]);
-        claim = {.won = claim.won && !other.won, .points = other.foePoints, .foePoints = other.points};
-    }
-    // Whoever threw a card that the rules did not allow, with both at the table, cannot win that game.
-    if (const auto brokenByOwner = referee.BrokenByOwner(matchId); brokenByOwner && game == 0)
-        claim.won = claim.won && *brokenByOwner != isOwner;
-    mine.push_back(Written(claim));
+    mine.push_back(Written(outcome));
     if (isOwner)
         request.database.Run("UPDATE matches SET owner_results = ? WHERE id = ?", {mine.dump(), matchId});
     else
         request.database.Run("UPDATE matches SET guest_results = ? WHERE id = ?", {mine.dump(), matchId});
-    return claim;
+    return outcome;
 }
 
 } // namespace server

@@ -4,25 +4,28 @@
 
 namespace server {
 
-// Both devices run the match, and the server passes their turns on, following the first game with the rules. It
-// stores who is playing, the opening state, every turn and what each reported, so that a match carries on after a
-// restart of the server or of either app, and a member whose channel was down can fetch the turns it missed.
+// Both devices run the match from the deal of the seed that the server drew, and the server passes on the throws
+// that its referee counted. It stores who is playing, the opening state, the turns that it passed on and what each
+// member was paid, so that a member whose channel was down can fetch the turns that they missed, and the referee
+// follows the match again after a restart.
 
 Json CreateMatch(Request& request);
-/// Either player may throw at any time: the winner of a trick throws twice running.
+/// A throw counts once the referee has checked it; a member may also throw for the other while the other is away.
 Json SubmitTurn(Request& request);
 /// The turns after the number `after`, as "SUBMIT_TURN" carried them, for a member whose channel was down.
 Json ReadTurns(Request& request);
 Json EndMatch(Request& request);
 void DeleteOldMatches(World& world);
-/// Feeds the referee again with what it was fed before a restart: each match's opening state and its turns.
+/// Has the referee follow each match again after a restart, from its seed and the throws that it had counted.
 void RebuildMatches(World& world);
 
-/// One member's account of one game of a hosted match.
+/// One game of a hosted match, as the referee counted it for one member.
 struct GameOutcome {
     bool won = false;
     int points = 0;
     int foePoints = 0;
+    int scopeTaken = 0;
+    int scopeReceived = 0;
 };
 
 /// The caller's latest hosted match with an opponent.
@@ -34,11 +37,10 @@ struct HostedMatch {
 /// Refuses when there is none.
 HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId);
 
-/// Records the caller's result of the next game of their latest match with that opponent, and gives it as it counts.
-/// A game that the referee followed to its end counts as the rules made it, whatever the claim. Otherwise the claim
-/// stands, except a win in a game that the opponent has already reported won. There is at most one game for each
-/// shortest match since the match began, and beyond the first, one for each whole game of throws relayed. Refuses when
-/// there is no such game to save.
-GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, GameOutcome claim);
+/// Records the caller's result of the next game of their latest match with that opponent, as the referee counted it
+/// when it saw the game end; there is at most one game for each shortest match since the match began. Refuses while
+/// there is no such game to save. Only a match that began before the referee followed it (as under the previous
+/// release) has its one game saved by the claim, as far as the other's report allows.
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const GameOutcome& claim);
 
 } // namespace server

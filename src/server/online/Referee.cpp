@@ -5,217 +5,260 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace server {
 namespace {
 
-// How the app names a throw among its turn records, and where it puts the card, the capture chosen and the captures
-// that the card had.
-constexpr std::string_view kThrowCommand = "MM5";
-constexpr const char* kThrownCard = "param3";
-constexpr const char* kChosenCapture = "param1";
-constexpr const char* kCaptures = "param4";
-/// An online Scopa match is won by the first point, so its first hand decides it unless it is tied.
-constexpr int kOnlineScopaTarget = static_cast<int>(scopa::TypePoints::SHORT);
-
-std::string TextIn(const Json& record, const char* key) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : "";
+/// The server sees the table from the owner's seat.
+constexpr Side SideOf(Seat seat) {
+    return online::SideOf(seat, true);
 }
 
-/// "d7|c10|..." as the owner sends it, in drawing order; nothing unless it holds each card once.
-std::optional<Cards> ReadDeck(const std::string& text) {
-    Cards deck;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('|', start), text.size());
-        const std::optional<Card> card = Card::FromCompactName(std::string_view(text).substr(start, end - start));
-        if (!card)
-            return std::nullopt;
-        deck.push_back(*card);
-        start = end + 1;
-    }
-    Cards sorted = deck;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted == OrderedDeck() ? std::optional(deck) : std::nullopt;
+constexpr Seat SeatOf(Side side) {
+    return side == Side::Player ? Seat::Owner : Seat::Guest;
 }
 
-/// Whether the throw was allowed, in which case it has been played.
-bool Play(briscola::MatchState& match, Side side, Card card, const Json&) {
-    if (!match.CanThrow(side, card))
-        return false;
-    match.Throw(card);
-    return true;
+constexpr Seat Other(Seat seat) {
+    return seat == Seat::Owner ? Seat::Guest : Seat::Owner;
 }
 
-/// The capture is the chosen one of those listed, and the rules judge it alone: the rest of the list is not checked.
-/// An empty list takes nothing.
-bool Play(scopa::HandState& hand, Side side, Card card, const Json& turn) {
-    const auto listed = scopa::StringToCombinations(TextIn(turn, kCaptures));
-    const auto choice = turn.find(kChosenCapture);
+constexpr int NetworkId(Seat seat) {
+    return seat == Seat::Owner ? 1 : 2;
+}
+
+/// The capture is the chosen one of those that the thrower's device listed, and the rules must allow it for the card;
+/// an empty list takes nothing, which the rules allow only for a card that has no capture.
+std::optional<std::optional<Cards>> CaptureOf(const online::Throw& thrown) {
+    const auto listed = scopa::StringToCombinations(thrown.captures);
     if (!listed)
-        return false;
-    std::optional<Cards> capture;
-    if (!listed->empty()) {
-        if (choice == turn.end() || !choice->is_number_integer() || *choice < 0 || *choice >= std::ssize(*listed))
-            return false;
-        capture = (*listed)[choice->get<std::size_t>()];
-    }
-    if (!hand.IsLegal(side, card, capture))
-        return false;
-    hand.Play(side, card, capture);
-    if (hand.HandsAreEmpty() && !hand.IsOver())
-        hand.DealHands(Side::Player);
-    return true;
-}
-
-bool IsOver(const briscola::MatchState& match) {
-    return match.IsOver();
-}
-
-RefereedScore ScoreOf(const briscola::MatchState& match) {
-    return {match.Points(Side::Player), match.Points(Side::Foe)};
-}
-
-/// The match totals after the first hand, or nothing while it is not over or when it ended in a tie.
-std::optional<RefereedScore> ScoreOf(scopa::HandState hand) {
-    if (!hand.IsOver())
         return std::nullopt;
-    hand.TakeLastCards();
-    const ScoreData score = scopa::CheckScore(hand, {});
-    const auto result = scopa::MatchResult({score.puntiTotPlayer, score.puntiTotFoe}, kOnlineScopaTarget);
-    if (!result || *result == GameResult::Tie)
+    if (listed->empty())
+        return std::optional<Cards>();
+    if (thrown.choice >= std::ssize(*listed))
         return std::nullopt;
-    return RefereedScore{score.puntiTotPlayer, score.puntiTotFoe};
+    return std::optional((*listed)[static_cast<std::size_t>(thrown.choice)]);
+}
+
+Side Turn(const briscola::MatchState& match) {
+    return match.turn;
+}
+
+Side Turn(const auto& scopa) {
+    return scopa.turn;
 }
 
 } // namespace
 
-bool HoldsWholeDeck(const Json& openingState) {
-    return ReadDeck(TextIn(openingState, "deck")).has_value();
-}
-
-bool IsThrow(const Json& turn) {
-    return TextIn(turn, "command") == kThrowCommand;
-}
-
 void Referee::Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
-                    const Json& openingState, Time now) {
-    Game& game = games_[matchId];
-    game = {.ownerId = ownerId,
-            .guestId = guestId,
-            .begun = now,
-            .throwsInAGame = edition == Edition::Briscola ? kDeckSize : scopa::kThrowsPerHand};
-    const std::optional<Cards> deck = ReadDeck(TextIn(openingState, "deck"));
-    if (!deck)
-        return;
-    // The owner is served first on both devices. In Briscola the guest leads; in Scopa the owner leads the first hand,
-    // after the table has been dealt.
-    if (edition == Edition::Briscola) {
-        game.state = briscola::MatchState::Deal(*deck, Side::Player, Side::Foe);
+                    std::int32_t seed, Time now) {
+    Rebuild(matchId, {.edition = edition, .ownerId = ownerId, .guestId = guestId, .seed = seed, .begun = now});
+}
+
+void Referee::Rebuild(const std::string& matchId, RefereeInputs inputs) {
+    Followed& match = matches_[matchId];
+    std::vector<RefereeInputs::Move> moves = std::exchange(inputs.moves, {});
+    match = {.inputs = std::move(inputs)};
+    match.dealSeed = match.inputs.seed;
+    Deal(match, true);
+    for (RefereeInputs::Move& move : moves)
+        if (Apply(match, move) == Verdict::Counted || !move.thrown)
+            match.inputs.moves.push_back(std::move(move));
+}
+
+const RefereeInputs* Referee::Inputs(const std::string& matchId) const {
+    const auto found = matches_.find(matchId);
+    return found == matches_.end() ? nullptr : &found->second.inputs;
+}
+
+void Referee::Deal(Followed& match, bool newGame) {
+    if (newGame)
+        match.throwsInGame = 0;
+    match.latestCard = {};
+    const Cards deck = online::Deal(match.dealSeed);
+    if (match.inputs.edition == Edition::Briscola) {
+        match.game = briscola::MatchState::Deal(deck, SideOf(online::kServedFirst), SideOf(online::kBriscolaLeader));
         return;
     }
-    ScopaHand scopa{.hand = {.rules = scopa::TypeGame::Classica, .deck = *deck}, .turn = Side::Player};
-    scopa.hand.DealHands(Side::Player);
-    scopa.hand.DealTable();
-    game.state = std::move(scopa);
+    ScopaGame next = newGame ? ScopaGame{} : std::get<ScopaGame>(match.game);
+    if (!newGame)
+        ++next.handsPlayed;
+    // The lead alternates from hand to hand of one match.
+    const Side firstLeader = SideOf(online::kScopaFirstLeader);
+    next.turn = next.handsPlayed % 2 == 0 ? firstLeader : Other(firstLeader);
+    next.hand = {.rules = online::kScopaRules, .deck = deck};
+    next.hand.DealHands(SideOf(online::kServedFirst));
+    next.hand.DealTable();
+    match.game = std::move(next);
 }
 
-void Referee::Relay(const std::string& matchId, bool byOwner, const Json& turn, Time now) {
-    const auto found = games_.find(matchId);
-    if (found == games_.end() || !IsThrow(turn))
+Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now) {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end())
+        return Verdict::Unfollowed;
+    if (found->second.forfeited)
+        return Verdict::Ignored;
+    Followed& match = found->second;
+    RefereeInputs::Move move{.seat = seat, .byComputer = sender != seat, .thrown = online::ReadThrow(turn), .at = now};
+    // While the other's computer plays the seat, the member's own throws would race it: they count once it has handed
+    // the seat back, as the other's app does before it sends them its table.
+    if (!move.byComputer && match.computerHolds[SideOf(seat)])
+        return Verdict::Ignored;
+    if (move.thrown && move.thrown->thrower != NetworkId(seat))
+        move.thrown.reset();
+    if (!move.thrown) {
+        move = {.seat = sender, .at = now};
+    }
+    const Verdict verdict = Apply(match, move);
+    if (verdict == Verdict::Counted)
+        match.inputs.moves.push_back(std::move(move));
+    else if (verdict == Verdict::Forfeited)
+        match.inputs.moves.push_back({.seat = sender, .at = now});
+    return verdict;
+}
+
+void Referee::Forfeit(const std::string& matchId, Seat seat, Time now) {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || found->second.forfeited)
         return;
-    ++found->second.throws;
-    found->second.latestThrow = now;
-    if (!found->second.state)
+    Followed& match = found->second;
+    if (!match.ended.empty() && match.throwsInGame == 0)
         return;
-    const Side side = byOwner ? Side::Player : Side::Foe;
-    const std::optional<Card> card = Card::FromName(TextIn(turn, kThrownCard));
-    const bool followed = std::visit(
-        [&](auto& state) {
-            using State = std::decay_t<decltype(state)>;
-            if constexpr (std::is_same_v<State, ScopaHand>) {
-                if (state.hand.IsOver())
-                    return true;
-                if (!card || side != state.turn || !Play(state.hand, side, *card, turn))
-                    return false;
-                state.turn = Other(side);
-                return true;
-            } else {
-                return IsOver(state) || (card && Play(state, side, *card, turn));
-            }
-        },
-        *found->second.state);
-    if (followed)
+    const RefereeInputs::Move move{.seat = seat, .at = now};
+    match.inputs.moves.push_back(move);
+    Apply(match, move);
+}
+
+void Referee::HandBack(const std::string& matchId, Seat seat, Time now) {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || !IsComputersSeat(matchId, seat))
         return;
-    if (!found->second.interrupted)
-        found->second.brokenBy = side;
-    found->second.state.reset();
+    const RefereeInputs::Move move{.seat = seat, .at = now, .handedBack = true};
+    found->second.inputs.moves.push_back(move);
+    Apply(found->second, move);
 }
 
-std::optional<RefereedScore> Referee::Score(const std::string& matchId) const {
-    const auto found = games_.find(matchId);
-    if (found == games_.end() || !found->second.state)
+Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move) {
+    if (move.handedBack) {
+        match.computerHolds[SideOf(move.seat)] = match.away[SideOf(move.seat)] = false;
+        return Verdict::Counted;
+    }
+    if (!move.thrown) {
+        EndByForfeit(match, move.seat);
+        return Verdict::Forfeited;
+    }
+    const Side side = SideOf(move.seat);
+    if (match.latestCard[side] == move.thrown->card)
+        return Verdict::Repeated;
+    const bool inTurn = std::visit([&](const auto& game) { return Turn(game) == side; }, match.game);
+    // The member's own throw may have reached the server first; the computer's then comes too late for its turn.
+    if (!inTurn && move.byComputer)
+        return Verdict::Ignored;
+    if (!inTurn || !Play(match, side, *move.thrown)) {
+        // Whoever sent it broke the rules, whichever seat it was for.
+        EndByForfeit(match, move.byComputer ? Other(move.seat) : move.seat);
+        return Verdict::Forfeited;
+    }
+    match.latestCard[side] = move.thrown->card;
+    match.computerHolds[side] = move.byComputer;
+    match.away[side] = match.away[side] && move.byComputer;
+    return Verdict::Counted;
+}
+
+/// The game ends at its count so far, lost by the seat, and the match is followed no further.
+void Referee::EndByForfeit(Followed& match, Seat loser) {
+    RefereedGame ended{.winner = Other(loser)};
+    if (const auto* scopa = std::get_if<ScopaGame>(&match.game)) {
+        ended.points = scopa->totals;
+        ended.scopas = scopa->scopas;
+    } else {
+        const auto& briscola = std::get<briscola::MatchState>(match.game);
+        ended.points = {briscola.Points(Side::Player), briscola.Points(Side::Foe)};
+    }
+    match.ended.push_back(ended);
+    match.forfeited = true;
+}
+
+bool Referee::Play(Followed& match, Side side, const online::Throw& thrown) {
+    ++match.throwsInGame;
+    if (auto* briscola = std::get_if<briscola::MatchState>(&match.game)) {
+        if (!briscola->CanThrow(side, thrown.card))
+            return false;
+        briscola->Throw(thrown.card);
+        if (briscola->IsOver()) {
+            const PerSide<int> points{briscola->Points(Side::Player), briscola->Points(Side::Foe)};
+            const std::optional<Seat> winner = points.player == points.foe  ? std::nullopt
+                                               : points.player > points.foe ? std::optional(Seat::Owner)
+                                                                            : std::optional(Seat::Guest);
+            EndGame(match, {.points = points, .winner = winner});
+        }
+        return true;
+    }
+
+    ScopaGame& game = std::get<ScopaGame>(match.game);
+    const auto capture = CaptureOf(thrown);
+    if (!capture || !game.hand.IsLegal(side, thrown.card, *capture))
+        return false;
+    game.hand.Play(side, thrown.card, *capture);
+    game.turn = Other(side);
+    if (game.hand.HandsAreEmpty() && !game.hand.IsOver())
+        game.hand.DealHands(SideOf(online::kServedFirst));
+    if (!game.hand.IsOver())
+        return true;
+
+    game.hand.TakeLastCards();
+    const ScoreData score = scopa::CheckScore(game.hand, game.totals);
+    game.totals = {score.puntiTotPlayer, score.puntiTotFoe};
+    game.scopas.player += score.scopePlayer;
+    game.scopas.foe += score.scopeFoe;
+    const auto result = scopa::MatchResult(game.totals, online::kScopaTarget);
+    if (!result || *result == GameResult::Tie) {
+        // Below the target or level, a play-off hand follows.
+        match.dealSeed = online::NextSeed(match.dealSeed);
+        Deal(match, false);
+        return true;
+    }
+    EndGame(match, {.points = game.totals,
+                    .winner = *result == GameResult::Win ? Seat::Owner : Seat::Guest,
+                    .scopas = game.scopas});
+    return true;
+}
+
+void Referee::EndGame(Followed& match, RefereedGame game) {
+    match.ended.push_back(game);
+    match.computerHolds = {};
+    match.dealSeed = online::NextSeed(match.dealSeed);
+    Deal(match, true);
+}
+
+std::optional<RefereedGame> Referee::Game(const std::string& matchId, std::size_t index) const {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || index >= found->second.ended.size())
         return std::nullopt;
-    return std::visit(
-        [](const auto& state) -> std::optional<RefereedScore> {
-            using State = std::decay_t<decltype(state)>;
-            if constexpr (std::is_same_v<State, ScopaHand>)
-                return ScoreOf(state.hand);
-            else
-                return IsOver(state) ? std::optional(ScoreOf(state)) : std::nullopt;
-        },
-        *found->second.state);
+    return found->second.ended[index];
 }
 
-std::optional<Time> Referee::LatestThrowInPlay(const std::string& matchId) const {
-    const auto found = games_.find(matchId);
-    if (found == games_.end() || !found->second.state)
+std::optional<Seat> Referee::Awaited(const std::string& matchId) const {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end())
         return std::nullopt;
-    const bool isOver = std::visit(
-        [](const auto& state) {
-            using State = std::decay_t<decltype(state)>;
-            if constexpr (std::is_same_v<State, ScopaHand>)
-                return state.hand.IsOver();
-            else
-                return IsOver(state);
-        },
-        *found->second.state);
-    return isOver ? std::nullopt : std::optional(found->second.latestThrow);
+    return SeatOf(std::visit([](const auto& game) { return Turn(game); }, found->second.game));
 }
 
-std::optional<Side> Referee::Awaited(const std::string& matchId) const {
-    // After a player was away, the computer may have thrown for them unrelayed: whose turn it is is not known.
-    if (!LatestThrowInPlay(matchId) || games_.at(matchId).interrupted)
-        return std::nullopt;
-    return std::visit([](const auto& state) { return state.turn; }, *games_.at(matchId).state);
+bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {
+    const auto found = matches_.find(matchId);
+    return found != matches_.end() && (found->second.computerHolds[SideOf(seat)] || found->second.away[SideOf(seat)]);
 }
 
-void Referee::StopFollowing(const std::string& matchId) {
-    if (const auto found = games_.find(matchId); found != games_.end())
-        found->second.state.reset();
-}
-
-void Referee::Interrupt(const std::string& playerId) {
-    for (auto& [matchId, game] : games_)
-        if (game.state && (game.ownerId == playerId || game.guestId == playerId))
-            game.interrupted = true;
-}
-
-std::optional<bool> Referee::BrokenByOwner(const std::string& matchId) const {
-    const auto found = games_.find(matchId);
-    if (found == games_.end() || !found->second.brokenBy)
-        return std::nullopt;
-    return *found->second.brokenBy == Side::Player;
-}
-
-int Referee::GamesRelayed(const std::string& matchId) const {
-    const auto found = games_.find(matchId);
-    return found == games_.end() ? 0 : found->second.throws / found->second.throwsInAGame;
+void Referee::Away(const std::string& playerId) {
+    for (auto& [matchId, match] : matches_) {
+        if (match.inputs.ownerId == playerId)
+            match.away[Side::Player] = true;
+        if (match.inputs.guestId == playerId)
+            match.away[Side::Foe] = true;
+    }
 }
 
 void Referee::Forget(Time before) {
-    std::erase_if(games_, [before](const auto& entry) { return entry.second.begun < before; });
+    std::erase_if(matches_, [before](const auto& entry) { return entry.second.inputs.begun < before; });
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardrules/briscola/MatchState.h"
+#include "cardrules/online/OnlineRules.h"
 #include "cardrules/scopa/HandState.h"
 #include "server/core/Edition.h"
 #include "server/core/Json.h"
@@ -10,69 +11,112 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace server {
 
-/// The points of both members at the end of a game that the server followed throw by throw.
-struct RefereedScore {
-    int owner = 0;
-    int guest = 0;
+using online::Seat;
+
+/// A game of a hosted match as the referee counted it: a Briscola match, or a Scopa match of one hand and its
+/// play-offs.
+struct RefereedGame {
+    PerSide<int> points; ///< The owner's side is the player's.
+    std::optional<Seat> winner;
+    PerSide<int> scopas;
 };
 
-/// Whether the opening state holds a whole deck for the referee to deal.
-bool HoldsWholeDeck(const Json& openingState);
-/// Whether a relayed turn record is a card thrown.
-bool IsThrow(const Json& turn);
+/// All that the referee's view of a match is made of, so that it can be stored and replayed.
+struct RefereeInputs {
+    /// A card thrown for a seat and counted, or else the end of the match, lost by the seat that broke it or left.
+    struct Move {
+        Seat seat;
+        /// The other member's computer threw it, for a member who was away.
+        bool byComputer = false;
+        /// Nothing for a forfeit, or for the seat handed back.
+        std::optional<online::Throw> thrown;
+        Time at = 0;
+        /// The other member's computer gave the seat back.
+        bool handedBack = false;
+    };
 
-/// Follows the first game of each hosted match with the rules that the app plays by, from the deck in the owner's
-/// opening state to the last throw that it relays: a Briscola match, or the first hand of a Scopa match, which online
-/// decides it unless it is tied. A throw that the rules do not allow there, or a deck that is not whole, ends the
-/// following; so does a restart, since it lives in memory.
+    Edition edition = Edition::Briscola;
+    std::string ownerId;
+    std::string guestId;
+    std::int32_t seed = 0; ///< Deals the first game; each later deal follows from it.
+    Time begun = 0;
+    std::vector<Move> moves;
+};
+
+/// Follows every game of each hosted match with the rules that the app plays by, from the deal of the seed that the
+/// server drew at seating to the last throw. It counts a throw only once it has checked it: a card that the thrower
+/// does not hold, a throw out of turn or a malformed one ends the game, lost by the member who sent it, and nothing
+/// after a forfeit is followed.
 class Referee {
 public:
+    /// What became of a throw.
+    enum class Verdict {
+        Counted,
+        Repeated, ///< The seat's latest counted card once more: nothing new.
+        Forfeited,
+        Ignored,    ///< The match was forfeited, the seat is the other's computer's, or its throw came too late.
+        Unfollowed, ///< A match that it does not know, as after a restart that lost its inputs.
+    };
+
     void Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
-               const Json& openingState, Time now);
-    /// Takes a relayed turn record; only throws count.
-    void Relay(const std::string& matchId, bool byOwner, const Json& turn, Time now);
-    /// The score once the first game has been played out as the rules allow.
-    std::optional<RefereedScore> Score(const std::string& matchId) const;
-    /// How many whole games the throws relayed so far make, whether or not they were followed.
-    int GamesRelayed(const std::string& matchId) const;
-    /// When the first game is still being followed and not over, the time of its latest throw.
-    std::optional<Time> LatestThrowInPlay(const std::string& matchId) const;
-    /// While the first game is being followed, is not over and neither player has been away, whose throw it awaits: the
-    /// owner's side is the player's.
-    std::optional<Side> Awaited(const std::string& matchId) const;
-    /// Stops following the first game, whose result has been decided otherwise.
-    void StopFollowing(const std::string& matchId);
-    /// The player's channel opened or closed: what they and the computer play while they are away is not relayed, so
-    /// a throw that cannot be followed after this blames nobody.
-    void Interrupt(const std::string& playerId);
-    /// Whether the owner, or else the guest, threw a card that the rules did not allow while both were connected.
-    std::optional<bool> BrokenByOwner(const std::string& matchId) const;
-    /// Forgets the games that began before then.
+               std::int32_t seed, Time now);
+    /// Follows the match again from stored inputs, as it was when they were taken: the one way to restore it.
+    void Rebuild(const std::string& matchId, RefereeInputs inputs);
+    /// What to store to rebuild the match; null for a match that it does not follow.
+    const RefereeInputs* Inputs(const std::string& matchId) const;
+
+    /// A throw sent by the member of `sender` for `seat`: their own, or the other's while the other's seat is the
+    /// sender's computer's to play.
+    Verdict Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now);
+    /// The other member's computer gives the seat back to its member, whose own throws count again.
+    void HandBack(const std::string& matchId, Seat seat, Time now);
+    /// The member of that seat leaves: the game in play ends, lost by them, if it is the first or has begun.
+    void Forfeit(const std::string& matchId, Seat seat, Time now);
+
+    /// The game of that number (from 0) once it has ended.
+    std::optional<RefereedGame> Game(const std::string& matchId, std::size_t index) const;
+    /// Whose throw the game in play awaits.
+    std::optional<Seat> Awaited(const std::string& matchId) const;
+    /// Whether the other member's computer may throw for that seat: its member's channel closed since their own last
+    /// throw, so that their app must take up the game again from the other's table, or the computer has begun to.
+    bool IsComputersSeat(const std::string& matchId, Seat seat) const;
+    /// The player's channel has closed.
+    void Away(const std::string& playerId);
+    /// Forgets the matches that began before then.
     void Forget(Time before);
 
 private:
-    /// A Scopa hand, and whose turn it is; the owner's side is the player's.
-    struct ScopaHand {
+    /// A Scopa match: the hand in play, whose turn it is, and the totals of the hands before it.
+    struct ScopaGame {
         scopa::HandState hand;
         Side turn = Side::Player;
+        int handsPlayed = 0;
+        PerSide<int> totals;
+        PerSide<int> scopas;
     };
-    struct Game {
-        /// Empty once the throws could no longer be followed.
-        std::optional<std::variant<briscola::MatchState, ScopaHand>> state;
-        std::string ownerId;
-        std::string guestId;
-        Time begun = 0;
-        Time latestThrow = 0;
-        bool interrupted = false;
-        std::optional<Side> brokenBy;
-        int throws = 0;
-        int throwsInAGame = 0;
+    struct Followed {
+        RefereeInputs inputs;
+        std::int32_t dealSeed = 0;
+        std::variant<briscola::MatchState, ScopaGame> game;
+        std::vector<RefereedGame> ended;
+        PerSide<bool> computerHolds;
+        PerSide<bool> away; ///< Since the member's channel closed, until they throw again or get the seat back.
+        PerSide<std::optional<Card>> latestCard;
+        int throwsInGame = 0;
+        bool forfeited = false;
     };
 
-    std::map<std::string, Game> games_;
+    static void Deal(Followed& match, bool newGame);
+    static Verdict Apply(Followed& match, const RefereeInputs::Move& move);
+    static void EndByForfeit(Followed& match, Seat loser);
+    static bool Play(Followed& match, Side side, const online::Throw& thrown);
+    static void EndGame(Followed& match, RefereedGame game);
+
+    std::map<std::string, Followed> matches_;
 };
 
 } // namespace server

@@ -3,6 +3,7 @@
 #include "platform/cloud/CloudClient.h"
 #include "platform/cloud/TestCredentials.h"
 #include "support/EngineTest.h"
+#include "support/RulesPlay.h"
 #include "support/ServerProcess.h"
 
 #include <nlohmann/json.hpp>
@@ -237,8 +238,12 @@ TEST_F(SocketCloud, TwoClientsMeetAndPassATurn) {
             Json event = Json::parse(text);
             if (event["operation"] == "MEMBER_JOIN" && event["data"]["lobby"]["numMembers"] == 2)
                 client->Lobby().UpdateReady(event["data"]["lobbyId"], true, "", {});
-            if (event["operation"] == "STARTING" && client == &anna)
-                anna.Match().CreateMatchWithInitialTurn(R"([{"id": ")" + bruno.ProfileId() + "\"}]", "", "", {});
+            if (event["operation"] == "STARTING" && client == &anna) {
+                const int seed = event["data"]["lobby"]["seed"];
+                const Json deal = {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
+                anna.Match().CreateMatchWithInitialTurn(R"([{"id": ")" + bruno.ProfileId() + "\"}]", deal.dump(), "",
+                                                        {});
+            }
         });
         client->RealTime().SetHandler(EventKind::AsyncMatch, [&, client](const std::string& text) {
             Json event = Json::parse(text);

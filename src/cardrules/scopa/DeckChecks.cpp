@@ -1,4 +1,4 @@
-#include "scopa/deck/DeckChecks.h"
+#include "cardrules/scopa/DeckChecks.h"
 
 #include "cardrules/scopa/HandState.h"
 

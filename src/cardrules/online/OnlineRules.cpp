@@ -1,0 +1,104 @@
+#include "cardrules/online/OnlineRules.h"
+
+#include "cardrules/cards/SeededRandom.h"
+#include "cardrules/scopa/DeckChecks.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <utility>
+
+namespace online {
+namespace {
+
+constexpr const char* kThrowCommand = "MM5";
+constexpr const char* kSeatBackCommand = "SEAT_BACK";
+constexpr const char* kChoice = "param1";
+constexpr const char* kThrower = "param2";
+constexpr const char* kCard = "param3";
+constexpr const char* kCaptures = "param4";
+
+/// From this attempt on, only three kings on the opening table can still turn a draw down.
+constexpr int kLastChoosyAttempt = 15;
+/// The most deals in which the two hands may share a value.
+constexpr int kMostSharedDeals = 2;
+constexpr int kLowestNextSeed = 101;
+constexpr int kBeyondHighestNextSeed = 16365;
+
+CardNames Draw(const CardNames& names, SeededRandom& random) {
+    CardNames deck;
+    std::array<bool, kDeckSize> drawn{};
+    while (deck.size() < names.size()) {
+        const int index = random.Next(0, kDeckSize);
+        if (!std::exchange(drawn.at(index), true))
+            deck.push_back(names[index]);
+    }
+    return deck;
+}
+
+bool IsDull(const CardNames& deck) {
+    return scopa::CheckSameCards(scopa::SplitCardsForHands(deck)) > kMostSharedDeals;
+}
+
+} // namespace
+
+Cards Deal(std::int32_t seed) {
+    const CardNames names = ShuffledDeck(seed);
+    SeededRandom random(seed);
+    for (int attempt = 1;; ++attempt) {
+        const CardNames deck = Draw(names, random);
+        if (!scopa::HasTooManyKingsOnTable(deck) && (!IsDull(deck) || attempt >= kLastChoosyAttempt))
+            return CardsNamed(deck);
+    }
+}
+
+std::int32_t NextSeed(std::int32_t seed) {
+    return SeededRandom(seed).Next(kLowestNextSeed, kBeyondHighestNextSeed);
+}
+
+nlohmann::ordered_json Write(const Throw& thrown) {
+    return {{"command", kThrowCommand},
+            {kChoice, thrown.choice},
+            {kThrower, thrown.thrower},
+            {kCard, thrown.card.Name()},
+            {kCaptures, thrown.captures}};
+}
+
+bool IsThrow(const nlohmann::ordered_json& record) {
+    const auto command = record.find("command");
+    return record.is_object() && command != record.end() && *command == kThrowCommand;
+}
+
+std::optional<Throw> ReadThrow(const nlohmann::ordered_json& record) {
+    if (!IsThrow(record))
+        return std::nullopt;
+    const auto choice = record.find(kChoice);
+    const auto thrower = record.find(kThrower);
+    const auto card = record.find(kCard);
+    const auto captures = record.find(kCaptures);
+    const bool isWhole = choice != record.end() && choice->is_number_integer() && thrower != record.end() &&
+                         thrower->is_number_integer() && card != record.end() && card->is_string() &&
+                         (captures == record.end() || captures->is_string());
+    if (!isWhole)
+        return std::nullopt;
+    const std::optional<Card> named = Card::FromName(card->get<std::string>());
+    const std::int64_t chosen = choice->get<std::int64_t>();
+    const std::int64_t seat = thrower->get<std::int64_t>();
+    if (!named || chosen < 0 || chosen > kDeckSize || (seat != 1 && seat != 2))
+        return std::nullopt;
+    return Throw{.card = *named,
+                 .choice = static_cast<int>(chosen),
+                 .thrower = static_cast<int>(seat),
+                 .captures = captures == record.end() ? "" : captures->get<std::string>()};
+}
+
+nlohmann::ordered_json SeatHandedBack() {
+    return {{"command", kSeatBackCommand}};
+}
+
+bool IsSeatHandedBack(const nlohmann::ordered_json& record) {
+    const auto command = record.find("command");
+    return record.is_object() && command != record.end() && *command == kSeatBackCommand;
+}
+
+} // namespace online
