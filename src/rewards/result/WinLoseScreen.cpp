@@ -109,7 +109,7 @@ void WinLoseScreen::EnterScreen() {
     // Before the top bar's close button, which leads on to the next deal.
     engine::Input::OnBackKey(*this, engine::Layer::Bar, [this] { return GoHomeByBackKey(); });
     if (const auto bar = TopBar::Instance())
-        bar->CloseButton().Set("escapeCloses", false);
+        bar->ShowEscapeOnClose(false);
 }
 
 /// The back key leaves for the home page, through whatever the match has still earned.
@@ -155,8 +155,10 @@ void WinLoseScreen::LeaveScreen() {
     if (layout_)
         layout_->Destroy();
     Root().Set("result", "");
-    TopBar::Instance()->SetupCloseButton(std::nullopt);
-    TopBar::Instance()->CloseButton().Set("escapeCloses", true);
+    if (const auto bar = TopBar::Instance()) {
+        bar->SetupCloseButton(std::nullopt);
+        bar->ShowEscapeOnClose(true);
+    }
 }
 
 void WinLoseScreen::ReportGameOver() const {

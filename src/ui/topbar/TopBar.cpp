@@ -108,6 +108,10 @@ Button TopBar::CloseButton() const {
     return Find<Button>("close");
 }
 
+void TopBar::ShowEscapeOnClose(bool shown) {
+    CloseButton().Set("escapeCloses", shown);
+}
+
 void TopBar::PressCloseButton() {
     CloseButton().Call("click");
 }

@@ -60,6 +60,8 @@ public:
     /// Replaces the chat button's action.
     void SetChatButton(engine::Action action);
     engine::Button CloseButton() const;
+    /// Whether the close button shows Escape as its key: not where Escape does something else than the button.
+    void ShowEscapeOnClose(bool shown);
     /// Acts as a tap on the close button, shown or not.
     void PressCloseButton();
     /// Both are hidden until the match view shows them. The alert's text is the number of unread lines.
