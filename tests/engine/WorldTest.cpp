@@ -126,6 +126,7 @@ TEST_F(WorldTest, TheTableIsWalkedAgainOnlyOnceSomethingOnItHasChanged) {
          [&] {
              card.SetSize({1, 2});
          }},
+        {"a new drawing order", [&] { card.SetOrder(5); }},
         {"a hidden object shown again",
          [&] {
              card.Object().SetActive(false);
@@ -140,6 +141,7 @@ TEST_F(WorldTest, TheTableIsWalkedAgainOnlyOnceSomethingOnItHasChanged) {
         EXPECT_EQ(walks(), 0) << "after " << change;
     }
     EXPECT_NEAR(card.CanvasRect().x + card.CanvasRect().width / 2, 225 + 90, 0.5) << "it was placed where it went";
+    EXPECT_EQ(card.Root().Get("z").AsInt(), 5) << "it is drawn in its new order";
 }
 
 TEST_F(WorldTest, OnlyTouchesThatNoViewTakesReachTheTable) {

@@ -109,8 +109,16 @@ TEST_P(RewardJourney, TheDailyPrizeIsPaidOnceADayAndWaitsAfterAFailure) {
 
 TEST_P(RewardJourney, AMatchDealtByContinueCountsUpFromTheBalanceThatThePlayerHas) {
     player.PlayUntil(Aim::Win);
-    while (player.Do("run 1").at("node") != "GameSingle")
-        player.Tap(player.Node() == "WinLose" ? "TopBar/close" : player.Node() + "/continue");
+    // The win may also have brought a level, whose wheel pays before the next deal.
+    while (player.Do("run 1").at("node") != "GameSingle") {
+        if (player.Node() == "WinLose")
+            player.Tap("TopBar/close");
+        else if (player.Node() == "LuckyBonus") {
+            player.Tap({"LuckyBonus/spin", "LuckyBonus/collect"});
+            player.AwaitNode("GameSingle");
+        } else
+            player.Tap(player.Node() + "/continue");
+    }
     const int coins = player.Coins();
     player.PlayMatch(Aim::Win);
     player.Await("the result's bar", [&] { return !player.TextOf("WinLose/coins").empty(); });

@@ -24,10 +24,11 @@ protected:
         EXPECT_LE(band.Share(), kWidestBar) << what << ": a flat band of " << band.width << " px from " << band.x;
     }
 
+    /// Scopa's capture chooser, open over the table, is the user's turn too.
     void AwaitTurn() {
         player.Await("the user's turn", [this] {
             const Player::Json& table = player.State().at("table");
-            return !table.is_null() && table.at("myTurn") == true;
+            return !table.is_null() && (table.at("myTurn") == true || player.CanTap("choice/0"));
         });
     }
 

@@ -108,6 +108,23 @@ TEST_F(ResultViews, ShowOnlyWhatWasEarnedAndEndAccordingToTheTable) {
     }
 }
 
+TEST_F(ResultViews, TheRaysOfAWinTurnWhileFreshRestAndTurnAgainWhenThePlayerStirs) {
+    Open("WinLose");
+    const engine::Item rays = UIViewExtensions::GetView<WinLoseScreen>()->Find("rays").Children().at(0);
+    const auto turnsOver = [&](double seconds) {
+        const float before = rays.Get("rotation").AsFloat();
+        tester.Run(seconds);
+        return rays.Get("rotation").AsFloat() != before;
+    };
+    EXPECT_TRUE(turnsOver(1)) << "fresh";
+    tester.Run(3);
+    EXPECT_FALSE(turnsOver(2)) << "at rest";
+    tester.Key("Left");
+    EXPECT_TRUE(turnsOver(1)) << "stirred";
+    tester.Run(4);
+    EXPECT_FALSE(turnsOver(2)) << "at rest again";
+}
+
 TEST_F(ResultViews, SharingMovesTheChainOnButNotOnceItIsOver) {
     platform::TestShare device;
     Spawn<SocialShareHandler>("Sharing", device, [] { return "https://store.example"; });

@@ -74,6 +74,12 @@ WorldWidget::WorldWidget(std::string_view qmlFile, int order, float itemUnitsPer
     SceneObject::NoteChange();
 }
 
+void WorldWidget::SetOrder(int order) {
+    // The item takes its order when the table is walked.
+    if (std::exchange(order_, order) != order)
+        SceneObject::NoteChange();
+}
+
 void WorldWidget::Awake() {
     // An item centres itself on its object, so a new size of its own moves it.
     if (QQuickItem* item = Root().Native()) {

@@ -13,7 +13,7 @@ public:
     explicit WorldWidget(std::string_view qmlFile, int order = 0, float itemUnitsPerWorldUnit = 90);
 
     int Order() const { return order_; }
-    void SetOrder(int order) { order_ = order; }
+    void SetOrder(int order);
 
     /// Its bounds on the canvas, as of now.
     Rect CanvasRect() const;

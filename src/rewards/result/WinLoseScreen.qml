@@ -34,7 +34,7 @@ View {
             shown: view.celebrating
             delay: 200
 
-            Rays { width: stage.side * 1.9 }
+            Rays { objectName: "rays"; width: stage.side * 1.9 }
         }
 
         Pop {
