@@ -95,6 +95,7 @@ TEST_P(Keyboard, PlaysAWholeMatchAndLeavesTheNext) {
     }
     EXPECT_GT(turns, 10);
     ASSERT_FALSE(player.State().at("score").is_null());
+    const bool won = player.State().at("score").at("me") > player.State().at("score").at("foe");
 
     // Every view of the result chain has a main button that leads on, to the next deal.
     for (int key = 0; key < kMostKeys && !(player.Node() == "GameSingle" && !player.HasPopup()); ++key) {
@@ -102,7 +103,10 @@ TEST_P(Keyboard, PlaysAWholeMatchAndLeavesTheNext) {
         player.Do("run 1.5");
     }
     ASSERT_EQ(player.Node(), "GameSingle");
-    EXPECT_NE(player.Balance(), before);
+    // A win at the free table pays; a loss there costs nothing.
+    if (won) {
+        EXPECT_NE(player.Balance(), before);
+    }
     EXPECT_EQ(player.Balance(), player.Ledger());
 
     // Leaving asks first; its gold button stays, and the ring can be moved to the other.

@@ -110,7 +110,8 @@ TEST_P(RewardJourney, TheDailyPrizeIsPaidOnceADayAndWaitsAfterAFailure) {
 TEST_P(RewardJourney, AMatchDealtByContinueCountsUpFromTheBalanceThatThePlayerHas) {
     player.PlayUntil(Aim::Win);
     while (player.Do("run 1").at("node") != "GameSingle")
-        player.Tap(player.Node() == "WinLose" ? "TopBar/close" : player.Node() + "/continue");
+        player.Tap(player.Node() == "WinLose" || player.Node() == "LuckyBonus" ? "TopBar/close"
+                                                                                : player.Node() + "/continue");
     const int coins = player.Coins();
     player.PlayMatch(Aim::Win);
     player.Await("the result's bar", [&] { return !player.TextOf("WinLose/coins").empty(); });

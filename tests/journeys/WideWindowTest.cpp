@@ -27,7 +27,8 @@ protected:
     void AwaitTurn() {
         player.Await("the user's turn", [this] {
             const Player::Json& table = player.State().at("table");
-            return !table.is_null() && table.at("myTurn") == true;
+            // A capture that waits for the player's choice is their turn too.
+            return (!table.is_null() && table.at("myTurn") == true) || player.CanTap("choice/0");
         });
     }
 
