@@ -67,7 +67,7 @@ TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndSaysWhyANameIsRefusedKeepingItT
     EXPECT_EQ(player.Profile("name"), name);
 }
 
-TEST_P(FirstRun, ThePlayerWhoHasPlayedBeforeTakesTheSuggestedNameForNothing) {
+TEST_P(FirstRun, ThePlayerWhoHasPlayedBeforeTakesTheSuggestedNameForNothingAndKeepsAFreeChange) {
     player.Tap({"TermsOfService/accept", "Onboarding/skip"});
     player.AwaitNode("Profile Initialisation");
     player.Do("run 1");
@@ -79,6 +79,12 @@ TEST_P(FirstRun, ThePlayerWhoHasPlayedBeforeTakesTheSuggestedNameForNothing) {
         player.Tap("Profile Initialisation/change");
     player.Do("go home");
     EXPECT_EQ(player.Profile("name"), suggested);
+    // As on the lesson's way, taking the name offered leaves the profile's change free.
+    player.Tap({"TopBar/avatar", "Profile/nickname"});
+    player.Fill("ChangeNickname/newNickname", "Ada");
+    player.Tap({"ChangeNickname/confirm", "PopupIconSingleButton/confirm"});
+    player.AwaitNode("Profile");
+    EXPECT_EQ(player.Profile("name"), "Ada");
     EXPECT_EQ(std::ranges::count(player.LedgerReasons(), "Nickname"), 0);
     EXPECT_EQ(player.Balance().coins, player.Ledger().coins);
     EXPECT_GE(player.Balance().coins, before.coins);

@@ -89,7 +89,10 @@ void ProfileInitialisationScreen::EnterScreen() {
     ViewBase::EnterScreen();
     EndOnboarding();
     Find("apple").SetVisible(false);
-    ShowUsername(nicknamesGenerator_.GetRandomName());
+    // The name that the start gave the player comes first: keeping it changes nothing and leaves the free change for
+    // later, as on the lesson's way. The dice offer others.
+    const std::string& given = GlobalsManager::Settings().UserName();
+    ShowUsername(given.empty() ? nicknamesGenerator_.GetRandomName() : given);
     index_ = kProposedAvatar;
     ShowAvatar();
     CloseConfirmationPanel();
