@@ -248,6 +248,33 @@ TEST_F(MatchResults, AFriendlyMatchThatCanNeverFinishGivesBothStakesBack) {
     EXPECT_EQ(anna.Wallet().coins + bruno.Wallet().coins, paid);
 }
 
+TEST_F(MatchResults, AFriendlyMatchDrawnByTheRefereesCountGivesBothStakesBack) {
+    Restart({{"online", {{"friendlyStake", 1000}}}});
+    Device bruno(*this, "bruno");
+    anna.Event("USE_CURRENCY", Stake("friendlyMatch", 1000));
+    bruno.Event("USE_CURRENCY", Stake("friendlyMatch", 1000));
+    const int annaBefore = anna.Wallet().coins;
+    const int brunoBefore = bruno.Wallet().coins;
+    int seed = 1;
+    while (RulesPlay::Briscola(seed).points != PerSide<int>{60, 60})
+        ++seed;
+    nextDraw = seed - 1;
+    const std::string matchId = HostMatch(anna, bruno, true);
+    ASSERT_EQ(seeds[matchId], seed);
+    PlayOut(matchId, anna, bruno);
+    Wait(kShortestMatch);
+    // Whatever each claims, the referee counted a draw: neither won the other's stake, and each has their own back.
+    for (Device* member : {&anna, &bruno}) {
+        Device& other = member == &anna ? bruno : anna;
+        const Json saved = member->Event(
+            "SCORE", Device::ScoreBody({{"LEV", 4}, {"FRIENDLYMATCH", 1}, {"OPP_ID", other.id}, {"WON", 1}}));
+        EXPECT_EQ(saved["currency1"], 0);
+        EXPECT_EQ(saved["stakeBack"]["currency1"], 1000);
+    }
+    EXPECT_EQ(anna.Wallet().coins, annaBefore + 1000);
+    EXPECT_EQ(bruno.Wallet().coins, brunoBefore + 1000);
+}
+
 TEST_F(MatchResults, NoClaimPaysBeforeTheRefereeSeesTheGameEndAndThenBothArePaidByItsCount) {
     Device bruno(*this, "bruno");
     const std::string matchId = HostMatch(anna, bruno);
