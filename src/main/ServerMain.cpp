@@ -7,6 +7,9 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -57,6 +60,7 @@ int main(int argc, char** argv) try {
     std::string configFile;
     std::string date;
     bool sandbox = false;
+    std::optional<std::int32_t> dealSeed;
 
     CLI::App app("The backend of Fenwaldo, for playing online.", "fenwaldo-server");
     app.add_option("--data", dataFolder, "The folder of the database and the mail outbox")
@@ -69,6 +73,10 @@ int main(int argc, char** argv) try {
     CLI::Option* sandboxFlag = app.add_flag("--sandbox", sandbox, "Accept test sign-ins and test receipts");
     app.add_option("--date", date, "For tests: start the clock at noon of that day")
         ->type_name("YYYY-MM-DD")
+        ->needs(sandboxFlag);
+    app.add_option("--deal-seed", dealSeed, "For tests: deal the matches from this seed and the ones after it, in turn")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
         ->needs(sandboxFlag);
     try {
         app.parse(argc, argv);
@@ -87,7 +95,11 @@ int main(int argc, char** argv) try {
                                .shareFolder = ShareFolder(),
                                .configJson = configFile.empty() ? "" : ReadFile(configFile),
                                .sandbox = sandbox,
-                               .clock = [shift = *clockShift] { return std::chrono::system_clock::now() + shift; }},
+                               .clock = [shift = *clockShift] { return std::chrono::system_clock::now() + shift; },
+                               .dealSeed = dealSeed ? std::function<std::int32_t()>([next = *dealSeed]() mutable {
+                                   return next < std::numeric_limits<std::int32_t>::max() ? next++ : next;
+                               })
+                                                    : nullptr},
                               *endpoint);
     server.StopOnSignals();
     fmt::print("listening on {}\n", server.Url());

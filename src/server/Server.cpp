@@ -219,8 +219,11 @@ std::optional<Server::ChannelId> Server::OpenChannel(std::string_view accessToke
 
 void Server::CloseChannel(ChannelId channel, const EventSink& sink) {
     Session* session = core_->world.sessions.FindById(channel);
-    if (session && session->channel.get() == &sink)
-        Disconnect(core_->world, *session);
+    if (!session || session->channel.get() != &sink)
+        return;
+    // Going away is stored for the referee, in the open transaction; without it the channel still closes.
+    if (!core_->Try([&] { Disconnect(core_->world, *session); }) && session->channel.get() == &sink)
+        session->channel.reset();
 }
 
 std::optional<std::filesystem::path> Server::FindFile(std::string_view address) const {

@@ -19,6 +19,8 @@ struct Options {
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
     /// Draws prizes: a number from 0 to `bound - 1`. Ids and tokens never come from it. Empty means true randomness.
     std::function<int(int bound)> random;
+    /// For tests: gives the seed of each match seated, in turn. Empty means that the server draws it.
+    std::function<std::int32_t()> dealSeed;
     /// Receives the operator's lines, without their line ends. Empty means standard error.
     std::function<void(const std::string& line)> log;
 };

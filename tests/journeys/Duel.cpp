@@ -43,9 +43,11 @@ bool HasTurn(const Player& player) {
     return !table.is_null() && table.at("myTurn");
 }
 
-Duel::Duel(const std::string& edition, bool relayRooms)
+Duel::Duel(const std::string& edition, bool relayRooms, std::optional<std::int32_t> dealSeed)
     : serverConfig_(ServerConfig(relayRooms)),
-      server_(std::make_unique<ServerProcess>(serverFolder_.Path(), 0, serverConfig_)),
+      serverOptions_(dealSeed ? std::vector<std::string>{"--deal-seed", std::to_string(*dealSeed)}
+                              : std::vector<std::string>{}),
+      server_(std::make_unique<ServerProcess>(serverFolder_.Path(), 0, serverConfig_, serverOptions_)),
       owner({"--edition", edition, "--server", server_->Url(), "--date", ServerProcess::kDate, "--seed", "1"}),
       guest({"--edition", edition, "--server", server_->Url(), "--date", ServerProcess::kDate, "--seed", "2"}) {
     owner.Do("go home");
@@ -114,7 +116,7 @@ void Duel::StopServer(Stop stop) {
 }
 
 void Duel::StartServer() {
-    server_ = std::make_unique<ServerProcess>(serverFolder_.Path(), serverPort_, serverConfig_);
+    server_ = std::make_unique<ServerProcess>(serverFolder_.Path(), serverPort_, serverConfig_, serverOptions_);
 }
 
 std::vector<Player*> Duel::Living() {

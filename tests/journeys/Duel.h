@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 /// Two players of one edition, on their home pages, and the `fenwaldo-server` through which they meet. Their clocks
 /// are stepped in turn, so that neither outruns the other's time limits.
@@ -17,7 +19,8 @@ public:
     static constexpr int kFriendlyStake = 20'000;
     static constexpr int kFriendlyPrize = 33'750;
 
-    explicit Duel(const std::string& edition, bool relayRooms = false);
+    /// The server deals the matches from `dealSeed` on, where one is given, and else from seeds of its own.
+    explicit Duel(const std::string& edition, bool relayRooms = false, std::optional<std::int32_t> dealSeed = {});
 
     /// Each ends with the table dealt.
     void MeetAtRandom();
@@ -56,6 +59,7 @@ public:
 
 private:
     std::string serverConfig_;
+    std::vector<std::string> serverOptions_;
     std::unique_ptr<ServerProcess> server_;
     int serverPort_ = 0;
 

@@ -1,8 +1,10 @@
+#include "cardrules/online/OnlineRules.h"
 #include "cardrules/scopa/Scoring.h"
 #include "journeys/Duel.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -19,7 +21,7 @@ HandState OpeningHand(const Player& leader) {
 
 /// Tries random lines of play until one ends level. No throw in it has a choice of captures: each throws one of the
 /// cards that has none.
-std::vector<PlayedThrow> LineToATie(const HandState& opening, Side dealtFirst) {
+std::optional<std::vector<PlayedThrow>> LineToATie(const HandState& opening, Side dealtFirst) {
     constexpr int kMostAttempts = 100'000;
     std::minstd_rand random;
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
@@ -43,7 +45,23 @@ std::vector<PlayedThrow> LineToATie(const HandState& opening, Side dealtFirst) {
             hand.IsOver() && score.puntiTotPlayer == score.puntiTotFoe)
             return line;
     }
-    throw std::runtime_error("This deal cannot be tied");
+    return std::nullopt;
+}
+
+/// The first hand of the seed's deal, as the owner, who is served first and leads it, sees it.
+HandState DealOf(std::int32_t seed) {
+    HandState hand{.rules = online::kScopaRules, .deck = online::Deal(seed)};
+    hand.DealHands(Side::Player);
+    hand.DealTable();
+    return hand;
+}
+
+/// Some deals cannot be tied without a choice of captures: the server is made to deal one that can.
+std::int32_t SeedOfATiableDeal() {
+    std::int32_t seed = 1;
+    while (!LineToATie(DealOf(seed), Side::Player))
+        ++seed;
+    return seed;
 }
 
 /// Both players are at the summary of a tied hand.
@@ -54,7 +72,9 @@ protected:
         firstDeck = CardsIn(owner, "deck");
         Player& leader = HasTurn(owner) ? owner : guest;
         const Side ownersSide = &leader == &owner ? Side::Player : Side::Foe;
-        for (const PlayedThrow& played : LineToATie(OpeningHand(leader), ownersSide))
+        const auto line = LineToATie(OpeningHand(leader), ownersSide);
+        ASSERT_TRUE(line) << "the app deals as the shared rules do";
+        for (const PlayedThrow& played : *line)
             duel.Tap(played.side == ownersSide ? owner : guest, "card/" + played.card.Name());
         duel.Await("the summary", [&] { return owner.CanTap(kPlayOff) && guest.CanTap(kPlayOff); });
         tiedAt = owner.State().at("score").at("me");
@@ -68,7 +88,7 @@ protected:
     }
 
     static constexpr const char* kPlayOff = "EndMatch/tiebreak";
-    Duel duel{"scopa"};
+    Duel duel{"scopa", false, SeedOfATiableDeal()};
     Player& owner = duel.owner;
     Player& guest = duel.guest;
     CardNames firstDeck;

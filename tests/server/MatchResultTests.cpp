@@ -248,6 +248,33 @@ TEST_F(MatchResults, AFriendlyMatchThatCanNeverFinishGivesBothStakesBack) {
     EXPECT_EQ(anna.Wallet().coins + bruno.Wallet().coins, paid);
 }
 
+TEST_F(MatchResults, AFriendlyMatchDrawnByTheRefereesCountGivesBothStakesBack) {
+    Restart({{"online", {{"friendlyStake", 1000}}}});
+    Device bruno(*this, "bruno");
+    anna.Event("USE_CURRENCY", Stake("friendlyMatch", 1000));
+    bruno.Event("USE_CURRENCY", Stake("friendlyMatch", 1000));
+    const int annaBefore = anna.Wallet().coins;
+    const int brunoBefore = bruno.Wallet().coins;
+    int seed = 1;
+    while (RulesPlay::Briscola(seed).points != PerSide<int>{60, 60})
+        ++seed;
+    nextDraw = seed - 1;
+    const std::string matchId = HostMatch(anna, bruno, true);
+    ASSERT_EQ(seeds[matchId], seed);
+    PlayOut(matchId, anna, bruno);
+    Wait(kShortestMatch);
+    // Whatever each claims, the referee counted a draw: neither won the other's stake, and each has their own back.
+    for (Device* member : {&anna, &bruno}) {
+        Device& other = member == &anna ? bruno : anna;
+        const Json saved = member->Event(
+            "SCORE", Device::ScoreBody({{"LEV", 4}, {"FRIENDLYMATCH", 1}, {"OPP_ID", other.id}, {"WON", 1}}));
+        EXPECT_EQ(saved["currency1"], 0);
+        EXPECT_EQ(saved["stakeBack"]["currency1"], 1000);
+    }
+    EXPECT_EQ(anna.Wallet().coins, annaBefore + 1000);
+    EXPECT_EQ(bruno.Wallet().coins, brunoBefore + 1000);
+}
+
 TEST_F(MatchResults, NoClaimPaysBeforeTheRefereeSeesTheGameEndAndThenBothArePaidByItsCount) {
     Device bruno(*this, "bruno");
     const std::string matchId = HostMatch(anna, bruno);
@@ -322,6 +349,69 @@ TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayUntilTheyTakeUpTheGameA
     Wait(kShortestMatch);
     EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
     EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
+}
+
+TEST_F(MatchResults, AfterARestartTheRefereeFollowsTheComputersThrowsASeatHandedBackAndAMemberGoneAway) {
+    Device bruno(*this, "bruno");
+    enum class RestartWhen { BrunoWentAway, TheComputerPlaysForHim, HisSeatWasHandedBack };
+    for (const RestartWhen when :
+         {RestartWhen::BrunoWentAway, RestartWhen::TheComputerPlaysForHim, RestartWhen::HisSeatWasHandedBack}) {
+        const std::string matchId = HostMatch(anna, bruno);
+        const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+        const auto throwing = [&](Device& thrower, std::size_t thrown) {
+            return thrower.Call("match/submitTurn", {{"matchId", matchId},
+                                                     {"state", game.turns[thrown].record}})["data"]["counted"] == true;
+        };
+        const auto restart = [&] {
+            Restart();
+            anna.Connect();
+            bruno.Connect();
+        };
+        ASSERT_EQ(game.turns[4].seat, online::Seat::Guest);
+        bruno.Disconnect();
+        if (when == RestartWhen::BrunoWentAway)
+            restart(); // Bruno is back before the computer's first throw: his seat is still the computer's.
+        std::size_t thrown = 4;
+        for (; thrown < 12; ++thrown)
+            EXPECT_TRUE(throwing(anna, thrown)) << thrown;
+        if (when == RestartWhen::TheComputerPlaysForHim)
+            restart();
+        while (game.turns[thrown].seat != online::Seat::Guest)
+            EXPECT_TRUE(throwing(anna, thrown++));
+        if (when != RestartWhen::BrunoWentAway && when != RestartWhen::TheComputerPlaysForHim)
+            bruno.Connect();
+        anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", online::SeatHandedBack()}});
+        if (when == RestartWhen::HisSeatWasHandedBack)
+            restart();
+        EXPECT_FALSE(throwing(anna, thrown)) << "the seat is his again";
+        PlayOut(matchId, anna, bruno, 0, thrown);
+
+        Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
+        Device& loser = &winner == &anna ? bruno : anna;
+        const int before = winner.Wallet().coins;
+        Wait(kShortestMatch);
+        EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
+        EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000)
+            << static_cast<int>(when);
+        EXPECT_EQ(winner.Wallet().coins, before + 5000);
+    }
+}
+
+TEST_F(MatchResults, AMemberWhoLeftMidGameHasLostItAlsoAfterARestart) {
+    Device bruno(*this, "bruno");
+    for (const char* leaving : {"match/abandon", "match/complete"}) {
+        const std::string matchId = HostMatch(anna, bruno);
+        PlayOut(matchId, anna, bruno, 0, 0, 6);
+        bruno.Call(leaving, {{"matchId", matchId}});
+        Restart();
+        anna.Connect();
+        bruno.Connect();
+        Wait(kShortestMatch);
+        EXPECT_EQ(anna.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}, {"WON", 0}}))["currency1"],
+                  5000)
+            << leaving;
+        EXPECT_EQ(bruno.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", anna.id}}))["currency1"], 0);
+    }
 }
 
 TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {

@@ -10,7 +10,12 @@ void ServerTest::Restart(const Json& config, bool sandbox) {
                         .configJson = config.dump(),
                         .sandbox = sandbox,
                         .clock = [this] { return now; },
-                        .random = [this](int bound) { return drawHighest ? bound - 1 : 0; },
+                        .random =
+                            [this](int bound) {
+                                if (const std::optional<int> draw = std::exchange(nextDraw, std::nullopt))
+                                    return *draw % bound;
+                                return drawHighest ? bound - 1 : 0;
+                            },
                         .log = [this](const std::string& line) { logged.push_back(line); }});
 }
 

@@ -101,6 +101,8 @@ protected:
     TemporaryFolder folder;
     std::chrono::system_clock::time_point now{1'773'489'600s}; // 14 March 2026, noon
     bool drawHighest = false;
+    /// The server's next draw, where one is set: the seed of the next match seated is one more than it.
+    std::optional<int> nextDraw;
     /// What the server told its operator.
     std::vector<std::string> logged;
     std::unique_ptr<server::Server> server;

@@ -17,10 +17,10 @@ public:
     /// Its clock starts at noon of this day, as the driver's does, so that no test meets the turn of a day or a month.
     static constexpr const char* kDate = "2026-03-14";
 
-    explicit ServerProcess(const std::filesystem::path& dataFolder, int port = 0, const std::string& configJson = "{}")
-        : ChildProcess("fenwaldo-server",
-                       {"--data", dataFolder.string(), "--listen", "127.0.0.1:" + std::to_string(port), "--sandbox",
-                        "--date", kDate, "--config", WriteConfig(dataFolder, configJson)}) {
+    /// `more` are further options, such as `--deal-seed`.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, int port = 0, const std::string& configJson = "{}",
+                           const std::vector<std::string>& more = {})
+        : ChildProcess("fenwaldo-server", Arguments(dataFolder, port, configJson, more)) {
         const std::string prefix = "listening on ";
         const std::string line = ReadLine().value_or("");
         if (!line.starts_with(prefix))
@@ -32,6 +32,21 @@ public:
     int Port() const { return std::stoi(url_.substr(url_.rfind(':') + 1)); }
 
 private:
+    static std::vector<std::string> Arguments(const std::filesystem::path& dataFolder, int port,
+                                              const std::string& configJson, const std::vector<std::string>& more) {
+        std::vector<std::string> arguments = {"--data",
+                                              dataFolder.string(),
+                                              "--listen",
+                                              "127.0.0.1:" + std::to_string(port),
+                                              "--sandbox",
+                                              "--date",
+                                              kDate,
+                                              "--config",
+                                              WriteConfig(dataFolder, configJson)};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+
     static std::string WriteConfig(const std::filesystem::path& dataFolder, const std::string& configJson) {
         std::filesystem::create_directories(dataFolder);
         const std::filesystem::path file = dataFolder / "config.json";

@@ -114,7 +114,7 @@ Amount SettleAtTable(Request& request, Result& result, Json& scriptData) {
     return WinPrize(request.config, table, drawnRow);
 }
 
-Amount SettleOnline(Request& request, Result& result) {
+Amount SettleOnline(Request& request, Result& result, Json& scriptData) {
     const Config& config = request.config;
     const std::string opponent = request.data.TextOr("OPP_ID", "");
     // What the match was is the server's to say. Its first game was staked at the caller's first throw, unless they
@@ -140,6 +140,12 @@ Amount SettleOnline(Request& request, Result& result) {
     const int experience = rate * result.points / rules.pointsPerExperienceRate;
     result.experience = experience > 0 ? experience : config.leastExperience;
     RememberOpponent(request, opponent);
+    // As at a table, nobody won the stake of a drawn friendly game, which was paid before it was saved.
+    const Amount stake = config.friendlyTable.stake;
+    if (friendly && IsDrawn(result) && stake != Amount{}) {
+        request.wallet.Credit(stake, "Stake back at " + config.friendlyTable.code);
+        scriptData["stakeBack"] = {{"currency1", stake.coins}, {"currency2", stake.gems}};
+    }
     if (!result.won)
         return {config.onlineLoss};
     return friendly ? config.friendlyTable.prize : Amount{config.onlineWin};
@@ -173,7 +179,8 @@ void Pay(Request& request, Amount prize, int experience, const char* reason, Jso
 Json SaveMatch(Request& request) {
     Result result = ReadResult(request);
     Json scriptData = Json::object();
-    const Amount prize = result.online ? SettleOnline(request, result) : SettleAtTable(request, result, scriptData);
+    const Amount prize =
+        result.online ? SettleOnline(request, result, scriptData) : SettleAtTable(request, result, scriptData);
     // Online, as the match was settled: by the referee's count where it followed the game.
     result.drawn = IsDrawn(result);
     CutToOutcome(request, result);

@@ -1,6 +1,7 @@
 #include "server/online/Channels.h"
 
 #include "server/core/Secrets.h"
+#include "server/online/Matches.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,7 @@ void Connect(World& world, Session& session, std::shared_ptr<EventSink> sink) {
 void Disconnect(World& world, Session& session) {
     world.presence.Announcing(session.playerId, session.edition, [&] { session.channel.reset(); });
     session.acceptedChallenger.clear();
-    world.referee.Away(session.playerId);
+    MarkAway(world, session.playerId);
     world.lobbies.Withdraw(session);
     world.rooms.Leave(session);
 }

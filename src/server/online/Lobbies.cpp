@@ -43,7 +43,10 @@ Json Describe(const Lobby& lobby) {
 /// both apps deal from it and neither chooses the deal.
 void DrawTheDeal(Lobby& lobby, const World& world) {
     constexpr int kHighestSeed = std::numeric_limits<std::int32_t>::max();
-    lobby.seed = 1 + (world.options.random ? world.options.random(kHighestSeed) : RandomBelow(kHighestSeed));
+    if (world.options.dealSeed)
+        lobby.seed = world.options.dealSeed();
+    else
+        lobby.seed = 1 + (world.options.random ? world.options.random(kHighestSeed) : RandomBelow(kHighestSeed));
     for (Member& member : lobby.members) {
         Json extra = member.extra ? *member.extra : Json::object();
         extra["seed"] = lobby.seed;

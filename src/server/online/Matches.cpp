@@ -169,7 +169,30 @@ Json ParsedOrEmpty(const std::string& text) {
     return parsed.is_object() ? parsed : Json::object();
 }
 
+/// Stores the referee's inputs of the match from that one on, in the transaction of whatever gave them, so that a
+/// restart follows the match as it was.
+void KeepInputs(World& world, const std::string& matchId, std::size_t from) {
+    const RefereeInputs* inputs = world.referee.Inputs(matchId);
+    if (!inputs || from >= inputs->moves.size())
+        return;
+    std::int64_t number =
+        world.database.First("SELECT COALESCE(MAX(number), 0) FROM match_inputs WHERE match = ?", {matchId})->Number(0);
+    for (std::size_t index = from; index < inputs->moves.size(); ++index)
+        world.database.Run("INSERT INTO match_inputs (match, number, input) VALUES (?, ?, ?)",
+                           {matchId, ++number, WriteMove(inputs->moves[index]).dump()});
+}
+
+std::size_t InputCount(const World& world, const std::string& matchId) {
+    const RefereeInputs* inputs = world.referee.Inputs(matchId);
+    return inputs ? inputs->moves.size() : 0;
+}
+
 } // namespace
+
+void MarkAway(World& world, const std::string& playerId) {
+    for (const std::string& matchId : world.referee.Away(playerId, world.Now()))
+        KeepInputs(world, matchId, InputCount(world, matchId) - 1);
+}
 
 Json CreateMatch(Request& request) {
     Json state = request.data.Record("state");
@@ -198,8 +221,10 @@ Json SubmitTurn(Request& request) {
     const Match match = MyMatch(request);
     Json turn = request.data.Record("state");
     const Seat sender = SeatOf(match, request.playerId);
+    const std::size_t inputsBefore = InputCount(request.world, match.id);
     if (online::IsSeatHandedBack(turn)) {
         request.world.referee.HandBack(match.id, sender == Seat::Owner ? Seat::Guest : Seat::Owner, request.now);
+        KeepInputs(request.world, match.id, inputsBefore);
         return {{"matchId", match.id}};
     }
     if (!online::IsThrow(turn)) {
@@ -218,6 +243,7 @@ Json SubmitTurn(Request& request) {
     // Only a throw that the referee counted reaches the other app, and is kept for a member who missed it; the
     // computer's throws for an absent member reach nobody, since their app takes up the game from the other's table.
     const Referee::Verdict verdict = request.world.referee.Throw(match.id, sender, seat, turn, request.now);
+    KeepInputs(request.world, match.id, inputsBefore);
     const bool counted = verdict == Referee::Verdict::Counted;
     Json answer = {{"matchId", match.id}, {"counted", counted}};
     // A match that the referee lost can still be played out, though it cannot be paid.
@@ -246,9 +272,8 @@ Json ReadTurns(Request& request) {
     return {{"matchId", match.id}, {"turns", std::move(turns)}, {"more", std::ssize(rows) > kTurnsPerAnswer}};
 }
 
-/// The referee follows each match again from its seed and the members' own throws that it had counted; the
-/// computer's throws for an absent member are not kept, so a match that the computer played in is followed from
-/// where those throws make it diverge only as far as the rules still allow.
+/// The referee follows each match again from its seed and all the inputs that it had taken. A match from before they
+/// were stored is followed from the members' own throws that it counted, which are then stored as its inputs.
 void RebuildMatches(World& world) {
     const std::vector<Row> matches = world.database.Query(
         "SELECT id, edition, owner, guest, created, opening FROM matches WHERE created >= ? ORDER BY created",
@@ -260,7 +285,19 @@ void RebuildMatches(World& world) {
         const auto seed = opening.find("seed");
         if (!edition || seed == opening.end() || !seed->is_number_integer())
             continue;
-        world.referee.Begin(matchId, *edition, row.Text(2), row.Text(3), seed->get<std::int32_t>(), row.Number(4));
+        RefereeInputs inputs{.edition = *edition,
+                             .ownerId = row.Text(2),
+                             .guestId = row.Text(3),
+                             .seed = seed->get<std::int32_t>(),
+                             .begun = row.Number(4)};
+        const std::vector<Row> stored =
+            world.database.Query("SELECT input FROM match_inputs WHERE match = ? ORDER BY number", {matchId});
+        for (const Row& input : stored)
+            if (const auto move = ReadMove(Json::parse(input.Text(0), nullptr, false)))
+                inputs.moves.push_back(*move);
+        world.referee.Rebuild(matchId, std::move(inputs));
+        if (!stored.empty())
+            continue;
         for (const Row& turn : world.database.Query(
                  "SELECT by_owner, created, state FROM match_turns WHERE match = ? ORDER BY number", {matchId})) {
             const Json state = ParsedOrEmpty(turn.Text(2));
@@ -268,13 +305,16 @@ void RebuildMatches(World& world) {
             if (online::IsThrow(state))
                 world.referee.Throw(matchId, seat, seat, state, turn.Number(1));
         }
+        KeepInputs(world, matchId, 0);
     }
 }
 
 /// A member who ends the match while a game is in play leaves it, and loses it.
 Json EndMatch(Request& request) {
     const Match match = MyMatch(request);
+    const std::size_t inputsBefore = InputCount(request.world, match.id);
     request.world.referee.Forfeit(match.id, SeatOf(match, request.playerId), request.now);
+    KeepInputs(request.world, match.id, inputsBefore);
     request.database.Run("UPDATE matches SET ended = 1 WHERE id = ? AND NOT ended", {match.id});
     // A block that the match held back now hides whoever made it.
     for (const auto& [blocker, blocked] :

@@ -16,8 +16,10 @@ Json SubmitTurn(Request& request);
 Json ReadTurns(Request& request);
 Json EndMatch(Request& request);
 void DeleteOldMatches(World& world);
-/// Has the referee follow each match again after a restart, from its seed and the throws that it had counted.
+/// Has the referee follow each match again after a restart, from its seed and all the inputs that it had taken.
 void RebuildMatches(World& world);
+/// The player's channel has closed: the other member's computer may take their seats.
+void MarkAway(World& world, const std::string& playerId);
 
 /// One game of a hosted match, as the referee counted it for one member.
 struct GameOutcome {

@@ -48,6 +48,42 @@ Side Turn(const auto& scopa) {
 
 } // namespace
 
+Json WriteMove(const RefereeInputs::Move& move) {
+    Json record = {{"seat", NetworkId(move.seat)}, {"at", move.at}};
+    if (move.byComputer)
+        record["computer"] = true;
+    if (move.thrown)
+        record["throw"] = online::Write(*move.thrown);
+    if (move.handedBack)
+        record["handedBack"] = true;
+    if (move.away)
+        record["away"] = true;
+    return record;
+}
+
+std::optional<RefereeInputs::Move> ReadMove(const Json& record) {
+    if (!record.is_object())
+        return std::nullopt;
+    const Json seat = record.value("seat", Json());
+    const Json at = record.value("at", Json());
+    if (!seat.is_number_integer() || (seat != 1 && seat != 2) || !at.is_number_integer())
+        return std::nullopt;
+    RefereeInputs::Move move{.seat = seat == 1 ? Seat::Owner : Seat::Guest, .at = at.get<Time>()};
+    const auto flag = [&](const char* name) {
+        const Json value = record.value(name, Json(false));
+        return value.is_boolean() && value.get<bool>();
+    };
+    move.byComputer = flag("computer");
+    move.handedBack = flag("handedBack");
+    move.away = flag("away");
+    if (const auto thrown = record.find("throw"); thrown != record.end()) {
+        move.thrown = online::ReadThrow(*thrown);
+        if (!move.thrown)
+            return std::nullopt;
+    }
+    return move;
+}
+
 void Referee::Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
                     std::int32_t seed, Time now) {
     Rebuild(matchId, {.edition = edition, .ownerId = ownerId, .guestId = guestId, .seed = seed, .begun = now});
@@ -137,6 +173,10 @@ void Referee::HandBack(const std::string& matchId, Seat seat, Time now) {
 }
 
 Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move) {
+    if (move.away) {
+        match.away[SideOf(move.seat)] = true;
+        return Verdict::Counted;
+    }
     if (move.handedBack) {
         match.computerHolds[SideOf(move.seat)] = match.away[SideOf(move.seat)] = false;
         return Verdict::Counted;
@@ -248,13 +288,22 @@ bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {
     return found != matches_.end() && (found->second.computerHolds[SideOf(seat)] || found->second.away[SideOf(seat)]);
 }
 
-void Referee::Away(const std::string& playerId) {
+std::vector<std::string> Referee::Away(const std::string& playerId, Time now) {
+    std::vector<std::string> changed;
     for (auto& [matchId, match] : matches_) {
-        if (match.inputs.ownerId == playerId)
-            match.away[Side::Player] = true;
-        if (match.inputs.guestId == playerId)
-            match.away[Side::Foe] = true;
+        if (match.forfeited)
+            continue;
+        for (const Seat seat : {Seat::Owner, Seat::Guest}) {
+            const std::string& memberId = seat == Seat::Owner ? match.inputs.ownerId : match.inputs.guestId;
+            if (memberId != playerId || match.away[SideOf(seat)])
+                continue;
+            const RefereeInputs::Move move{.seat = seat, .at = now, .away = true};
+            match.inputs.moves.push_back(move);
+            Apply(match, move);
+            changed.push_back(matchId);
+        }
     }
+    return changed;
 }
 
 void Referee::Forget(Time before) {

@@ -37,6 +37,8 @@ struct RefereeInputs {
         Time at = 0;
         /// The other member's computer gave the seat back.
         bool handedBack = false;
+        /// The member's channel closed.
+        bool away = false;
     };
 
     Edition edition = Edition::Briscola;
@@ -46,6 +48,10 @@ struct RefereeInputs {
     Time begun = 0;
     std::vector<Move> moves;
 };
+
+/// A move as it is stored, and back; nothing for a record that is not one.
+Json WriteMove(const RefereeInputs::Move& move);
+std::optional<RefereeInputs::Move> ReadMove(const Json& record);
 
 /// Follows every game of each hosted match with the rules that the app plays by, from the deal of the seed that the
 /// server drew at seating to the last throw. It counts a throw only once it has checked it: a card that the thrower
@@ -84,8 +90,8 @@ public:
     /// Whether the other member's computer may throw for that seat: its member's channel closed since their own last
     /// throw, so that their app must take up the game again from the other's table, or the computer has begun to.
     bool IsComputersSeat(const std::string& matchId, Seat seat) const;
-    /// The player's channel has closed.
-    void Away(const std::string& playerId);
+    /// The player's channel has closed. Gives the matches whose inputs that changed.
+    std::vector<std::string> Away(const std::string& playerId, Time now);
     /// Forgets the matches that began before then.
     void Forget(Time before);
 

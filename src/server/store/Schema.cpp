@@ -184,6 +184,16 @@ CREATE TABLE match_turns (
     state    TEXT NOT NULL,
     PRIMARY KEY (match, number)
 ) WITHOUT ROWID;
+)",
+                                  R"(
+-- All that the referee follows a match by, in order: the throws that it counted, the computer's among them, forfeits,
+-- seats handed back and members gone away.
+CREATE TABLE match_inputs (
+    match  TEXT NOT NULL REFERENCES matches ON DELETE CASCADE,
+    number INTEGER NOT NULL,
+    input  TEXT NOT NULL,
+    PRIMARY KEY (match, number)
+) WITHOUT ROWID;
 )"};
 
 } // namespace
