@@ -137,6 +137,8 @@ protected:
     }
 
     TemporaryFolder folder;
+    /// No later than the server's clock started, which counts from noon.
+    const std::chrono::steady_clock::time_point serverStarted = std::chrono::steady_clock::now();
     std::optional<ServerProcess> server{std::in_place, folder.Path(), 0, kConfig};
     Device anna{*this, "anna"};
     Device bruno{*this, "bruno"};
@@ -293,9 +295,11 @@ TEST_F(Results, AMatchThatTheServerRestartedInIsStillPaidByTheRules) {
     const RulesPlay game = Play(matchId, anna, bruno, 0, 15);
     WaitForAWholeMatch();
     const int port = server->Port();
+    const auto clockBeforeRestart = std::chrono::steady_clock::now() - serverStarted;
     server.reset();
-    // Its clock starts again at noon, which may be before the match was created.
+    // Its clock starts again at noon, which may be before the match was created: wait until it has passed that.
     server.emplace(folder.Path(), port, kConfig);
+    std::this_thread::sleep_for(clockBeforeRestart);
     wire::Connection annaCalls(port);
     wire::Connection brunoCalls(port);
     for (Device* member : {&anna, &bruno})
