@@ -58,4 +58,36 @@ TEST(Referee, AForfeitIsStoredAndReplayedAsTheEndOfTheMatch) {
     EXPECT_FALSE(after.Game("m", 1));
 }
 
+/// A throw of the seat that does not lead, of a card in its first hand that the table lets it lay down.
+nlohmann::ordered_json FirstThrowOfTheOtherSeat(Edition edition, std::int32_t seed) {
+    const RulesPlay game = RulesPlay::Of(edition == Edition::Scopa, seed);
+    if (edition == Edition::Briscola)
+        return game.turns[1].record;
+    scopa::HandState state{.rules = online::kScopaRules, .deck = online::Deal(seed)};
+    state.DealHands(Side::Player);
+    state.DealTable();
+    const Side other = online::SideOf(online::kScopaFirstLeader, true) == Side::Player ? Side::Foe : Side::Player;
+    const Card card = state.hands[other].front();
+    return online::Write({.card = card,
+                          .choice = 0,
+                          .thrower = other == Side::Player ? 1 : 2,
+                          .captures = scopa::CombinationsToString(state.CapturesOf(card).combinations)});
+}
+
+TEST(Referee, AThrowOutOfTurnOfACardTheSenderHoldsLosesTheGameInEitherGame) {
+    for (const Edition edition : {Edition::Briscola, Edition::Scopa}) {
+        const RulesPlay game = RulesPlay::Of(edition == Edition::Scopa, kSeed);
+        const Seat leader = game.turns[0].seat;
+        const Seat other = leader == Seat::Owner ? Seat::Guest : Seat::Owner;
+        Referee referee;
+        referee.Begin("m", edition, "owner", "guest", kSeed, 0);
+        // A card of the sender's first hand, with the captures that it would have if it were their turn.
+        EXPECT_EQ(referee.Throw("m", other, other, FirstThrowOfTheOtherSeat(edition, kSeed), 0),
+                  Referee::Verdict::Forfeited)
+            << static_cast<int>(edition);
+        ASSERT_TRUE(referee.Game("m", 0));
+        EXPECT_EQ(referee.Game("m", 0)->winner, leader) << static_cast<int>(edition);
+    }
+}
+
 } // namespace
