@@ -41,8 +41,9 @@ TEST_P(ServerRestart, BothAppsReconnectOnTheirOwnAndTheMatchFinishesAndPaysOnce)
     ASSERT_TRUE(duel.owner.PlayTurn());
     // A Scopa card that captures in more than one way waits for the player's choice before it goes.
     duel.owner.Do("run 0.5");
-    if (duel.owner.CanTap("choice/0"))
+    if (duel.owner.CanTap("choice/0")) {
         ASSERT_TRUE(duel.owner.PlayTurn());
+    }
     duel.Run(kSecondsDown);
     for (const Player* player : {&duel.owner, &duel.guest}) {
         EXPECT_TRUE(player->Shows("Reconnecting")) << player->State().at("popups");
