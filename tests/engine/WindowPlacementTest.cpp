@@ -26,7 +26,8 @@ TEST(WindowPlacement, AReopenedWindowLiesWhollyOnTheScreenItIsOpenedOn) {
 TEST(WindowPlacement, ReadsOnlyWhatItWrote) {
     for (const bool maximised : {false, true})
         for (const bool fullScreen : {false, true}) {
-            const WindowPlacement::Left left{.normal = {60, 90, 640, 480}, .maximised = maximised, .fullScreen = fullScreen};
+            const WindowPlacement::Left left{
+                .normal = {60, 90, 640, 480}, .maximised = maximised, .fullScreen = fullScreen};
             const auto read = WindowPlacement::Read(WindowPlacement::Write(left));
             ASSERT_TRUE(read);
             EXPECT_EQ(read->normal, left.normal);

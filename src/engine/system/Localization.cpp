@@ -74,7 +74,8 @@ Signal<>& Changed() {
 std::string GroupDigits(std::string digits) {
     const std::string_view separator = kThousandsSeparators[Service<Choice>().index];
     const std::size_t firstDigit = !digits.empty() && digits.front() == '-' ? 1 : 0;
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > static_cast<std::ptrdiff_t>(firstDigit); at -= 3)
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > static_cast<std::ptrdiff_t>(firstDigit);
+         at -= 3)
         digits.insert(static_cast<std::size_t>(at), separator);
     return digits;
 }

@@ -34,7 +34,8 @@ std::string Util::InserThousandInToString(long long value) {
 
 std::string Util::InserThousandInToString(std::string_view digits) {
     constexpr std::size_t kLongestAmount = 10;
-    return digits.size() > kLongestAmount ? std::string(digits) : engine::Localization::GroupDigits(std::string(digits));
+    return digits.size() > kLongestAmount ? std::string(digits)
+                                          : engine::Localization::GroupDigits(std::string(digits));
 }
 
 std::string Util::FormatTimeGame(int seconds) {

@@ -42,10 +42,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableProgress, played, unlocked,
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Statistics, played, won, scopeTaken, scopeReceived, settebelli,
                                                 bestPoints, daysPlayed, lastDay, lastResults)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelBonus, level, values, sector)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, experience, levelBonus, levelBonuses, statistics, tables, multipliableCoins,
-                                                multipliableExperience, dailyPrizeDay, dailyPrizeStep, freeProductAt,
-                                                wheelStep, goldOfferEnds, goldSpinsOwed, noAdsProduct, noAdsUntil,
-                                                choices, chatEnabled, version, previousVersion, announcementsRead)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, experience, levelBonus, levelBonuses, statistics, tables,
+                                                multipliableCoins, multipliableExperience, dailyPrizeDay,
+                                                dailyPrizeStep, freeProductAt, wheelStep, goldOfferEnds, goldSpinsOwed,
+                                                noAdsProduct, noAdsUntil, choices, chatEnabled, version,
+                                                previousVersion, announcementsRead)
 
 void InsertPlayer(Database& database, const std::string& id, const Profile& profile) {
     database.Run("INSERT INTO players (id, name, profile) VALUES (?, ?, ?)",

@@ -90,9 +90,8 @@ TEST_F(RemoteMessages, APlayerCannotPoseAsARewardOrTheHouseOrHaveAnAddressFetche
                                        {"body", "Your account is suspended. Reply with your login"}}),
                           "posing");
     // Nor does one that names nobody, as a match's room would carry it, though it says one of our own texts.
-    inbox.RealtimeMessage(From("ada", {{"command", "ACCEPTED_FRIENDSHIP"}, {"type", "INFO"}, {"body", "REJOIN_FAILED"}},
-                               ""),
-                          "nameless");
+    inbox.RealtimeMessage(
+        From("ada", {{"command", "ACCEPTED_FRIENDSHIP"}, {"type", "INFO"}, {"body", "REJOIN_FAILED"}}, ""), "nameless");
     EXPECT_EQ(engine::Http::Pending(), 0);
     EXPECT_EQ(ReadAll(), Texts{});
 
