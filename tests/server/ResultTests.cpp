@@ -24,6 +24,10 @@ const std::string kConfig =
     R"({"editions": {"BRISCOLA": {"shortestMatchSeconds": 1}, "SCOPA": {"shortestMatchSeconds": 1}},
                                 "online": {"friendlyStake": 1000, "friendlyWin": 1700}})";
 
+/// The matches of a test are dealt from these seeds in turn, so that its games, and so their winners, are the same
+/// run after run: a random deal is drawn now and then, and a drawn game pays no winner.
+const std::vector<std::string> kDealtInOrder = {"--deal-seed", "1000"};
+
 void WaitForAWholeMatch() {
     std::this_thread::sleep_for(1100ms);
 }
@@ -139,7 +143,7 @@ protected:
     TemporaryFolder folder;
     /// No later than the server's clock started, which counts from noon.
     const std::chrono::steady_clock::time_point serverStarted = std::chrono::steady_clock::now();
-    std::optional<ServerProcess> server{std::in_place, folder.Path(), 0, kConfig};
+    std::optional<ServerProcess> server{std::in_place, folder.Path(), 0, kConfig, kDealtInOrder};
     Device anna{*this, "anna"};
     Device bruno{*this, "bruno"};
 
@@ -298,7 +302,7 @@ TEST_F(Results, AMatchThatTheServerRestartedInIsStillPaidByTheRules) {
     const auto clockBeforeRestart = std::chrono::steady_clock::now() - serverStarted;
     server.reset();
     // Its clock starts again at noon, which may be before the match was created: wait until it has passed that.
-    server.emplace(folder.Path(), port, kConfig);
+    server.emplace(folder.Path(), port, kConfig, kDealtInOrder);
     std::this_thread::sleep_for(clockBeforeRestart);
     wire::Connection annaCalls(port);
     wire::Connection brunoCalls(port);
