@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <regex>
 #include <span>
@@ -369,11 +370,9 @@ constexpr float kBetweenTaps = 0.6F;
 constexpr int kFullStill = 20;
 constexpr double kLongestWalk = 300;
 
-engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
-    Pointer pointer(runtime);
-    const double start = engine::Time::Unscaled();
-    const auto lost = [&] { return engine::Time::Unscaled() - start > kLongestWalk; };
-    // What greets a returning player comes a moment after the home page.
+/// Taps on past whatever greets the player until the home page stands alone, which what greets a returning player
+/// does a moment after it; then says the memory that the home page holds.
+engine::Routine ClearTheWayHome(Pointer& pointer, std::function<bool()> lost) {
     do {
         while (!pointer.IsHomeAlone() && !lost()) {
             pointer.TapAny(Guide::WaysOn());
@@ -382,6 +381,13 @@ engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
         co_await engine::UnscaledSeconds(kSettleSeconds);
     } while (!pointer.IsHomeAlone() && !lost());
     Say(fmt::format("home {:.1f}", ResidentMegabytes()));
+}
+
+engine::Routine WalkAndPlay(engine::Runtime& runtime, int stillSeconds) {
+    Pointer pointer(runtime);
+    const double start = engine::Time::Unscaled();
+    const auto lost = [&] { return engine::Time::Unscaled() - start > kLongestWalk; };
+    co_await ClearTheWayHome(pointer, lost);
 
     const long long switches = ContextSwitches();
     const double processor = ProcessorSeconds();
@@ -509,14 +515,7 @@ engine::Routine WalkStillScreens(engine::Runtime& runtime) {
     Pointer pointer(runtime);
     const double start = engine::Time::Unscaled();
     const auto lost = [&] { return engine::Time::Unscaled() - start > kLongestWalk; };
-    do {
-        while (!pointer.IsHomeAlone() && !lost()) {
-            pointer.TapAny(Guide::WaysOn());
-            co_await engine::UnscaledSeconds(kBetweenTaps);
-        }
-        co_await engine::UnscaledSeconds(kSettleSeconds);
-    } while (!pointer.IsHomeAlone() && !lost());
-    Say(fmt::format("home {:.1f}", ResidentMegabytes()));
+    co_await ClearTheWayHome(pointer, lost);
     co_await WatchStill("home");
 
     engine::Flow::Send("UI", "Shop");

@@ -67,6 +67,15 @@ protected:
         return FirstNumber(player.TextOf(view + "/reward"));
     }
 
+    /// Spins the bonus wheel that is showing, checks that it pays the prize it shows, and collects it.
+    static void SpinTheBonusWheel(Player& spinner) {
+        const int coins = spinner.Coins();
+        spinner.Tap("LuckyBonus/spin");
+        spinner.Await("the prize", [&] { return !spinner.TextOf("LuckyBonus/prize").empty(); });
+        EXPECT_EQ(spinner.Coins(), coins + FirstNumber(spinner.TextOf("LuckyBonus/prize")));
+        spinner.Tap("LuckyBonus/collect");
+    }
+
     static int FirstNumber(std::string text) {
         std::erase_if(text, [](char c) { return c == '.' || c == ','; });
         return std::stoi(text.substr(text.find_first_of("0123456789")));
@@ -146,11 +155,7 @@ TEST_P(RewardJourney, TheBonusWheelPaysWhatItShowsAndNothingWhenRefused) {
     TapAndBeRefused("LuckyBonus/spin");
 
     ReachTheBonusWheel();
-    const int coins = player.Coins();
-    player.Tap("LuckyBonus/spin");
-    player.Await("the prize", [&] { return !player.TextOf("LuckyBonus/prize").empty(); });
-    EXPECT_EQ(player.Coins(), coins + FirstNumber(player.TextOf("LuckyBonus/prize")));
-    player.Tap("LuckyBonus/collect");
+    SpinTheBonusWheel(player);
     player.AwaitNode("GameSingle");
     ExpectTheBarToMatchTheLedger();
 }
@@ -182,11 +187,7 @@ TEST_P(RewardJourney, ABonusWheelClosedUnspunIsOfferedOnTheHomePageAndPaysOnce) 
     player.Do("back");
     player.Tap("PopupRequester/cancel");
     player.AwaitNode("LuckyBonus");
-    const int coins = player.Coins();
-    player.Tap("LuckyBonus/spin");
-    player.Await("the prize", [&] { return !player.TextOf("LuckyBonus/prize").empty(); });
-    EXPECT_EQ(player.Coins(), coins + FirstNumber(player.TextOf("LuckyBonus/prize")));
-    player.Tap("LuckyBonus/collect");
+    SpinTheBonusWheel(player);
     player.AwaitNode("HomePage");
     EXPECT_EQ(player.Do("run 5").at("node"), "HomePage");
     EXPECT_EQ(bonusesPaid(), paidBefore + 1);
@@ -199,11 +200,7 @@ TEST_P(RewardJourney, ABonusWheelCutOffByAKillAtTheNewLevelViewIsOfferedAtTheNex
     player.Kill();
     Relaunch();
     player.AwaitNode("LuckyBonus");
-    const int coins = player.Coins();
-    player.Tap("LuckyBonus/spin");
-    player.Await("the prize", [&] { return !player.TextOf("LuckyBonus/prize").empty(); });
-    EXPECT_EQ(player.Coins(), coins + FirstNumber(player.TextOf("LuckyBonus/prize")));
-    player.Tap("LuckyBonus/collect");
+    SpinTheBonusWheel(player);
     player.AwaitNode("HomePage");
     ExpectTheBarToMatchTheLedger();
 }
@@ -321,11 +318,7 @@ TEST_P(RewardJourney, TwoLevelsInOneMatchBringTwoWheelsThatBothPay) {
             climber.Tap(climber.Node() + "/continue");
         } else if (climber.CanTap("LuckyBonus/spin")) {
             titles.push_back(climber.TextOf("LuckyBonus/ribbonText"));
-            const int coins = climber.Coins();
-            climber.Tap("LuckyBonus/spin");
-            climber.Await("the prize", [&] { return !climber.TextOf("LuckyBonus/prize").empty(); });
-            EXPECT_EQ(climber.Coins(), coins + FirstNumber(climber.TextOf("LuckyBonus/prize")));
-            climber.Tap("LuckyBonus/collect");
+            SpinTheBonusWheel(climber);
         }
     }
     ASSERT_GE(climber.Level(), levelBefore + 2);
