@@ -185,7 +185,10 @@ void Duel::ExpectPaid(const Player& player) const {
     const Player::Json& score = player.State().at("score");
     const bool won = leaver_ ? leaver_ != &player : score.at("me") > score.at("foe");
     const int prize = won ? (isFriendly_ ? kFriendlyPrize : kRandomPrize) : 0;
+    // A drawn friendly match gives each member their stake back.
+    const bool drawn = !leaver_ && score.at("me") == score.at("foe");
+    const int stake = isFriendly_ && !drawn ? kFriendlyStake : 0;
     const int coinsBefore = coinsAtStart_.at(&player == &owner ? 0 : 1);
-    EXPECT_EQ(player.Coins(), coinsBefore - (isFriendly_ ? kFriendlyStake : 0) + prize) << score;
+    EXPECT_EQ(player.Coins(), coinsBefore - stake + prize) << score;
     EXPECT_EQ(player.Balance(), player.Ledger(serverFolder_.Path()));
 }
