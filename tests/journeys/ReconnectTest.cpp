@@ -5,6 +5,7 @@
 namespace {
 
 constexpr double kSecondsDown = 6;
+constexpr double kChoiceStep = 0.5;
 
 using Case = std::tuple<std::string, Duel::Stop>;
 
@@ -39,12 +40,14 @@ TEST_P(ServerRestart, BothAppsReconnectOnTheirOwnAndTheMatchFinishesAndPaysOnce)
     // A throw while the server is away goes out once it is back.
     const std::size_t left = CardsToPlay(duel.owner);
     ASSERT_TRUE(duel.owner.PlayTurn());
-    // A Scopa card that captures in more than one way waits for the player's choice before it goes.
-    duel.owner.Do("run 0.5");
-    if (duel.owner.CanTap("choice/0")) {
-        ASSERT_TRUE(duel.owner.PlayTurn());
+    // A Scopa card that captures in more than one way waits for the player's choice before it goes; the chooser
+    // opens once the card has landed, which may take a while on a busy machine.
+    for (double waited = 0; waited < kSecondsDown; waited += kChoiceStep) {
+        duel.Run(kChoiceStep);
+        if (duel.owner.CanTap("choice/0")) {
+            ASSERT_TRUE(duel.owner.PlayTurn());
+        }
     }
-    duel.Run(kSecondsDown);
     for (const Player* player : {&duel.owner, &duel.guest}) {
         EXPECT_TRUE(player->Shows("Reconnecting")) << player->State().at("popups");
         EXPECT_FALSE(player->Shows("Network error"));
