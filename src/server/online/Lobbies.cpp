@@ -18,6 +18,8 @@ constexpr int kFailedToStart = 40644;
 
 constexpr Time kLongestSearch = 2 * kMinute;
 constexpr Time kLongestStart = kMinute;
+/// Long enough that turning a deal down and waiting for the next costs more than it could win.
+constexpr Time kDealStands = 10 * kMinute;
 
 Json Describe(const Member& member, bool isOwner) {
     return {{"profileId", member.session->playerId},
@@ -41,17 +43,11 @@ Json Describe(const Lobby& lobby) {
 
 /// The server deals every match: the seed goes into the lobby, and into each member's record as the faces do, so that
 /// both apps deal from it and neither chooses the deal.
-void DrawTheDeal(Lobby& lobby, const World& world) {
+std::int32_t DrawSeed(const World& world) {
     constexpr int kHighestSeed = std::numeric_limits<std::int32_t>::max();
     if (world.options.dealSeed)
-        lobby.seed = world.options.dealSeed();
-    else
-        lobby.seed = 1 + (world.options.random ? world.options.random(kHighestSeed) : RandomBelow(kHighestSeed));
-    for (Member& member : lobby.members) {
-        Json extra = member.extra ? *member.extra : Json::object();
-        extra["seed"] = lobby.seed;
-        member.extra = std::make_shared<const Json>(std::move(extra));
-    }
+        return world.options.dealSeed();
+    return 1 + (world.options.random ? world.options.random(kHighestSeed) : RandomBelow(kHighestSeed));
 }
 
 } // namespace
@@ -115,14 +111,53 @@ Lobby& Lobbies::Create(Lobby::Kind kind, Member owner) {
 }
 
 void Lobbies::Join(Lobby& lobby, Member guest) {
+    const std::string joinerId = guest.session->playerId;
     lobby.members.push_back(std::move(guest));
     lobby.changed = world_.Now();
-    DrawTheDeal(lobby, world_);
+    Deal(lobby);
     // A player sits at one table: whatever else the two were waiting in ends here.
     for (const Member& member : lobby.members)
         LeaveWhere(member.session->playerId, [&](const Lobby& other, const Member&) { return &other != &lobby; });
-    Tell(lobby, "MEMBER_JOIN", {{"lobby", Describe(lobby)}, {"member", Describe(lobby.members.back(), false)}});
+    const Member& joiner = *lobby.Find(joinerId);
+    Tell(lobby, "MEMBER_JOIN",
+         {{"lobby", Describe(lobby)}, {"member", Describe(joiner, &joiner == &lobby.members[0])}});
     StartIfReady(lobby);
+}
+
+void Lobbies::Deal(Lobby& lobby) {
+    const auto standing = std::ranges::find_if(standing_, [&](const StandingDeal& deal) {
+        return deal.edition == lobby.edition && lobby.Find(deal.playerId);
+    });
+    if (standing == standing_.end()) {
+        lobby.seed = DrawSeed(world_);
+    } else {
+        lobby.seed = standing->seed;
+        if (standing->owner != (lobby.members.front().session->playerId == standing->playerId))
+            std::swap(lobby.members.front(), lobby.members.back());
+    }
+    for (Member& member : lobby.members) {
+        Json extra = member.extra ? *member.extra : Json::object();
+        extra["seed"] = lobby.seed;
+        member.extra = std::make_shared<const Json>(std::move(extra));
+    }
+}
+
+void Lobbies::TurnDown(const Lobby& lobby, const std::string& playerId) {
+    if (!lobby.IsFull())
+        return;
+    const auto earlier = std::ranges::find_if(standing_, [&](const StandingDeal& deal) {
+        return deal.playerId == playerId && deal.edition == lobby.edition;
+    });
+    // A deal turned down once stands, however often its seat is left again.
+    if (earlier != standing_.end() && earlier->seed == lobby.seed)
+        return;
+    if (earlier != standing_.end())
+        standing_.erase(earlier);
+    standing_.push_back({.playerId = playerId,
+                         .edition = lobby.edition,
+                         .seed = lobby.seed,
+                         .owner = lobby.members.front().session->playerId == playerId,
+                         .at = world_.Now()});
 }
 
 void Lobbies::StartIfReady(Lobby& lobby) {
@@ -135,6 +170,7 @@ void Lobbies::StartIfReady(Lobby& lobby) {
 }
 
 void Lobbies::Leave(Lobby& lobby, const std::string& playerId) {
+    TurnDown(lobby, playerId);
     if (lobby.starting || (lobby.kind == Lobby::Kind::Friendly && lobby.IsFull()))
         return Disband(lobby, kFailedToStart);
     if (!lobby.IsFull())
@@ -154,16 +190,24 @@ void Lobbies::Withdraw(const Session& session) {
 }
 
 void Lobbies::Conclude(Lobby& lobby) {
+    std::erase_if(standing_,
+                  [&](const StandingDeal& deal) { return deal.edition == lobby.edition && lobby.Find(deal.playerId); });
     Disband(lobby, kEndedNormally);
 }
 
 void Lobbies::EndOverdue() {
+    std::erase_if(standing_, [&](const StandingDeal& deal) { return world_.Now() - deal.at > kDealStands; });
     for (auto next = lobbies_.begin(); next != lobbies_.end();) {
         Lobby& lobby = *next++;
         const Time waited = world_.Now() - lobby.changed;
-        if (lobby.IsFull() && waited > kLongestStart)
+        if (lobby.IsFull() && waited > kLongestStart) {
+            // Whoever kept the match from beginning turned its deal down: the owner of a starting lobby, who did not
+            // create it, or a member who never said they were ready.
+            for (const Member& member : lobby.members)
+                if (lobby.starting ? &member == &lobby.members.front() : !member.ready)
+                    TurnDown(lobby, member.session->playerId);
             Disband(lobby, kFailedToStart);
-        else if (lobby.kind == Lobby::Kind::Search && waited > kLongestSearch)
+        } else if (lobby.kind == Lobby::Kind::Search && waited > kLongestSearch)
             Disband(lobby, kEndedNormally);
     }
 }

@@ -65,14 +65,28 @@ public:
     std::list<Lobby>& All() { return lobbies_; }
 
 private:
+    /// A deal that a member turned down by leaving their seat before the match began. It stands for their next
+    /// seating, in the same seat, so that leaving and sitting down again draws no better one.
+    struct StandingDeal {
+        std::string playerId;
+        Edition edition = Edition::Briscola;
+        std::int32_t seed = 0;
+        bool owner = false;
+        Time at = 0;
+    };
+
     template <typename Condition>
     void LeaveWhere(const std::string& playerId, Condition condition);
     Lobby* FindPartner(const Session& seeker);
     void Disband(Lobby& lobby, int reason);
     void Tell(const Lobby& lobby, const char* operation, Json data);
+    /// Draws the seated lobby's deal, unless one of its members left a deal that stands.
+    void Deal(Lobby& lobby);
+    void TurnDown(const Lobby& lobby, const std::string& playerId);
 
     World& world_;
     std::list<Lobby> lobbies_;
+    std::list<StandingDeal> standing_; ///< Oldest first.
 };
 
 } // namespace server

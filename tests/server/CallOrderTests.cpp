@@ -1,0 +1,129 @@
+#include "server/ServerTest.h"
+
+// A modified app that takes steps back, skips or repeats them, to choose its deal, its opponent's loss or its pay.
+
+namespace {
+
+class CallOrder : public ServerTest {
+protected:
+    CallOrder() {
+        for (Device* player : {&honest, &cheat, &other})
+            player->Connect();
+    }
+
+    /// Gives the search's ticket.
+    static Json Search(Device& player) { return player.Call("lobby/find", {{"extra", {{"chat", true}}}})["data"]; }
+
+    /// The lobby that the player last saw fill up.
+    static Json FullLobby(Device& player) {
+        Json lobby;
+        for (const Json& join : player.Take("MEMBER_JOIN"))
+            if (join["lobby"]["numMembers"] == 2)
+                lobby = join["lobby"];
+        return lobby;
+    }
+
+    static bool Owns(const Json& lobby, const Device& player) { return lobby.at("ownerId") == player.id; }
+
+    Device honest{*this, "honest"};
+    Device cheat{*this, "cheat"};
+    Device other{*this, "other"};
+};
+
+/// How a member can leave their seat once they have seen the deal.
+enum class Leaving { Leave, CancelSearch, CloseChannel, NeverReady, NeverCreate };
+
+struct LeavingCase {
+    const char* name;
+    Leaving way;
+    bool cheatOwns;
+};
+
+TEST_F(CallOrder, AMemberWhoLeavesTheirSeatAfterSeeingTheDealGetsItAndTheSeatBackWhenSeatedAgain) {
+    const LeavingCase cases[] = {
+        {"leaves as the guest", Leaving::Leave, false},       {"leaves as the owner", Leaving::Leave, true},
+        {"cancels the search", Leaving::CancelSearch, false}, {"closes the channel", Leaving::CloseChannel, true},
+        {"never says ready", Leaving::NeverReady, false},     {"never creates the match", Leaving::NeverCreate, true},
+    };
+    for (const LeavingCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        Device& first = test.cheatOwns ? cheat : honest;
+        Device& second = test.cheatOwns ? honest : cheat;
+        nextDraw = 10 + static_cast<int>(&test - cases);
+        const Json firstTicket = Search(first);
+        const Json secondTicket = Search(second);
+        const Json seen = FullLobby(cheat);
+        ASSERT_FALSE(seen.is_null());
+        ASSERT_EQ(Owns(seen, cheat), test.cheatOwns);
+        honest.Call("lobby/ready", {{"lobbyId", seen["lobbyId"]}, {"isReady", true}});
+
+        switch (test.way) {
+        case Leaving::Leave: cheat.Call("lobby/leave", {{"lobbyId", seen["lobbyId"]}}); break;
+        case Leaving::CancelSearch: cheat.Call("lobby/cancelFind", test.cheatOwns ? firstTicket : secondTicket); break;
+        case Leaving::CloseChannel:
+            cheat.Disconnect();
+            cheat.Connect();
+            break;
+        case Leaving::NeverReady:
+            Wait(61s);
+            Search(honest);
+            break;
+        case Leaving::NeverCreate:
+            cheat.Call("lobby/ready", {{"lobbyId", seen["lobbyId"]}, {"isReady", true}});
+            Wait(61s);
+            Search(honest);
+            break;
+        }
+        // The server would draw another deal for a new seating.
+        nextDraw = 100 + static_cast<int>(&test - cases);
+        Search(cheat);
+        const Json again = FullLobby(cheat);
+        ASSERT_FALSE(again.is_null());
+        EXPECT_NE(again["lobbyId"], Json());
+        EXPECT_EQ(again["seed"], seen["seed"]);
+        EXPECT_EQ(Owns(again, cheat), test.cheatOwns);
+        for (const Json& member : again["members"])
+            EXPECT_EQ(member["extra"]["seed"], seen["seed"]);
+        EXPECT_EQ(FullLobby(honest), again);
+        for (Device* player : {&honest, &cheat})
+            player->Call("lobby/leave", {{"lobbyId", again["lobbyId"]}});
+        Wait(11min);
+    }
+}
+
+TEST_F(CallOrder, ADealLeftStandsWithAnotherOpponentUntilItsMatchIsCreatedOrTenMinutesHavePassed) {
+    nextDraw = 20;
+    Search(cheat);
+    Search(honest);
+    const Json seen = FullLobby(cheat);
+    cheat.Call("lobby/leave", {{"lobbyId", seen["lobbyId"]}});
+    honest.Call("lobby/leave", {{"lobbyId", seen["lobbyId"]}});
+
+    // Another opponent is dealt the same: changing opponents draws no better deal.
+    Search(other);
+    Search(cheat);
+    const Json lobby = FullLobby(cheat);
+    EXPECT_EQ(lobby["seed"], seen["seed"]);
+    EXPECT_TRUE(Owns(lobby, cheat));
+    for (Device* player : {&other, &cheat})
+        player->Call("lobby/ready", {{"lobbyId", lobby["lobbyId"]}, {"isReady", true}});
+    const int seed = lobby["seed"];
+    const Json state = {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
+    EXPECT_EQ(cheat.Call("match/create", {{"opponents", {{{"id", other.id}}}}, {"state", state}})["status"], 200);
+
+    // A deal that became a match stands no more, and one left stands for ten minutes.
+    nextDraw = 40;
+    Search(cheat);
+    Search(honest);
+    const Json next = FullLobby(cheat);
+    EXPECT_EQ(next["seed"], 41);
+    cheat.Call("lobby/leave", {{"lobbyId", next["lobbyId"]}});
+    honest.Call("lobby/leave", {{"lobbyId", next["lobbyId"]}});
+    Wait(601s);
+    nextDraw = 50;
+    Search(cheat);
+    Search(honest);
+    EXPECT_EQ(FullLobby(cheat)["seed"], 51);
+}
+
+} // namespace
