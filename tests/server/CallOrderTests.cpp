@@ -126,4 +126,42 @@ TEST_F(CallOrder, ADealLeftStandsWithAnotherOpponentUntilItsMatchIsCreatedOrTenM
     EXPECT_EQ(FullLobby(cheat)["seed"], 51);
 }
 
+TEST_F(CallOrder, ManyMatchesOfOnePlayerAtOncePayThemNoFasterThanOneGameInEachShortestMatch) {
+    // Five accounts of one person play both sides of a match each with the first, as fast as calls go, and then claim
+    // every win at once.
+    std::vector<std::unique_ptr<Device>> accounts;
+    std::vector<std::string> matches;
+    for (int account = 0; account < 5; ++account) {
+        accounts.push_back(std::make_unique<Device>(*this, "account " + std::to_string(account)));
+        Device& loser = *accounts.back();
+        const bool ownerWins = RulesPlay::Of(false, 1).Winner() == online::Seat::Owner;
+        matches.push_back(ownerWins ? HostMatch(cheat, loser) : HostMatch(loser, cheat));
+        if (account == 2) {
+            Restart();
+            cheat.Connect();
+        }
+        if (ownerWins)
+            PlayOut(matches.back(), cheat, loser);
+        else
+            PlayOut(matches.back(), loser, cheat);
+    }
+    const auto claim = [&](int account) {
+        return cheat.Run("events/SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", accounts.at(account)->id}}));
+    };
+    Wait(kShortestMatch);
+    EXPECT_EQ(claim(0).value("/scriptData/currency1"_json_pointer, 0), 5000);
+    for (int account = 1; account < 5; ++account)
+        EXPECT_EQ(claim(account).value("/error/message"_json_pointer, ""), "MATCH_TOO_SHORT") << account;
+    Restart();
+    for (int account = 1; account < 5; ++account) {
+        Wait(kShortestMatch);
+        EXPECT_EQ(claim(account).value("/scriptData/currency1"_json_pointer, 0), 5000) << account;
+    }
+    EXPECT_EQ(cheat.Wallet().coins, 5000 + 5 * 5000);
+    for (const auto& account : accounts)
+        EXPECT_EQ(account->Run("events/SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", cheat.id}, {"WON", 1}}))
+                      .value("/scriptData/currency1"_json_pointer, -1),
+                  0);
+}
+
 } // namespace

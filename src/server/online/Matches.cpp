@@ -389,6 +389,11 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, cons
     const Time gamesInTheTime = shortest > 0 && request.now >= created ? (request.now - created) / shortest : 1;
     const std::size_t game = mine.size();
     RefuseUnless(static_cast<Time>(game) < gamesInTheTime, game == 0 ? "MATCH_TOO_SHORT" : "ALREADY_SAVED");
+    // Nor do a player's games go faster for being played in many matches at once: each saved game takes a shortest
+    // match of its own, after the player's game saved before it.
+    Time& gamesUntil = request.MyProgress().onlineGamesUntil;
+    const Time gameEnds = std::max(gamesUntil, created + static_cast<Time>(game) * shortest) + shortest;
+    RefuseUnless(shortest <= 0 || gameEnds <= request.now || request.now < created, "MATCH_TOO_SHORT");
     GameOutcome outcome;
     if (!request.world.referee.Inputs(matchId)) {
         RefuseUnless(game == 0, "ALREADY_SAVED");
@@ -404,6 +409,8 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, cons
                    .scopeTaken = counted->scopas[side],
                    .scopeReceived = counted->scopas[Other(side)]};
     }
+    if (shortest > 0 && request.now >= created)
+        gamesUntil = gameEnds;
     mine.push_back(Written(outcome));
     if (isOwner)
         request.database.Run("UPDATE matches SET owner_results = ? WHERE id = ?", {mine.dump(), matchId});

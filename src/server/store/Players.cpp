@@ -46,7 +46,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, experience, levelBonus
                                                 multipliableCoins, multipliableExperience, dailyPrizeDay,
                                                 dailyPrizeStep, freeProductAt, wheelStep, goldOfferEnds, goldSpinsOwed,
                                                 noAdsProduct, noAdsUntil, choices, chatEnabled, version,
-                                                previousVersion, announcementsRead)
+                                                previousVersion, announcementsRead, onlineGamesUntil)
 
 void InsertPlayer(Database& database, const std::string& id, const Profile& profile) {
     database.Run("INSERT INTO players (id, name, profile) VALUES (?, ?, ?)",

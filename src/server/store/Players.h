@@ -83,6 +83,8 @@ struct Progress {
     Statistics statistics;
     std::map<std::string, TableProgress> tables;
 
+    /// When the player's last game saved online could have ended at the soonest: the next starts no sooner.
+    Time onlineGamesUntil = 0;
     int multipliableCoins = 0; ///< What the last match paid, until the multiplier has been used on it.
     int multipliableExperience = 0;
 
