@@ -164,4 +164,35 @@ TEST_F(CallOrder, ManyMatchesOfOnePlayerAtOncePayThemNoFasterThanOneGameInEachSh
                   0);
 }
 
+TEST_F(CallOrder, AMemberWhoTellsTheOtherThatTheyLeftHasLostTheGameWhateverIsThrownAfter) {
+    // The honest app gives the seat of an opponent who says they left to its computer and follows their throws no
+    // more, so that its table and the referee's part: its next throw is out of turn by the referee's.
+    const std::string matchId = HostMatch(honest, cheat);
+    const RulesPlay play = RulesPlay::Of(false, seeds.at(matchId));
+    std::size_t cheatsTurn = 2;
+    while (play.turns.at(cheatsTurn).seat != online::Seat::Guest)
+        ++cheatsTurn;
+    std::size_t honestsNext = cheatsTurn;
+    while (play.turns.at(honestsNext).seat != online::Seat::Owner)
+        ++honestsNext;
+    PlayOut(matchId, honest, cheat, 0, 0, cheatsTurn);
+    const Json leaving = {{"command", "LEAVE_GAME"}, {"profileId", cheat.id}, {"abandoned", 2}};
+    cheat.Call("messaging/send", {{"toProfileIds", {cheat.id, honest.id}}, {"content", leaving}});
+    EXPECT_EQ(honest.Take("INCOMING").size(), 1U) << "the app still learns that its opponent left";
+    Restart();
+    for (Device* player : {&honest, &cheat})
+        player->Connect();
+    honest.Call("match/submitTurn", {{"matchId", matchId}, {"state", play.turns.at(honestsNext).record}});
+    cheat.Call("match/submitTurn", {{"matchId", matchId}, {"state", play.turns.at(cheatsTurn).record}});
+    cheat.Call("match/abandon", {{"matchId", matchId}});
+
+    Wait(kShortestMatch);
+    for (Device* player : {&honest, &cheat}) {
+        const std::string& opponent = player == &honest ? cheat.id : honest.id;
+        EXPECT_EQ(
+            player->Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", opponent}, {"WON", 1}}))["currency1"],
+            player == &honest ? 5000 : 0);
+    }
+}
+
 } // namespace

@@ -309,9 +309,10 @@ void RebuildMatches(World& world) {
     }
 }
 
+namespace {
+
 /// A member who ends the match while a game is in play leaves it, and loses it.
-Json EndMatch(Request& request) {
-    const Match match = MyMatch(request);
+void EndFor(Request& request, const Match& match) {
     const std::size_t inputsBefore = InputCount(request.world, match.id);
     request.world.referee.Forfeit(match.id, SeatOf(match, request.playerId), request.now);
     KeepInputs(request.world, match.id, inputsBefore);
@@ -321,7 +322,24 @@ Json EndMatch(Request& request) {
          {std::pair(match.ownerId, match.guestId), std::pair(match.guestId, match.ownerId)})
         if (!match.ended && HasBlocked(request.database, blocker, match.edition, blocked))
             request.world.presence.Retell(blocker, match.edition, blocked);
+}
+
+} // namespace
+
+Json EndMatch(Request& request) {
+    const Match match = MyMatch(request);
+    EndFor(request, match);
     return {{"matchId", match.id}};
+}
+
+void EndMatchesWith(Request& request, const std::string& otherId) {
+    const std::vector<Row> rows =
+        request.database.Query("SELECT id, owner, guest FROM matches WHERE edition = ?1 AND NOT ended AND "
+                               "((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2))",
+                               {Segment(request.edition), request.playerId, otherId});
+    for (const Row& row : rows)
+        EndFor(request,
+               {.id = row.Text(0), .ownerId = row.Text(1), .guestId = row.Text(2), .edition = request.edition});
 }
 
 /// A friendly match that is too old to be saved any more, and for which nobody was paid, can never finish: the stakes

@@ -15,6 +15,8 @@ Json SubmitTurn(Request& request);
 /// The turns after the number `after`, as "SUBMIT_TURN" carried them, for a member whose channel was down.
 Json ReadTurns(Request& request);
 Json EndMatch(Request& request);
+/// The player's unended matches with the other end as `EndMatch` ends them: they have told the other that they left.
+void EndMatchesWith(Request& request, const std::string& otherId);
 void DeleteOldMatches(World& world);
 /// Has the referee follow each match again after a restart, from its seed and all the inputs that it had taken.
 void RebuildMatches(World& world);

@@ -3,6 +3,7 @@
 #include "server/core/PlayerText.h"
 #include "server/core/Secrets.h"
 #include "server/online/Looks.h"
+#include "server/online/Matches.h"
 #include "server/social/Contacts.h"
 #include "server/social/Referrals.h"
 
@@ -16,6 +17,8 @@ constexpr int kInboxSize = 50;
 /// A line of the chat inside a match: a turn record whose "param3" is the text and "param4" the writer's name.
 constexpr const char* kMatchChat = "MM15";
 constexpr std::size_t kMaxLineBytes = 1000;
+/// What a member tells the other when they leave a match.
+constexpr const char* kLeftTheMatch = "LEAVE_GAME";
 
 /// A sender has one place in an inbox for each command, so asking again does not fill it.
 void Keep(Request& request, const std::string& recipientId, const std::string& messageId, const Json& message) {
@@ -118,12 +121,18 @@ Json SendPlayerMessage(Request& request) {
     request.CountMessage();
     const Json content = PlayerContent(request, request.data);
     const std::vector<std::string> listed = request.data.Texts("toProfileIds", kMaxRecipients);
-    for (const std::string& recipientId : std::set(listed.begin(), listed.end()))
+    const std::string command = Fields(content).TextOr("command", "");
+    for (const std::string& recipientId : std::set(listed.begin(), listed.end())) {
+        // The other member's app gives a seat that its player says they have left to the computer, and stops
+        // following their throws: the server takes them at their word, as if they had ended the match.
+        if (command == kLeftTheMatch && recipientId != request.playerId)
+            EndMatchesWith(request, recipientId);
         if (IsAnswerToFriendship(request, recipientId, content) && DeliverMessage(request, recipientId, content) &&
-            Fields(content).TextOr("command", "") == "FRIEND_JOIN_ACCEPTED") {
+            command == "FRIEND_JOIN_ACCEPTED") {
             request.session.acceptedChallenger = recipientId;
             request.session.acceptedDeal = std::make_shared<const Json>(content.value("extra", Json::object()));
         }
+    }
     return {};
 }
 
