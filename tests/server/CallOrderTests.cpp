@@ -195,4 +195,24 @@ TEST_F(CallOrder, AMemberWhoTellsTheOtherThatTheyLeftHasLostTheGameWhateverIsThr
     }
 }
 
+TEST_F(CallOrder, ABlockedPlayerSeesTheBlockerAndReachesThemOnlyWhileTheirUnendedMatchIsStillPlayed) {
+    const std::string matchId = HostMatch(honest, cheat);
+    PlayOut(matchId, honest, cheat, 0, 0, 3);
+    honest.Event("ADD_REMOVE_FROM_LIST_NEW",
+                 {{"type", "add"}, {"list", "block"}, {"playerObj", {{"playerId", cheat.id}}}});
+    // Both apps are killed, and neither ever ends the match; the blocked one comes back and watches.
+    const auto seen = [&](std::chrono::seconds quiet) {
+        Wait(quiet);
+        Restart();
+        cheat.Connect();
+        cheat.Call("presence/watch", {{"profileIds", {honest.id}}});
+        honest.Connect();
+        cheat.Call("messaging/send", {{"toProfileIds", {honest.id}}, {"content", {{"command", "PLAYER_READY"}}}});
+        const std::vector<Json> told = cheat.Take("INCOMING");
+        return std::pair(!told.empty() && told.back().value("online", false), honest.Take("INCOMING").size());
+    };
+    EXPECT_EQ(seen(5min), std::pair(true, std::size_t{1})) << "a match paused for a while is still theirs to finish";
+    EXPECT_EQ(seen(6min), std::pair(false, std::size_t{0})) << "a match that nobody plays any more";
+}
+
 } // namespace

@@ -19,7 +19,7 @@ bool Presence::IsOnlineFor(const Session& watcher, const std::string& playerId) 
     // for the other's throw or to let the computer take the seat.
     return IsOnline(playerId, watcher.edition) &&
            (!HasBlocked(world_.database, playerId, watcher.edition, watcher.playerId) ||
-            ArePlayingTogether(world_.database, watcher.edition, playerId, watcher.playerId));
+            ArePlayingTogether(world_.database, watcher.edition, playerId, watcher.playerId, world_.Now()));
 }
 
 void Presence::Watch(Session& watcher, const std::string& playerId) {

@@ -110,11 +110,15 @@ bool EitherHasBlocked(Database& database, Edition edition, const std::string& on
     return HasBlocked(database, oneId, edition, otherId) || HasBlocked(database, otherId, edition, oneId);
 }
 
-bool ArePlayingTogether(Database& database, Edition edition, const std::string& oneId, const std::string& otherId) {
+bool ArePlayingTogether(Database& database, Edition edition, const std::string& oneId, const std::string& otherId,
+                        Time now) {
+    // Far longer than any turn of a match that somebody still plays takes: the computer takes an empty seat sooner.
+    constexpr Time kQuietestMatch = 10 * kMinute;
     return database
-        .First("SELECT 1 FROM matches WHERE edition = ?1 AND NOT ended AND "
-               "((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2))",
-               {Segment(edition), oneId, otherId})
+        .First("SELECT 1 FROM matches m WHERE edition = ?1 AND NOT ended AND "
+               "((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) AND "
+               "MAX(created, COALESCE((SELECT MAX(t.created) FROM match_turns t WHERE t.match = m.id), 0)) > ?4",
+               {Segment(edition), oneId, otherId, now - kQuietestMatch})
         .has_value();
 }
 

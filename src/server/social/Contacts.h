@@ -19,8 +19,10 @@ bool HasBlocked(Database& database, const std::string& playerId, Edition edition
 /// Each has the other among their friends.
 bool AreFriends(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
 bool EitherHasBlocked(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
-/// The two have a hosted match that neither has ended yet. A block lets them finish it, or leave it.
-bool ArePlayingTogether(Database& database, Edition edition, const std::string& oneId, const std::string& otherId);
+/// The two have a hosted match that neither has ended yet, and that is still being played: it began or passed a turn
+/// lately. A block lets them finish it, or leave it, but not keep a match that both left as a way to see each other.
+bool ArePlayingTogether(Database& database, Edition edition, const std::string& oneId, const std::string& otherId,
+                        Time now);
 /// The players who have blocked this one.
 std::set<std::string> BlockersOf(Database& database, Edition edition, const std::string& playerId);
 /// The players whom this one has blocked.

@@ -44,7 +44,7 @@ bool IsStoppedByBlock(Request& request, const std::string& recipientId, const st
         return EitherHasBlocked(request.database, request.edition, request.playerId, recipientId);
     return HasBlocked(request.database, recipientId, request.edition, request.playerId) &&
            (command == kMatchChat ||
-            !ArePlayingTogether(request.database, request.edition, request.playerId, recipientId));
+            !ArePlayingTogether(request.database, request.edition, request.playerId, recipientId, request.now));
 }
 
 /// The match's chat keeps the rules of the lobby's, and its writer is the sender.
