@@ -91,38 +91,47 @@ TEST_F(CallOrder, AMemberWhoLeavesTheirSeatAfterSeeingTheDealGetsItAndTheSeatBac
     }
 }
 
-TEST_F(CallOrder, ADealLeftStandsWithAnotherOpponentUntilItsMatchIsCreatedOrTenMinutesHavePassed) {
+TEST_F(CallOrder, ADealLeftStandsForBothWithAnyOpponentUntilItsMatchIsCreatedOrTenMinutesHavePassed) {
+    Device fresh(*this, "fresh");
+    fresh.Connect();
     nextDraw = 20;
     Search(cheat);
     Search(honest);
     const Json seen = FullLobby(cheat);
+    ASSERT_TRUE(Owns(seen, cheat));
     cheat.Call("lobby/leave", {{"lobbyId", seen["lobbyId"]}});
-    honest.Call("lobby/leave", {{"lobbyId", seen["lobbyId"]}});
 
-    // Another opponent is dealt the same: changing opponents draws no better deal.
+    // Whoever sits down next with the one left behind is dealt the same, in the leaver's seat, so that another account
+    // of theirs draws no better deal; and so is the leaver with another opponent.
     Search(other);
+    const Json behind = FullLobby(honest);
+    EXPECT_EQ(behind["seed"], seen["seed"]);
+    EXPECT_TRUE(Owns(behind, other));
+    for (Device* player : {&other, &honest})
+        player->Call("lobby/leave", {{"lobbyId", behind["lobbyId"]}});
+    Search(fresh);
     Search(cheat);
     const Json lobby = FullLobby(cheat);
     EXPECT_EQ(lobby["seed"], seen["seed"]);
     EXPECT_TRUE(Owns(lobby, cheat));
-    for (Device* player : {&other, &cheat})
+    for (Device* player : {&fresh, &cheat})
         player->Call("lobby/ready", {{"lobbyId", lobby["lobbyId"]}, {"isReady", true}});
     const int seed = lobby["seed"];
     const Json state = {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
-    EXPECT_EQ(cheat.Call("match/create", {{"opponents", {{{"id", other.id}}}}, {"state", state}})["status"], 200);
+    EXPECT_EQ(cheat.Call("match/create", {{"opponents", {{{"id", fresh.id}}}}, {"state", state}})["status"], 200);
 
     // A deal that became a match stands no more, and one left stands for ten minutes.
     nextDraw = 40;
     Search(cheat);
-    Search(honest);
+    Search(fresh);
     const Json next = FullLobby(cheat);
     EXPECT_EQ(next["seed"], 41);
     cheat.Call("lobby/leave", {{"lobbyId", next["lobbyId"]}});
-    honest.Call("lobby/leave", {{"lobbyId", next["lobbyId"]}});
+    fresh.Call("lobby/leave", {{"lobbyId", next["lobbyId"]}});
     Wait(601s);
     nextDraw = 50;
     Search(cheat);
-    Search(honest);
+    Search(fresh);
     EXPECT_EQ(FullLobby(cheat)["seed"], 51);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <set>
 
 namespace server {
 namespace {
@@ -125,9 +126,15 @@ void Lobbies::Join(Lobby& lobby, Member guest) {
 }
 
 void Lobbies::Deal(Lobby& lobby) {
-    const auto standing = std::ranges::find_if(standing_, [&](const StandingDeal& deal) {
-        return deal.edition == lobby.edition && lobby.Find(deal.playerId);
-    });
+    // The deal of a member who was left in their seat comes first, so that no account of the leaver's brings another.
+    const auto stands = [&](bool leftBehind) {
+        return std::ranges::find_if(standing_, [&](const StandingDeal& deal) {
+            return deal.edition == lobby.edition && deal.leftBehind == leftBehind && lobby.Find(deal.playerId);
+        });
+    };
+    auto standing = stands(true);
+    if (standing == standing_.end())
+        standing = stands(false);
     if (standing == standing_.end()) {
         lobby.seed = DrawSeed(world_);
     } else {
@@ -142,22 +149,26 @@ void Lobbies::Deal(Lobby& lobby) {
     }
 }
 
-void Lobbies::TurnDown(const Lobby& lobby, const std::string& playerId) {
+void Lobbies::TurnDown(const Lobby& lobby, const std::set<std::string>& leavers) {
     if (!lobby.IsFull())
         return;
-    const auto earlier = std::ranges::find_if(standing_, [&](const StandingDeal& deal) {
-        return deal.playerId == playerId && deal.edition == lobby.edition;
-    });
-    // A deal turned down once stands, however often its seat is left again.
-    if (earlier != standing_.end() && earlier->seed == lobby.seed)
-        return;
-    if (earlier != standing_.end())
-        standing_.erase(earlier);
-    standing_.push_back({.playerId = playerId,
-                         .edition = lobby.edition,
-                         .seed = lobby.seed,
-                         .owner = lobby.members.front().session->playerId == playerId,
-                         .at = world_.Now()});
+    for (const Member& member : lobby.members) {
+        const std::string& playerId = member.session->playerId;
+        const auto earlier = std::ranges::find_if(standing_, [&](const StandingDeal& deal) {
+            return deal.playerId == playerId && deal.edition == lobby.edition;
+        });
+        // A deal turned down once stands as it was, however often its seat is left again.
+        if (earlier != standing_.end() && earlier->seed == lobby.seed)
+            continue;
+        if (earlier != standing_.end())
+            standing_.erase(earlier);
+        standing_.push_back({.playerId = playerId,
+                             .edition = lobby.edition,
+                             .seed = lobby.seed,
+                             .owner = &member == &lobby.members.front(),
+                             .leftBehind = !leavers.contains(playerId),
+                             .at = world_.Now()});
+    }
 }
 
 void Lobbies::StartIfReady(Lobby& lobby) {
@@ -170,7 +181,7 @@ void Lobbies::StartIfReady(Lobby& lobby) {
 }
 
 void Lobbies::Leave(Lobby& lobby, const std::string& playerId) {
-    TurnDown(lobby, playerId);
+    TurnDown(lobby, {playerId});
     if (lobby.starting || (lobby.kind == Lobby::Kind::Friendly && lobby.IsFull()))
         return Disband(lobby, kFailedToStart);
     if (!lobby.IsFull())
@@ -203,9 +214,11 @@ void Lobbies::EndOverdue() {
         if (lobby.IsFull() && waited > kLongestStart) {
             // Whoever kept the match from beginning turned its deal down: the owner of a starting lobby, who did not
             // create it, or a member who never said they were ready.
+            std::set<std::string> leavers;
             for (const Member& member : lobby.members)
                 if (lobby.starting ? &member == &lobby.members.front() : !member.ready)
-                    TurnDown(lobby, member.session->playerId);
+                    leavers.insert(member.session->playerId);
+            TurnDown(lobby, leavers);
             Disband(lobby, kFailedToStart);
         } else if (lobby.kind == Lobby::Kind::Search && waited > kLongestSearch)
             Disband(lobby, kEndedNormally);

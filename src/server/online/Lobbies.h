@@ -6,6 +6,7 @@
 
 #include <list>
 #include <memory>
+#include <set>
 
 namespace server {
 
@@ -65,13 +66,14 @@ public:
     std::list<Lobby>& All() { return lobbies_; }
 
 private:
-    /// A deal that a member turned down by leaving their seat before the match began. It stands for their next
-    /// seating, in the same seat, so that leaving and sitting down again draws no better one.
+    /// A deal that a member turned down by leaving their seat before the match began. It stands for the next seating
+    /// of both members, each in the same seat, so that leaving and sitting down again draws no better one.
     struct StandingDeal {
         std::string playerId;
         Edition edition = Edition::Briscola;
         std::int32_t seed = 0;
         bool owner = false;
+        bool leftBehind = false; ///< The other member left.
         Time at = 0;
     };
 
@@ -82,7 +84,7 @@ private:
     void Tell(const Lobby& lobby, const char* operation, Json data);
     /// Draws the seated lobby's deal, unless one of its members left a deal that stands.
     void Deal(Lobby& lobby);
-    void TurnDown(const Lobby& lobby, const std::string& playerId);
+    void TurnDown(const Lobby& lobby, const std::set<std::string>& leavers);
 
     World& world_;
     std::list<Lobby> lobbies_;
