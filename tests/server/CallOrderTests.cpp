@@ -204,6 +204,33 @@ TEST_F(CallOrder, AMemberWhoTellsTheOtherThatTheyLeftHasLostTheGameWhateverIsThr
     }
 }
 
+TEST_F(CallOrder, AMemberWhoEndsAGameInPlayWithoutAWordIsReportedToTheOtherAppOnceSoThatItsPlayerIsPaid) {
+    for (const char* leaving : {"match/abandon", "match/complete"}) {
+        SCOPED_TRACE(leaving);
+        const std::string matchId = HostMatch(honest, cheat);
+        PlayOut(matchId, honest, cheat, 0, 0, 5);
+        honest.Take("INCOMING");
+        cheat.Call(leaving, {{"matchId", matchId}});
+        cheat.Call("match/abandon", {{"matchId", matchId}});
+        const std::vector<Json> told = honest.Take("INCOMING");
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told[0]["message"]["content"]["command"], "LEAVE_GAME");
+        EXPECT_EQ(told[0]["message"]["from"]["id"], cheat.id);
+        Wait(kShortestMatch);
+        EXPECT_EQ(honest.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", cheat.id}}))["currency1"], 5000);
+    }
+    // The app that says it leaves is not told of twice, and a match played out ends without a word.
+    const std::string matchId = HostMatch(honest, cheat);
+    const Json leaving = {{"command", "LEAVE_GAME"}, {"profileId", cheat.id}};
+    cheat.Call("messaging/send", {{"toProfileIds", {cheat.id, honest.id}}, {"content", leaving}});
+    cheat.Call("match/abandon", {{"matchId", matchId}});
+    EXPECT_EQ(honest.Take("INCOMING").size(), 1U);
+    const std::string played = HostMatch(honest, cheat);
+    PlayOut(played, honest, cheat);
+    cheat.Call("match/complete", {{"matchId", played}});
+    EXPECT_TRUE(honest.Take("INCOMING").empty());
+}
+
 TEST_F(CallOrder, ABlockedPlayerSeesTheBlockerAndReachesThemOnlyWhileTheirUnendedMatchIsStillPlayed) {
     const std::string matchId = HostMatch(honest, cheat);
     PlayOut(matchId, honest, cheat, 0, 0, 3);

@@ -3,6 +3,7 @@
 #include "cardrules/online/OnlineRules.h"
 #include "server/core/World.h"
 #include "server/social/Contacts.h"
+#include "server/social/Inbox.h"
 
 #include <nlohmann/json.hpp>
 
@@ -311,11 +312,16 @@ void RebuildMatches(World& world) {
 
 namespace {
 
-/// A member who ends the match while a game is in play leaves it, and loses it.
-void EndFor(Request& request, const Match& match) {
+/// A member who ends the match while a game is in play leaves it, and loses it. The other's app learns it as the
+/// leaver's app tells it, unless that is how it ended, so that its computer plays the game out and its player is paid
+/// also when the leaver's app said nothing.
+void EndFor(Request& request, const Match& match, bool tellTheOther) {
     const std::size_t inputsBefore = InputCount(request.world, match.id);
     request.world.referee.Forfeit(match.id, SeatOf(match, request.playerId), request.now);
     KeepInputs(request.world, match.id, inputsBefore);
+    if (tellTheOther && !match.ended && InputCount(request.world, match.id) != inputsBefore)
+        DeliverMessage(request, request.playerId == match.ownerId ? match.guestId : match.ownerId,
+                       {{"command", kLeftTheMatch}, {"profileId", request.playerId}});
     request.database.Run("UPDATE matches SET ended = 1 WHERE id = ? AND NOT ended", {match.id});
     // A block that the match held back now hides whoever made it.
     for (const auto& [blocker, blocked] :
@@ -328,7 +334,7 @@ void EndFor(Request& request, const Match& match) {
 
 Json EndMatch(Request& request) {
     const Match match = MyMatch(request);
-    EndFor(request, match);
+    EndFor(request, match, true);
     return {{"matchId", match.id}};
 }
 
@@ -338,8 +344,8 @@ void EndMatchesWith(Request& request, const std::string& otherId) {
                                "((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2))",
                                {Segment(request.edition), request.playerId, otherId});
     for (const Row& row : rows)
-        EndFor(request,
-               {.id = row.Text(0), .ownerId = row.Text(1), .guestId = row.Text(2), .edition = request.edition});
+        EndFor(request, {.id = row.Text(0), .ownerId = row.Text(1), .guestId = row.Text(2), .edition = request.edition},
+               false);
 }
 
 /// A friendly match that is too old to be saved any more, and for which nobody was paid, can never finish: the stakes

@@ -17,8 +17,6 @@ constexpr int kInboxSize = 50;
 /// A line of the chat inside a match: a turn record whose "param3" is the text and "param4" the writer's name.
 constexpr const char* kMatchChat = "MM15";
 constexpr std::size_t kMaxLineBytes = 1000;
-/// What a member tells the other when they leave a match.
-constexpr const char* kLeftTheMatch = "LEAVE_GAME";
 
 /// A sender has one place in an inbox for each command, so asking again does not fill it.
 void Keep(Request& request, const std::string& recipientId, const std::string& messageId, const Json& message) {
