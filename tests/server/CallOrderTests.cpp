@@ -204,6 +204,47 @@ TEST_F(CallOrder, AMemberWhoTellsTheOtherThatTheyLeftHasLostTheGameWhateverIsThr
     }
 }
 
+TEST_F(CallOrder, AFurtherFriendlyGameStakedOnlyToBeSavedIfWonGainsItsWinnerNothing) {
+    Restart({{"online", {{"friendlyStake", 1000}}}});
+    for (Device* member : {&honest, &cheat})
+        member->Connect();
+    const Json stake = {{"reason", "Table friendlyMatch"}, {"qty", 1000}, {"qty2", 0}};
+    const auto claim = [&](Device& member, const Device& other) {
+        return member.Run("events/SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", other.id}}));
+    };
+    for (Device* member : {&honest, &cheat})
+        member->Event("USE_CURRENCY", stake);
+    const std::string matchId = HostMatch(honest, cheat, true);
+    PlayOut(matchId, honest, cheat);
+    Wait(kShortestMatch);
+    claim(honest, cheat);
+    claim(cheat, honest);
+
+    // Before each further game the cheater stakes, and saves it if they won it; they leave the match at the first
+    // that they lose, without saving it, so that its stake stands for their next friendly match. The honest app stakes
+    // the match once, at its start.
+    const Balance before = cheat.Wallet();
+    int won = 0;
+    for (int game = 1;; ++game) {
+        SCOPED_TRACE(game);
+        cheat.Event("USE_CURRENCY", stake);
+        const RulesPlay play = PlayOut(matchId, honest, cheat, game);
+        Wait(kShortestMatch);
+        if (game == 2)
+            Restart({{"online", {{"friendlyStake", 1000}}}});
+        EXPECT_EQ(claim(honest, cheat).value("/error/message"_json_pointer, ""), "STAKE_NOT_PAID");
+        if (play.Winner() != online::Seat::Guest)
+            break;
+        ++won;
+        const Json saved = claim(cheat, honest);
+        EXPECT_EQ(saved.value("/scriptData/currency1"_json_pointer, -1), 0) << saved;
+        EXPECT_EQ(saved.value("/scriptData/stakeBack/currency1"_json_pointer, 0), 1000) << saved;
+    }
+    ASSERT_GT(won, 0) << "pick a deal whose further games the guest wins before losing one";
+    EXPECT_EQ((cheat.Wallet() - before).coins, -1000) << "the stake that stands";
+    EXPECT_EQ(cheat.Event("USE_CURRENCY", stake).value("stakeStood", false), true);
+}
+
 TEST_F(CallOrder, AMemberWhoEndsAGameInPlayWithoutAWordIsReportedToTheOtherAppOnceSoThatItsPlayerIsPaid) {
     for (const char* leaving : {"match/abandon", "match/complete"}) {
         SCOPED_TRACE(leaving);

@@ -140,14 +140,19 @@ Amount SettleOnline(Request& request, Result& result, Json& scriptData) {
     const int experience = rate * result.points / rules.pointsPerExperienceRate;
     result.experience = experience > 0 ? experience : config.leastExperience;
     RememberOpponent(request, opponent);
-    // As at a table, nobody won the stake of a drawn friendly game, which was paid before it was saved.
+    // As at a table, nobody won the stake of a drawn friendly game, which was paid before it was saved. Nor is the
+    // stake of a further game won: it is used up only when its member saves the game, so that one who would save only
+    // a game that they won could not lose it.
     const Amount stake = config.friendlyTable.stake;
-    if (friendly && IsDrawn(result) && stake != Amount{}) {
+    const bool further = friendly && match.gamesSaved > 0;
+    if (friendly && (IsDrawn(result) || further) && stake != Amount{}) {
         request.wallet.Credit(stake, "Stake back at " + config.friendlyTable.code);
         scriptData["stakeBack"] = {{"currency1", stake.coins}, {"currency2", stake.gems}};
     }
     if (!result.won)
         return {config.onlineLoss};
+    if (further)
+        return {};
     return friendly ? config.friendlyTable.prize : Amount{config.onlineWin};
 }
 
