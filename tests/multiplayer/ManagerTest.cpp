@@ -5,6 +5,8 @@
 #include "engine/views/View.h"
 #include "ui/popups/StandardPopups.h"
 
+#include <fmt/format.h>
+
 class ManagerTest::Server : public platform::CloudTransport {
 public:
     explicit Server(ManagerTest& test) : test_(test) {}
@@ -18,7 +20,12 @@ public:
         } else {
             test_.calls_.push_back(call.GetString("service") + " " + call.GetString("operation"));
         }
-        onAnswer(test_.serverRefuses ? R"({"status":400})" : R"({"status":200,"data":{"entryId":"ticket"}})");
+        if (test_.serverRefuses)
+            onAnswer(R"({"status":400})");
+        else if (text.find("SEAT_TAKEN") != std::string::npos)
+            onAnswer(fmt::format(R"({{"status":200,"data":{{"computerSeat":{}}}}})", test_.givesTheSeat));
+        else
+            onAnswer(R"({"status":200,"data":{"entryId":"ticket"}})");
     }
 
     std::unique_ptr<Stream> OpenEvents(const std::string&, EventHandlers) override { return nullptr; }

@@ -76,6 +76,8 @@ protected:
     engine::Weak<TableSingleController> controller;
     int matchesOpened = 0;
     bool serverRefuses = false;
+    /// Whether the server gives the computer the seat of an opponent who has gone.
+    bool givesTheSeat = true;
     BCGSData lastMessage;
 
 private:

@@ -84,7 +84,8 @@ TEST_F(RunningMatch, ARefusedTurnIsAnErrorUnlessTheOpponentHasLeft) {
 
     manager->SendCommandToOther(COMMANDS::THROWS_CARD, 0, 2, "coppe1", "");
     Receive("foe", About("LEAVE_GAME"));
-    EXPECT_THAT(TakeCalls(), Contains("match submitTurn").Times(2));
+    // Both throws, and the computer asking for the seat.
+    EXPECT_THAT(TakeCalls(), Contains("match submitTurn").Times(3));
     EXPECT_THAT(views.shown, IsEmpty());
     EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "");
 }
@@ -117,6 +118,20 @@ TEST_F(RunningMatch, AnOpponentWhoseChannelDropsKeepsTheirSeatIfBackInTimeAndIsR
     EXPECT_THAT(Table().desk, IsEmpty()) << "an opponent away for a moment is waited for";
     tester.Run(kPastTheReconnection - 15);
     EXPECT_EQ(Table().desk.size(), 1U) << "the computer throws for one who stays away";
+}
+
+TEST_F(RunningMatch, TheComputerThrowsOnlyOnceTheServerHasGivenItTheSeatAndTheOpponentsThrowsCountUntilThen) {
+    StartMatch();
+    TakeCalls();
+    givesTheSeat = false;
+    GoOffline("foe");
+    tester.Run(kPastTheReconnection);
+    EXPECT_THAT(TakeCalls(), ElementsAre("match submitTurn", "presence watch"));
+    EXPECT_THAT(Table().desk, IsEmpty()) << "the server kept the seat for the opponent";
+    const std::string card = Table().foeHand.at(0);
+    ReceiveTurn("foe", Throw(card));
+    tester.Run(2);
+    EXPECT_THAT(Table().desk, ElementsAre(card)) << "the opponent's throw counted, and is played here too";
 }
 
 TEST_F(RunningMatch, ATurnThatOvertakesAMissingOneFetchesTheMissedOnesUntilTheServerAnswers) {

@@ -18,6 +18,33 @@ protected:
     }
 
     Device anna{*this, "anna"};
+
+    /// Raw calls about one match, as either member's app, honest or not, would make them.
+    class SeatOfAMatch {
+    public:
+        SeatOfAMatch(const std::string& matchId, const RulesPlay& game) : matchId_(matchId), game_(game) {}
+
+        bool Throws(Device& thrower, std::size_t thrown) const {
+            return thrower.Call("match/submitTurn", {{"matchId", matchId_},
+                                                     {"state", game_.turns[thrown].record}})["data"]["counted"] == true;
+        }
+        /// Gives the answer's data, or its refusal's reason code.
+        Json ChangeSeat(Device& sender, online::Seat seat, bool taken) const {
+            const Json answer = sender.Call(
+                "match/submitTurn", {{"matchId", matchId_}, {"state", online::Write(online::SeatChange{seat, taken})}});
+            return answer["status"] == 200 ? answer["data"] : answer["reason_code"];
+        }
+        bool TakeSeat(Device& sender, online::Seat seat) const {
+            return ChangeSeat(sender, seat, true)["computerSeat"] == true;
+        }
+        void HandBack(Device& sender, online::Seat seat) const {
+            EXPECT_EQ(ChangeSeat(sender, seat, false)["computerSeat"], false);
+        }
+
+    private:
+        std::string matchId_;
+        const RulesPlay& game_;
+    };
 };
 
 TEST_F(MatchResults, ANewPlayerLevelsUpWithinTwoNarrowWinsAndSitsAtAPremiumTableWithinFiveLosses) {
@@ -315,33 +342,41 @@ TEST_F(MatchResults, NoClaimPaysBeforeTheRefereeSeesTheGameEndAndThenBothArePaid
     EXPECT_EQ(winner.Account()["scriptData"]["userStats"]["scopeTaken"], 0);
 }
 
-TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayUntilTheyTakeUpTheGameAndItIsPaidByTheCount) {
+constexpr online::Seat kBrunosSeat = online::Seat::Guest;
+
+TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayOnlyOnceTheServerHasGivenItTheirSeatAndItIsPaidByTheCount) {
     Device bruno(*this, "bruno");
     const std::string matchId = HostMatch(anna, bruno);
     const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
-    const auto throwing = [&](Device& thrower, std::size_t thrown) {
-        return thrower.Call("match/submitTurn",
-                            {{"matchId", matchId}, {"state", game.turns[thrown].record}})["data"]["counted"] == true;
-    };
-    ASSERT_EQ(game.turns[4].seat, online::Seat::Guest) << "pick a deal in which Bruno throws next";
-    EXPECT_FALSE(throwing(anna, 4)) << "Bruno is at the table: his seat is not Anna's to play";
+    const SeatOfAMatch seat(matchId, game);
+    ASSERT_EQ(game.turns[4].seat, kBrunosSeat) << "pick a deal in which Bruno throws next";
+    EXPECT_FALSE(seat.Throws(anna, 4)) << "Bruno is at the table: his seat is not Anna's to play";
+    EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
+    EXPECT_FALSE(seat.TakeSeat(bruno, online::Seat::Owner)) << "nor is Anna's his";
+    EXPECT_EQ(seat.ChangeSeat(anna, online::Seat::Owner, true), 40310) << "nobody's computer takes their own seat";
 
     anna.Take("SUBMIT_TURN");
     bruno.Disconnect();
+    EXPECT_FALSE(seat.Throws(anna, 4)) << "his seat is his until the server gives it to Anna's computer";
+    ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
+    const std::vector<Json> told = anna.Take("SUBMIT_TURN");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0]["status"], online::Write(online::SeatChange{kBrunosSeat, true}));
     std::size_t thrown = 4;
     for (; thrown < 20; ++thrown)
-        EXPECT_TRUE(throwing(anna, thrown)) << thrown;
+        EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
     bruno.Connect();
     for (const Json& relayed : anna.Take("SUBMIT_TURN"))
         EXPECT_EQ(relayed["status"]["param2"], 1) << "Bruno's app takes up the game from Anna's table instead";
-    while (game.turns[thrown].seat != online::Seat::Guest)
-        EXPECT_TRUE(throwing(anna, thrown++));
-    // Back, Bruno's app throws before Anna's has handed him his seat, and would race her computer: it does not count,
-    // and neither does a card that the computer has already thrown for him.
-    EXPECT_FALSE(throwing(bruno, thrown));
-    EXPECT_FALSE(throwing(bruno, thrown - 1));
-    anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", online::SeatHandedBack()}});
-    EXPECT_FALSE(throwing(anna, thrown)) << "the seat is his again";
+    while (game.turns[thrown].seat != kBrunosSeat)
+        EXPECT_TRUE(seat.Throws(anna, thrown++));
+    // Back, Bruno's app throws before it has taken up the game, and would race her computer: it does not count, and
+    // neither does a card that the computer has already thrown for him.
+    EXPECT_FALSE(seat.Throws(bruno, thrown));
+    EXPECT_FALSE(seat.Throws(bruno, thrown - 1));
+    // Anna's app gives the seat back before it sends him its table.
+    seat.HandBack(anna, kBrunosSeat);
+    EXPECT_FALSE(seat.Throws(anna, thrown)) << "the seat is his again";
     PlayOut(matchId, anna, bruno, 0, thrown);
 
     Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
@@ -351,39 +386,124 @@ TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayUntilTheyTakeUpTheGameA
     EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
 }
 
-TEST_F(MatchResults, AfterARestartTheRefereeFollowsTheComputersThrowsASeatHandedBackAndAMemberGoneAway) {
+TEST_F(MatchResults, AMemberWhoIsBackTakesTheirSeatFromAnAppThatKeepsThrowingForThemAndTheirOwnThrowsCount) {
     Device bruno(*this, "bruno");
-    enum class RestartWhen { BrunoWentAway, TheComputerPlaysForHim, HisSeatWasHandedBack };
+    const std::string matchId = HostMatch(anna, bruno);
+    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+    const SeatOfAMatch seat(matchId, game);
+    ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
+    bruno.Disconnect();
+    ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
+    std::size_t thrown = 4;
+    for (; thrown < 12 || game.turns[thrown].seat != kBrunosSeat; ++thrown)
+        EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
+
+    // Anna's app never gives the seat back. Bruno cannot take it while his channel is closed, and takes it once it is
+    // open again; Anna's app is told, in the order of the turns.
+    EXPECT_EQ(seat.ChangeSeat(bruno, kBrunosSeat, false), 40902);
+    bruno.Connect();
+    anna.Take("SUBMIT_TURN");
+    seat.HandBack(bruno, kBrunosSeat);
+    const std::vector<Json> told = anna.Take("SUBMIT_TURN");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0]["status"], online::Write(online::SeatChange{kBrunosSeat, false}));
+    EXPECT_EQ(told[0]["from"]["id"], bruno.id);
+
+    // Whatever Anna's app sends for his seat from then on counts for nothing, and costs him nothing; nor can it take
+    // the seat again while he is there.
+    EXPECT_FALSE(seat.Throws(anna, thrown));
+    EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
+    EXPECT_FALSE(seat.Throws(anna, thrown));
+    for (; thrown < game.turns.size(); ++thrown) {
+        Device& thrower = game.turns[thrown].seat == kBrunosSeat ? bruno : anna;
+        EXPECT_TRUE(seat.Throws(thrower, thrown)) << thrown;
+        if (thrown + 1 < game.turns.size() && game.turns[thrown + 1].seat == kBrunosSeat) {
+            EXPECT_FALSE(seat.Throws(anna, thrown + 1)) << "Anna's computer races his own throw";
+        }
+    }
+
+    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
+    Device& loser = &winner == &anna ? bruno : anna;
+    Wait(kShortestMatch);
+    EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}, {"WON", 1}}))["currency1"], 0);
+    EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}, {"WON", 0}}))["currency1"],
+              5000);
+}
+
+TEST_F(MatchResults, AMembersOwnThrowsCountUntilTheServerGivesTheirSeatToTheComputerAndNotAfter) {
+    Device bruno(*this, "bruno");
+    const std::string matchId = HostMatch(anna, bruno);
+    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+    const SeatOfAMatch seat(matchId, game);
+    ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
+    anna.Take("SUBMIT_TURN");
+    bruno.Disconnect();
+    // His channel has closed, but a throw that his app sent still reaches the server before Anna's computer has his
+    // seat: it counts, and reaches Anna's app before the turn that gives her computer the seat.
+    EXPECT_TRUE(seat.Throws(bruno, 4));
+    std::size_t thrown = 5;
+    while (game.turns[thrown].seat != kBrunosSeat)
+        EXPECT_TRUE(seat.Throws(anna, thrown++));
+    const Json taken = seat.ChangeSeat(anna, kBrunosSeat, true);
+    ASSERT_EQ(taken["computerSeat"], true);
+    const std::vector<Json> told = anna.Take("SUBMIT_TURN");
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back()["turn"], taken["turn"]);
+    EXPECT_EQ(told.front()["status"]["param3"], game.turns[4].record["param3"]);
+    EXPECT_LT(told.front()["turn"], taken["turn"]);
+
+    // From then on his own throws are not counted, and are no fault of his; the computer's are.
+    for (; thrown < game.turns.size(); ++thrown) {
+        if (game.turns[thrown].seat == kBrunosSeat) {
+            EXPECT_FALSE(seat.Throws(bruno, thrown)) << thrown;
+        }
+        EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
+    }
+    for (const Json& relayed : anna.Take("SUBMIT_TURN"))
+        EXPECT_EQ(relayed["status"]["param2"], 1) << "the computer's throws reach nobody";
+    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
+    Device& loser = &winner == &anna ? bruno : anna;
+    Wait(kShortestMatch);
+    EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
+    EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
+}
+
+TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
+    Device bruno(*this, "bruno");
+    enum class RestartWhen { BrunoWentAway, TheComputerTookHisSeat, HeTookItBack };
     for (const RestartWhen when :
-         {RestartWhen::BrunoWentAway, RestartWhen::TheComputerPlaysForHim, RestartWhen::HisSeatWasHandedBack}) {
+         {RestartWhen::BrunoWentAway, RestartWhen::TheComputerTookHisSeat, RestartWhen::HeTookItBack}) {
+        SCOPED_TRACE(static_cast<int>(when));
         const std::string matchId = HostMatch(anna, bruno);
         const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
-        const auto throwing = [&](Device& thrower, std::size_t thrown) {
-            return thrower.Call("match/submitTurn", {{"matchId", matchId},
-                                                     {"state", game.turns[thrown].record}})["data"]["counted"] == true;
-        };
+        const SeatOfAMatch seat(matchId, game);
         const auto restart = [&] {
             Restart();
             anna.Connect();
-            bruno.Connect();
+            if (when != RestartWhen::TheComputerTookHisSeat)
+                bruno.Connect();
         };
-        ASSERT_EQ(game.turns[4].seat, online::Seat::Guest);
+        ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
         bruno.Disconnect();
         if (when == RestartWhen::BrunoWentAway)
-            restart(); // Bruno is back before the computer's first throw: his seat is still the computer's.
+            restart(); // Back before the computer has his seat, he may still lose it: his app has no table.
+        ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
         std::size_t thrown = 4;
         for (; thrown < 12; ++thrown)
-            EXPECT_TRUE(throwing(anna, thrown)) << thrown;
-        if (when == RestartWhen::TheComputerPlaysForHim)
+            EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
+        if (when == RestartWhen::TheComputerTookHisSeat) {
             restart();
-        while (game.turns[thrown].seat != online::Seat::Guest)
-            EXPECT_TRUE(throwing(anna, thrown++));
-        if (when != RestartWhen::BrunoWentAway && when != RestartWhen::TheComputerPlaysForHim)
+            EXPECT_FALSE(seat.Throws(bruno, thrown)) << "his seat is still the computer's";
+        }
+        while (game.turns[thrown].seat != kBrunosSeat)
+            EXPECT_TRUE(seat.Throws(anna, thrown++));
+        if (when != RestartWhen::BrunoWentAway)
             bruno.Connect();
-        anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", online::SeatHandedBack()}});
-        if (when == RestartWhen::HisSeatWasHandedBack)
+        seat.HandBack(bruno, kBrunosSeat);
+        if (when == RestartWhen::HeTookItBack)
             restart();
-        EXPECT_FALSE(throwing(anna, thrown)) << "the seat is his again";
+        EXPECT_FALSE(seat.Throws(anna, thrown)) << "the seat is his again";
+        EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
         PlayOut(matchId, anna, bruno, 0, thrown);
 
         Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
@@ -391,8 +511,7 @@ TEST_F(MatchResults, AfterARestartTheRefereeFollowsTheComputersThrowsASeatHanded
         const int before = winner.Wallet().coins;
         Wait(kShortestMatch);
         EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
-        EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000)
-            << static_cast<int>(when);
+        EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
         EXPECT_EQ(winner.Wallet().coins, before + 5000);
     }
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kThrowCommand = "MM5";
 constexpr const char* kSeatBackCommand = "SEAT_BACK";
+constexpr const char* kSeatTakenCommand = "SEAT_TAKEN";
+constexpr const char* kSeat = "seat";
 constexpr const char* kChoice = "param1";
 constexpr const char* kThrower = "param2";
 constexpr const char* kCard = "param3";
@@ -92,13 +94,25 @@ std::optional<Throw> ReadThrow(const nlohmann::ordered_json& record) {
                  .captures = captures == record.end() ? "" : captures->get<std::string>()};
 }
 
-nlohmann::ordered_json SeatHandedBack() {
-    return {{"command", kSeatBackCommand}};
+nlohmann::ordered_json Write(const SeatChange& change) {
+    return {{"command", change.taken ? kSeatTakenCommand : kSeatBackCommand},
+            {kSeat, change.seat == Seat::Owner ? 1 : 2}};
 }
 
-bool IsSeatHandedBack(const nlohmann::ordered_json& record) {
+bool IsSeatChange(const nlohmann::ordered_json& record) {
     const auto command = record.find("command");
-    return record.is_object() && command != record.end() && *command == kSeatBackCommand;
+    return record.is_object() && command != record.end() &&
+           (*command == kSeatTakenCommand || *command == kSeatBackCommand);
+}
+
+std::optional<SeatChange> ReadSeatChange(const nlohmann::ordered_json& record) {
+    if (!IsSeatChange(record))
+        return std::nullopt;
+    const auto seat = record.find(kSeat);
+    if (seat == record.end() || !seat->is_number_integer() || (*seat != 1 && *seat != 2))
+        return std::nullopt;
+    return SeatChange{.seat = *seat == 1 ? Seat::Owner : Seat::Guest,
+                      .taken = record.at("command") == kSeatTakenCommand};
 }
 
 } // namespace online

@@ -54,9 +54,17 @@ bool IsThrow(const nlohmann::ordered_json& record);
 /// Nothing unless it is a throw whose fields all have their types and whose card is a card.
 std::optional<Throw> ReadThrow(const nlohmann::ordered_json& record);
 
-/// The turn with which the device whose computer played for an absent opponent gives their seat back, before it sends
-/// them its table: their own throws count again from then on.
-nlohmann::ordered_json SeatHandedBack();
-bool IsSeatHandedBack(const nlohmann::ordered_json& record);
+/// Who plays a seat changes: the other member's computer takes it, for a member whose channel has closed, or it goes
+/// back to its member. The server decides each change, counts it among the turns of the match and passes it on, so
+/// that both devices see it in the same order as the throws.
+struct SeatChange {
+    Seat seat;
+    bool taken = false; ///< Taken by the other's computer, or else handed back to its member.
+};
+nlohmann::ordered_json Write(const SeatChange& change);
+/// Whether the record claims to be a change of seat, well formed or not.
+bool IsSeatChange(const nlohmann::ordered_json& record);
+/// Nothing unless it is a change of seat whose fields have their types.
+std::optional<SeatChange> ReadSeatChange(const nlohmann::ordered_json& record);
 
 } // namespace online

@@ -43,6 +43,7 @@ void MultiplayerManager::Update() {
         SendTableData();
     if (foeSeat_ == FoeSeat::Vacant)
         SeatComputer();
+    SitComputerOnceTaken();
     HandleNetwork::RunNextCommand();
 }
 

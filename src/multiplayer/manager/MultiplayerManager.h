@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardrules/online/OnlineRules.h"
 #include "cardtable/online/OnlineLink.h"
 #include "engine/scene/Component.h"
 #include "foundation/records/OpponentData.h"
@@ -10,7 +11,9 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -206,6 +209,7 @@ private:
     enum class FoeSeat {
         Present,
         Vacant, ///< The opponent has gone, and the computer has not yet had a table to sit at.
+        Taking, ///< The server has been asked for the seat; the opponent's throws count until it gives it.
         Computer,
     };
 
@@ -264,6 +268,7 @@ private:
 
     // Turns
     void BroadcastMatchMessage(const std::string& json);
+    void SubmitSeatChange(const online::SeatChange& change, std::function<void(const platform::CloudReply&)> onAnswer);
     /// Puts a turn of the match in the server's order, and fetches those missed when one is missing.
     void ReceiveTurn(const BCGSData& data);
     void FetchMissedTurns();
@@ -277,7 +282,10 @@ private:
     void WatchFoe() const;
     void ShowFoeDisconnected() const;
     void SeatComputer();
+    void SitComputerOnceTaken();
+    void SitComputer();
     void SeatComputerAgain();
+    void OnSeatChange(const online::SeatChange& change, const std::string& senderId);
     void SeatFoe();
     void WatchOwnConnection();
     void OnFoePresence(bool online);
@@ -327,7 +335,8 @@ private:
     bool networkErrorWaits_ = false;
     bool friendlyMatch_ = false;
     FoeSeat foeSeat_ = FoeSeat::Present;
-    std::string connectionId_; ///< The connection on which the opponent knows this player to be.
+    std::optional<std::int64_t> seatTakenAtTurn_; ///< The turn at which the server gave the computer the seat.
+    std::string connectionId_;                    ///< The connection on which the opponent knows this player to be.
 
     int dealSeed_ = 0; ///< Of the hand on the table; the next one's may arrive before it ends.
     bool waitForFoe_ = false;

@@ -1,7 +1,9 @@
 #include "backend/braincloud/realtime/BraincloudManager.h"
+#include "cardrules/online/OnlineRules.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
 #include "cardtable/match/MatchHost.h"
+#include "cardtable/online/HandleNetwork.h"
 #include "cardtable/players/CPlayer.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/views/Flow.h"
@@ -97,9 +99,44 @@ void MultiplayerManager::FoeLeaveGame(bool declined) {
     }
 }
 
+/// The computer asks the server for the opponent's seat, and sits once the server has given it and every throw that
+/// the opponent made before then has been played here: the opponent's throws count until that moment, and only the
+/// computer's after it, so both tables and the server's referee agree on who threw each card.
 void MultiplayerManager::SeatComputer() {
     CPlayer* foe = GameManager::instance->OtherPlayer();
     if (!foe || !engine::Flow::IsAt(kMatchNode))
+        return;
+    if (!AutobotEnabled || foe->GetAutobot() > 0) {
+        SitComputer();
+        return;
+    }
+    foeSeat_ = FoeSeat::Taking;
+    seatTakenAtTurn_.reset();
+    const online::Seat foeSeat = IsOwner() ? online::Seat::Guest : online::Seat::Owner;
+    SubmitSeatChange({.seat = foeSeat, .taken = true}, [this](const platform::CloudReply& reply) {
+        if (foeSeat_ != FoeSeat::Taking)
+            return;
+        const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
+        if (reply.Ok() && !answer.GetBoolean("computerSeat").value_or(true)) {
+            // The opponent is back, or was never gone as far as the server knows: their throws still count.
+            Log("The opponent keeps their seat: " + reply.text);
+            foeSeat_ = FoeSeat::Present;
+            WatchFoe();
+            return;
+        }
+        seatTakenAtTurn_ = answer.GetLong("turn").value_or(0);
+    });
+}
+
+void MultiplayerManager::SitComputerOnceTaken() {
+    const bool caughtUp = seatTakenAtTurn_ && turns_.Last().value_or(*seatTakenAtTurn_) >= *seatTakenAtTurn_;
+    if (foeSeat_ == FoeSeat::Taking && caughtUp && HandleNetwork::COMMAND_QUEUE.empty())
+        SitComputer();
+}
+
+void MultiplayerManager::SitComputer() {
+    CPlayer* foe = GameManager::instance->OtherPlayer();
+    if (!foe)
         return;
     foeSeat_ = FoeSeat::Computer;
 
@@ -123,6 +160,23 @@ void MultiplayerManager::SeatComputer() {
         host->WaitForFoePopup(false);
     if (game.WaitOpponent())
         game.CallDelayAutobotAction();
+}
+
+/// The server passes on every change of seat in the order of the turns. The opponent who takes their seat back is
+/// seated again here, whether or not this app had given it back.
+void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const std::string& senderId) {
+    const online::Seat mine = IsOwner() ? online::Seat::Owner : online::Seat::Guest;
+    if (change.seat == mine) {
+        if (change.taken)
+            Log("The computer of the opponent plays this seat until this app takes up the game again");
+        return;
+    }
+    if (change.taken || senderId != CGlobalsScopa::FOEID || !IsFoeReplaced())
+        return;
+    Log("The opponent has taken their seat back");
+    GameManager::instance->HandSeatBack();
+    SeatFoe();
+    WatchFoe();
 }
 
 /// Every hand has a table, and an opponent, of its own.

@@ -148,6 +148,9 @@ void MultiplayerManager::SetTableData(const BCGSData& content) {
         return;
 
     EndRejoinWait();
+    // The seat is taken back before any throw of this app's: the server counts no other's throws for it from then on,
+    // whether or not the other's app has given it back.
+    SubmitSeatChange({.seat = IsOwner() ? online::Seat::Owner : online::Seat::Guest}, nullptr);
     turnVersion_ = std::max(1, NumberOf(content, "turnVersion").value_or(1));
     // The snapshot holds the turns so far; the queue takes those that follow.
     turns_.BeginAtNext();
@@ -215,8 +218,9 @@ void MultiplayerManager::SendTableData() {
         return;
 
     snapshotRequest_.Stop();
-    // First, since calls go in order: the server counts the opponent's throws again before they have the table.
-    BroadcastMatchMessage(online::SeatHandedBack().dump());
+    // First, since calls go in order: no throw of the computer's counts for the opponent's seat after the table that
+    // they take up.
+    SubmitSeatChange({.seat = IsOwner() ? online::Seat::Guest : online::Seat::Owner}, nullptr);
     SendMessage(CGlobalsScopa::FOEID,
                 Json({{"command", MSG_SET_TABLE_DATA}, {"gameData", snapshot}, {"turnVersion", turnVersion_}}));
     game.HandSeatBack();

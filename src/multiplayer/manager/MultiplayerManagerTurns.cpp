@@ -73,6 +73,22 @@ void MultiplayerManager::BroadcastMatchMessage(const std::string& json) {
     platform::Cloud().Match().SubmitTurn(turn, Guard(onAnswer));
 }
 
+/// A change of who plays a seat, which the server decides and then passes on as a turn of the match.
+void MultiplayerManager::SubmitSeatChange(const online::SeatChange& change,
+                                          std::function<void(const platform::CloudReply&)> onAnswer) {
+    const platform::MatchTurn turn{.ownerId = playerIds_[0].profileId,
+                                   .matchId = lobbyIdCache_,
+                                   .version = static_cast<std::uint64_t>(turnVersion_),
+                                   .stateJson = online::Write(change).dump(),
+                                   .nextPlayer = CGlobalsScopa::FOEID};
+    platform::Cloud().Match().SubmitTurn(
+        turn, Guard([this, matchId = lobbyIdCache_, onAnswer = std::move(onAnswer)](const platform::CloudReply& reply) {
+            Log(reply.Ok() ? "Success Seat Change | " + reply.text : "Failed Seat Change | " + Describe(reply));
+            if (matchId == lobbyIdCache_ && onAnswer)
+                onAnswer(reply);
+        }));
+}
+
 /// Both players would wait for ever, unless the computer is playing for the other.
 void MultiplayerManager::ShowNetworkError() {
     MatchHost* host = MatchHost::Current();
@@ -131,6 +147,10 @@ void MultiplayerManager::OnTurnSubmitted(const BCGSData& data) {
     const std::string senderId = TextOf(ObjectOf(data, "from"), "id");
     if (!turn.ContainsKey("command") || (senderId != MyId() && senderId != CGlobalsScopa::FOEID))
         return;
+    if (const std::optional<online::SeatChange> change = online::ReadSeatChange(AsJson(turn))) {
+        OnSeatChange(*change, senderId);
+        return;
+    }
 
     if (senderId != MyId()) {
         if (OnlineMatchView* view = OnlineMatchView::Current(); view && !IsFoeReplaced())
@@ -165,8 +185,9 @@ void MultiplayerManager::ParseTurnRecord(const Message& message) {
 }
 
 void MultiplayerManager::ReceiveThrow(const BCGSData& record) {
-    // Whoever has lost their seat must take it back by rejoining.
-    if (IsFoeReplaced())
+    // The server passes on only the throws that it counted: the opponent's, until the computer has their seat, after
+    // which they must take it back by rejoining.
+    if (foeSeat_ == FoeSeat::Computer)
         return;
     const std::optional<online::Throw> thrown = online::ReadThrow(AsJson(record));
     if (!thrown) {

@@ -107,19 +107,13 @@ bool IsConnected(const World& world, const std::string& playerId, Edition editio
                                [edition](const Session* login) { return login->channel && login->edition == edition; });
 }
 
-/// The seat that a throw is for: the sender's own, or the other member's where the sender's computer plays for them,
-/// which it may once their channel has closed, until they take the seat back. Nothing for a throw for the other who is
-/// there.
-std::optional<Seat> SeatThrownFor(Request& request, const Match& match, const Json& turn) {
+/// The seat that a throw is for, as its thrower says: the sender's own, or the other member's, which counts only while
+/// the sender's computer holds it. A throw that names no seat is the sender's.
+Seat SeatThrownFor(Request& request, const Match& match, const Json& turn) {
     const Seat sender = SeatOf(match, request.playerId);
     const Seat other = sender == Seat::Owner ? Seat::Guest : Seat::Owner;
     const std::optional<online::Throw> thrown = online::ReadThrow(turn);
-    if (!thrown || thrown->thrower != (other == Seat::Owner ? 1 : 2))
-        return sender;
-    const std::string& otherId = other == Seat::Owner ? match.ownerId : match.guestId;
-    const bool otherIsAway =
-        !IsConnected(request.world, otherId, match.edition) || request.world.referee.IsComputersSeat(match.id, other);
-    return otherIsAway ? std::optional(other) : std::nullopt;
+    return thrown && thrown->thrower == (other == Seat::Owner ? 1 : 2) ? other : sender;
 }
 
 Json ResultList(const std::string& text) {
@@ -188,6 +182,42 @@ std::size_t InputCount(const World& world, const std::string& matchId) {
     return inputs ? inputs->moves.size() : 0;
 }
 
+/// The other member's computer takes the seat of a member whose channel has closed, or the seat goes back to its
+/// member: given back by the other's app, or taken back by the member once their channel is open again. A change is
+/// passed on to both as a turn of the match, so that each app sees it in the order of the throws; the answer says
+/// whether the computer holds the seat, and gives that turn's number, if the call changed who plays it.
+Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
+    const std::optional<online::SeatChange> change = online::ReadSeatChange(turn);
+    Require(change.has_value(), error::kBadRequest, "A change of seat names the seat");
+    const bool ownSeat = change->seat == SeatOf(match, request.playerId);
+    const std::size_t inputsBefore = InputCount(request.world, match.id);
+    Referee& referee = request.world.referee;
+    bool changed = false;
+    if (change->taken) {
+        Require(!ownSeat, error::kNotAllowed, "Only the other member's computer takes a seat");
+        const bool heldBefore = referee.IsComputersSeat(match.id, change->seat);
+        changed = referee.Take(match.id, change->seat, request.now) && !heldBefore;
+    } else {
+        // A member is back once their channel is open again: an app that asks for its seat without one would leave
+        // the other's computer a seat that nobody plays.
+        Require(!ownSeat || IsConnected(request.world, request.playerId, match.edition), error::kWrongMoment,
+                "Open the channel before taking the seat back");
+        changed = referee.HandBack(match.id, change->seat, request.now);
+    }
+    KeepInputs(request.world, match.id, inputsBefore);
+    // Once nothing more is counted, as after a member left, the seat is the computer's to play out the game.
+    const bool computerSeat = referee.IsComputersSeat(match.id, change->seat) || !referee.IsFollowing(match.id);
+    Json answer = {{"matchId", match.id}, {"computerSeat", computerSeat}};
+    if (changed) {
+        const int version = request.data.CountOr("version", 1);
+        const Json record = online::Write(*change);
+        const std::int64_t number = StoreTurn(request, match, version, record);
+        TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, record, number));
+        answer["turn"] = number;
+    }
+    return answer;
+}
+
 } // namespace
 
 void MarkAway(World& world, const std::string& playerId) {
@@ -223,11 +253,8 @@ Json SubmitTurn(Request& request) {
     Json turn = request.data.Record("state");
     const Seat sender = SeatOf(match, request.playerId);
     const std::size_t inputsBefore = InputCount(request.world, match.id);
-    if (online::IsSeatHandedBack(turn)) {
-        request.world.referee.HandBack(match.id, sender == Seat::Owner ? Seat::Guest : Seat::Owner, request.now);
-        KeepInputs(request.world, match.id, inputsBefore);
-        return {{"matchId", match.id}};
-    }
+    if (online::IsSeatChange(turn))
+        return ChangeSeat(request, match, turn);
     if (!online::IsThrow(turn)) {
         Require(!match.ended, error::kWrongMoment, "The match has ended");
         const int version = request.data.CountOr("version", 1);
@@ -235,17 +262,18 @@ Json SubmitTurn(Request& request) {
         TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, std::move(turn), number));
         return {{"matchId", match.id}, {"turn", number}};
     }
-    const std::optional<Seat> thrownFor = SeatThrownFor(request, match, turn);
-    if (!thrownFor)
-        return {{"matchId", match.id}, {"counted", false}};
-    const Seat seat = *thrownFor;
+    const Seat seat = SeatThrownFor(request, match, turn);
     if (match.friendly && match.myStake == kNotThrownYet && seat == sender)
         TakeStake(request, match);
     // Only a throw that the referee counted reaches the other app, and is kept for a member who missed it; the
     // computer's throws for an absent member reach nobody, since their app takes up the game from the other's table.
     const Referee::Verdict verdict = request.world.referee.Throw(match.id, sender, seat, turn, request.now);
-    KeepInputs(request.world, match.id, inputsBefore);
     const bool counted = verdict == Referee::Verdict::Counted;
+    // A member who throws with their channel open has their table: they are back, and the computer may not take their
+    // seat any more. One whose channel is still closed may yet have lost it.
+    if (counted && seat == sender && IsConnected(request.world, request.playerId, match.edition))
+        request.world.referee.HandBack(match.id, seat, request.now);
+    KeepInputs(request.world, match.id, inputsBefore);
     Json answer = {{"matchId", match.id}, {"counted", counted}};
     // A match that the referee lost can still be played out, though it cannot be paid.
     if ((counted || verdict == Referee::Verdict::Unfollowed) && seat == sender) {

@@ -54,6 +54,8 @@ Json WriteMove(const RefereeInputs::Move& move) {
         record["computer"] = true;
     if (move.thrown)
         record["throw"] = online::Write(*move.thrown);
+    if (move.taken)
+        record["taken"] = true;
     if (move.handedBack)
         record["handedBack"] = true;
     if (move.away)
@@ -74,6 +76,7 @@ std::optional<RefereeInputs::Move> ReadMove(const Json& record) {
         return value.is_boolean() && value.get<bool>();
     };
     move.byComputer = flag("computer");
+    move.taken = flag("taken");
     move.handedBack = flag("handedBack");
     move.away = flag("away");
     if (const auto thrown = record.find("throw"); thrown != record.end()) {
@@ -134,9 +137,8 @@ Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat se
         return Verdict::Ignored;
     Followed& match = found->second;
     RefereeInputs::Move move{.seat = seat, .byComputer = sender != seat, .thrown = online::ReadThrow(turn), .at = now};
-    // While the other's computer plays the seat, the member's own throws would race it: they count once it has handed
-    // the seat back, as the other's app does before it sends them its table.
-    if (!move.byComputer && match.computerHolds[SideOf(seat)])
+    // Only whoever holds the seat throws for it: a throw from the other is not counted, and is nobody's fault.
+    if (move.byComputer != match.computerHolds[SideOf(seat)])
         return Verdict::Ignored;
     if (move.thrown && move.thrown->thrower != NetworkId(seat))
         move.thrown.reset();
@@ -163,18 +165,44 @@ void Referee::Forfeit(const std::string& matchId, Seat seat, Time now) {
     Apply(match, move);
 }
 
-void Referee::HandBack(const std::string& matchId, Seat seat, Time now) {
+bool Referee::Take(const std::string& matchId, Seat seat, Time now) {
     const auto found = matches_.find(matchId);
-    if (found == matches_.end() || !IsComputersSeat(matchId, seat))
-        return;
+    if (found == matches_.end() || found->second.forfeited)
+        return false;
+    Followed& match = found->second;
+    if (match.computerHolds[SideOf(seat)])
+        return true;
+    const RefereeInputs::Move move{.seat = seat, .at = now, .taken = true};
+    if (Apply(match, move) != Verdict::Counted)
+        return false;
+    match.inputs.moves.push_back(move);
+    return true;
+}
+
+bool Referee::HandBack(const std::string& matchId, Seat seat, Time now) {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || found->second.forfeited)
+        return false;
+    Followed& match = found->second;
+    const Side side = SideOf(seat);
+    if (!match.computerHolds[side] && !match.away[side])
+        return false;
     const RefereeInputs::Move move{.seat = seat, .at = now, .handedBack = true};
-    found->second.inputs.moves.push_back(move);
-    Apply(found->second, move);
+    match.inputs.moves.push_back(move);
+    Apply(match, move);
+    return true;
 }
 
 Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move) {
     if (move.away) {
         match.away[SideOf(move.seat)] = true;
+        return Verdict::Counted;
+    }
+    if (move.taken) {
+        // Only a member who has gone away may lose their seat, and only until they come back.
+        if (!match.away[SideOf(move.seat)])
+            return Verdict::Ignored;
+        match.computerHolds[SideOf(move.seat)] = true;
         return Verdict::Counted;
     }
     if (move.handedBack) {
@@ -199,7 +227,6 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
     }
     match.latestCard[side] = move.thrown->card;
     match.computerHolds[side] = move.byComputer;
-    match.away[side] = match.away[side] && move.byComputer;
     return Verdict::Counted;
 }
 
@@ -285,7 +312,12 @@ std::optional<Seat> Referee::Awaited(const std::string& matchId) const {
 
 bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {
     const auto found = matches_.find(matchId);
-    return found != matches_.end() && (found->second.computerHolds[SideOf(seat)] || found->second.away[SideOf(seat)]);
+    return found != matches_.end() && found->second.computerHolds[SideOf(seat)];
+}
+
+bool Referee::IsFollowing(const std::string& matchId) const {
+    const auto found = matches_.find(matchId);
+    return found != matches_.end() && !found->second.forfeited;
 }
 
 std::vector<std::string> Referee::Away(const std::string& playerId, Time now) {

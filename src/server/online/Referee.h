@@ -32,10 +32,12 @@ struct RefereeInputs {
         Seat seat;
         /// The other member's computer threw it, for a member who was away.
         bool byComputer = false;
-        /// Nothing for a forfeit, or for the seat handed back.
+        /// Nothing for a forfeit, or for a change of who plays the seat.
         std::optional<online::Throw> thrown;
         Time at = 0;
-        /// The other member's computer gave the seat back.
+        /// The other member's computer took the seat.
+        bool taken = false;
+        /// The seat went back to its member.
         bool handedBack = false;
         /// The member's channel closed.
         bool away = false;
@@ -75,11 +77,20 @@ public:
     /// What to store to rebuild the match; null for a match that it does not follow.
     const RefereeInputs* Inputs(const std::string& matchId) const;
 
-    /// A throw sent by the member of `sender` for `seat`: their own, or the other's while the other's seat is the
-    /// sender's computer's to play.
+    /// A throw sent by the member of `sender` for `seat`: their own, or the other's while the sender's computer holds
+    /// that seat. A throw for a seat that the sender does not hold is not counted, and costs nobody anything.
     Verdict Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now);
-    /// The other member's computer gives the seat back to its member, whose own throws count again.
-    void HandBack(const std::string& matchId, Seat seat, Time now);
+
+    // Who plays a seat. It is its member's, until the other member's computer takes it, which it may only once the
+    // member's channel has closed since they last played; from then on only the computer's throws count for it, and
+    // the member's own are refused. It goes back to the member when the other's app gives it back or when the member,
+    // with their channel open again, takes it back themselves; from then on only the member's throws count. Each
+    // change is an input, so that it outlasts a restart, and both apps are told of it in the order of the turns.
+
+    /// The other member's computer takes the seat. Gives whether it holds the seat now.
+    bool Take(const std::string& matchId, Seat seat, Time now);
+    /// The seat goes back to its member. Gives whether the computer held it, or could have taken it, until then.
+    bool HandBack(const std::string& matchId, Seat seat, Time now);
     /// The member of that seat leaves: the game in play ends, lost by them, if it is the first or has begun.
     void Forfeit(const std::string& matchId, Seat seat, Time now);
 
@@ -87,9 +98,10 @@ public:
     std::optional<RefereedGame> Game(const std::string& matchId, std::size_t index) const;
     /// Whose throw the game in play awaits.
     std::optional<Seat> Awaited(const std::string& matchId) const;
-    /// Whether the other member's computer may throw for that seat: its member's channel closed since their own last
-    /// throw, so that their app must take up the game again from the other's table, or the computer has begun to.
+    /// Whether the other member's computer holds that seat.
     bool IsComputersSeat(const std::string& matchId, Seat seat) const;
+    /// Whether it counts the throws of the match still: it knows the match, and nobody has forfeited it.
+    bool IsFollowing(const std::string& matchId) const;
     /// The player's channel has closed. Gives the matches whose inputs that changed.
     std::vector<std::string> Away(const std::string& playerId, Time now);
     /// Forgets the matches that began before then.
@@ -110,7 +122,9 @@ private:
         std::variant<briscola::MatchState, ScopaGame> game;
         std::vector<RefereedGame> ended;
         PerSide<bool> computerHolds;
-        PerSide<bool> away; ///< Since the member's channel closed, until they throw again or get the seat back.
+        /// Since the member's channel closed, until the seat goes back to them (as when they throw with their channel
+        /// open again): the other's computer may take the seat.
+        PerSide<bool> away;
         PerSide<std::optional<Card>> latestCard;
         int throwsInGame = 0;
         bool forfeited = false;
