@@ -355,6 +355,11 @@ TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayOnlyOnceTheServerHasGiv
     EXPECT_FALSE(seat.TakeSeat(bruno, online::Seat::Owner)) << "nor is Anna's his";
     EXPECT_EQ(seat.ChangeSeat(anna, online::Seat::Owner, true), 40310) << "nobody's computer takes their own seat";
 
+    // Nor is it once his channel has dropped and come back.
+    bruno.Disconnect();
+    bruno.Connect();
+    EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
+
     anna.Take("SUBMIT_TURN");
     bruno.Disconnect();
     EXPECT_FALSE(seat.Throws(anna, 4)) << "his seat is his until the server gives it to Anna's computer";
@@ -480,13 +485,13 @@ TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
         const auto restart = [&] {
             Restart();
             anna.Connect();
-            if (when != RestartWhen::TheComputerTookHisSeat)
+            if (when == RestartWhen::HeTookItBack)
                 bruno.Connect();
         };
         ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
         bruno.Disconnect();
         if (when == RestartWhen::BrunoWentAway)
-            restart(); // Back before the computer has his seat, he may still lose it: his app has no table.
+            restart(); // The server comes back without him: his seat may be taken.
         ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
         std::size_t thrown = 4;
         for (; thrown < 12; ++thrown)
@@ -497,8 +502,7 @@ TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
         }
         while (game.turns[thrown].seat != kBrunosSeat)
             EXPECT_TRUE(seat.Throws(anna, thrown++));
-        if (when != RestartWhen::BrunoWentAway)
-            bruno.Connect();
+        bruno.Connect();
         seat.HandBack(bruno, kBrunosSeat);
         if (when == RestartWhen::HeTookItBack)
             restart();

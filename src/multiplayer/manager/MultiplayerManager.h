@@ -208,8 +208,9 @@ private:
     enum class Stage { Idle, Starting, Rejoining, Playing };
     enum class FoeSeat {
         Present,
-        Vacant, ///< The opponent has gone, and the computer has not yet had a table to sit at.
-        Taking, ///< The server has been asked for the seat; the opponent's throws count until it gives it.
+        Vacant,    ///< The opponent has gone, and the computer has not yet had a table to sit at.
+        Taking,    ///< The server has been asked for the seat; the opponent's throws count until it gives it.
+        Returning, ///< The opponent, whose channel is open, has asked for the match, and waits for this table.
         Computer,
     };
 
@@ -340,7 +341,8 @@ private:
 
     int dealSeed_ = 0; ///< Of the hand on the table; the next one's may arrive before it ends.
     bool waitForFoe_ = false;
-    bool foeAwaitsDeal_ = false; ///< The opponent asked for the match between two hands.
+    bool foeAwaitsDeal_ = false;   ///< The opponent asked for the match between two hands.
+    bool foeAsksForMatch_ = false; ///< Since the opponent asked for the match, until they are seated again.
     std::set<std::string> playersReady_;
     std::optional<int> foeReadySeed_; ///< The deal for which the opponent last reported ready.
     std::map<std::string, int> newGameAccepted_;

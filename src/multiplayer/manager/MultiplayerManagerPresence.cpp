@@ -24,6 +24,9 @@ constexpr const char* kFoeAway = "FoeAway";
 /// An opponent whose channel dropped, or whose server restarted, is waited for this long before the computer takes
 /// their seat: a little longer than their app keeps reconnecting by itself, after which it reloads and rejoins.
 constexpr float kFoeReconnectSeconds = Constants::TIMEOUT_RTT_POPUP + 5;
+constexpr const char* kFoeReturning = "FoeReturning";
+/// An opponent who asked for the match and then neither asked for the table nor left is replaced after this long.
+constexpr float kFoeReturningSeconds = Constants::TIMEOUT_MULTIPLAYER_POPUP * 2;
 
 } // namespace
 
@@ -118,10 +121,19 @@ void MultiplayerManager::SeatComputer() {
             return;
         const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
         if (reply.Ok() && !answer.GetBoolean("computerSeat").value_or(true)) {
-            // The opponent is back, or was never gone as far as the server knows: their throws still count.
+            // The opponent's channel is open: their throws still count. One who asked for the match has no table, and
+            // is given this one; nobody plays their seat meanwhile.
             Log("The opponent keeps their seat: " + reply.text);
-            foeSeat_ = FoeSeat::Present;
-            WatchFoe();
+            if (!foeAsksForMatch_) {
+                foeSeat_ = FoeSeat::Present;
+                WatchFoe();
+                return;
+            }
+            foeSeat_ = FoeSeat::Returning;
+            InvokeUnscaled(kFoeReturning, kFoeReturningSeconds, [this] {
+                if (foeSeat_ == FoeSeat::Returning)
+                    foeSeat_ = FoeSeat::Vacant;
+            });
             return;
         }
         seatTakenAtTurn_ = answer.GetLong("turn").value_or(0);
@@ -187,5 +199,7 @@ void MultiplayerManager::SeatComputerAgain() {
 void MultiplayerManager::SeatFoe() {
     CancelInvoke(kFoeIsAutobot);
     CancelInvoke(kFoeAway);
+    CancelInvoke(kFoeReturning);
     foeSeat_ = FoeSeat::Present;
+    foeAsksForMatch_ = false;
 }

@@ -187,6 +187,7 @@ void MultiplayerManager::GiveUpRejoin() {
 
 void MultiplayerManager::OnFoeAsksForMatch() {
     // They ask from their home page, and may have restarted before they were missed.
+    foeAsksForMatch_ = true;
     if (!IsFoeReplaced())
         FoeLeaveGame(false);
     // At a hand's summary the question waits for the next deal, if the match has one.

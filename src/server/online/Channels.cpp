@@ -1,7 +1,7 @@
 #include "server/online/Channels.h"
 
 #include "server/core/Secrets.h"
-#include "server/online/Matches.h"
+#include "server/core/World.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +33,6 @@ void Connect(World& world, Session& session, std::shared_ptr<EventSink> sink) {
 void Disconnect(World& world, Session& session) {
     world.presence.Announcing(session.playerId, session.edition, [&] { session.channel.reset(); });
     session.acceptedChallenger.clear();
-    MarkAway(world, session.playerId);
     world.lobbies.Withdraw(session);
     world.rooms.Leave(session);
 }

@@ -182,7 +182,7 @@ std::size_t InputCount(const World& world, const std::string& matchId) {
     return inputs ? inputs->moves.size() : 0;
 }
 
-/// The other member's computer takes the seat of a member whose channel has closed, or the seat goes back to its
+/// The other member's computer takes the seat of a member whose channel is closed, or the seat goes back to its
 /// member: given back by the other's app, or taken back by the member once their channel is open again. A change is
 /// passed on to both as a turn of the match, so that each app sees it in the order of the throws; the answer says
 /// whether the computer holds the seat, and gives that turn's number, if the call changed who plays it.
@@ -195,8 +195,11 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
     bool changed = false;
     if (change->taken) {
         Require(!ownSeat, error::kNotAllowed, "Only the other member's computer takes a seat");
+        // Nor does it take the seat of a member whose channel is open: they are there, whatever happened before.
+        const std::string& memberId = change->seat == Seat::Owner ? match.ownerId : match.guestId;
         const bool heldBefore = referee.IsComputersSeat(match.id, change->seat);
-        changed = referee.Take(match.id, change->seat, request.now) && !heldBefore;
+        changed = !heldBefore && !IsConnected(request.world, memberId, match.edition) &&
+                  referee.Take(match.id, change->seat, request.now);
     } else {
         // A member is back once their channel is open again: an app that asks for its seat without one would leave
         // the other's computer a seat that nobody plays.
@@ -219,11 +222,6 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
 }
 
 } // namespace
-
-void MarkAway(World& world, const std::string& playerId) {
-    for (const std::string& matchId : world.referee.Away(playerId, world.Now()))
-        KeepInputs(world, matchId, InputCount(world, matchId) - 1);
-}
 
 Json CreateMatch(Request& request) {
     Json state = request.data.Record("state");
@@ -268,12 +266,8 @@ Json SubmitTurn(Request& request) {
     // Only a throw that the referee counted reaches the other app, and is kept for a member who missed it; the
     // computer's throws for an absent member reach nobody, since their app takes up the game from the other's table.
     const Referee::Verdict verdict = request.world.referee.Throw(match.id, sender, seat, turn, request.now);
-    const bool counted = verdict == Referee::Verdict::Counted;
-    // A member who throws with their channel open has their table: they are back, and the computer may not take their
-    // seat any more. One whose channel is still closed may yet have lost it.
-    if (counted && seat == sender && IsConnected(request.world, request.playerId, match.edition))
-        request.world.referee.HandBack(match.id, seat, request.now);
     KeepInputs(request.world, match.id, inputsBefore);
+    const bool counted = verdict == Referee::Verdict::Counted;
     Json answer = {{"matchId", match.id}, {"counted", counted}};
     // A match that the referee lost can still be played out, though it cannot be paid.
     if ((counted || verdict == Referee::Verdict::Unfollowed) && seat == sender) {

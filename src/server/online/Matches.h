@@ -10,7 +10,8 @@ namespace server {
 // follows the match again after a restart.
 
 Json CreateMatch(Request& request);
-/// A throw counts once the referee has checked it; a member may also throw for the other while the other is away.
+/// A throw counts once the referee has checked it; a member may also throw for the other while their computer holds the
+/// other's seat, which the server gives it only while the other's channel is closed. A change of seat is a turn too.
 Json SubmitTurn(Request& request);
 /// The turns after the number `after`, as "SUBMIT_TURN" carried them, for a member whose channel was down.
 Json ReadTurns(Request& request);
@@ -20,8 +21,6 @@ void EndMatchesWith(Request& request, const std::string& otherId);
 void DeleteOldMatches(World& world);
 /// Has the referee follow each match again after a restart, from its seed and all the inputs that it had taken.
 void RebuildMatches(World& world);
-/// The player's channel has closed: the other member's computer may take their seats.
-void MarkAway(World& world, const std::string& playerId);
 
 /// One game of a hosted match, as the referee counted it for one member.
 struct GameOutcome {

@@ -173,9 +173,8 @@ bool Referee::Take(const std::string& matchId, Seat seat, Time now) {
     if (match.computerHolds[SideOf(seat)])
         return true;
     const RefereeInputs::Move move{.seat = seat, .at = now, .taken = true};
-    if (Apply(match, move) != Verdict::Counted)
-        return false;
     match.inputs.moves.push_back(move);
+    Apply(match, move);
     return true;
 }
 
@@ -185,7 +184,7 @@ bool Referee::HandBack(const std::string& matchId, Seat seat, Time now) {
         return false;
     Followed& match = found->second;
     const Side side = SideOf(seat);
-    if (!match.computerHolds[side] && !match.away[side])
+    if (!match.computerHolds[side])
         return false;
     const RefereeInputs::Move move{.seat = seat, .at = now, .handedBack = true};
     match.inputs.moves.push_back(move);
@@ -194,19 +193,12 @@ bool Referee::HandBack(const std::string& matchId, Seat seat, Time now) {
 }
 
 Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move) {
-    if (move.away) {
-        match.away[SideOf(move.seat)] = true;
+    // A channel that closed, as an older server stored it, changes nothing: the seat changes hands only when the
+    // server gives it.
+    if (move.away)
         return Verdict::Counted;
-    }
-    if (move.taken) {
-        // Only a member who has gone away may lose their seat, and only until they come back.
-        if (!match.away[SideOf(move.seat)])
-            return Verdict::Ignored;
-        match.computerHolds[SideOf(move.seat)] = true;
-        return Verdict::Counted;
-    }
-    if (move.handedBack) {
-        match.computerHolds[SideOf(move.seat)] = match.away[SideOf(move.seat)] = false;
+    if (move.taken || move.handedBack) {
+        match.computerHolds[SideOf(move.seat)] = move.taken;
         return Verdict::Counted;
     }
     if (!move.thrown) {
@@ -318,24 +310,6 @@ bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {
 bool Referee::IsFollowing(const std::string& matchId) const {
     const auto found = matches_.find(matchId);
     return found != matches_.end() && !found->second.forfeited;
-}
-
-std::vector<std::string> Referee::Away(const std::string& playerId, Time now) {
-    std::vector<std::string> changed;
-    for (auto& [matchId, match] : matches_) {
-        if (match.forfeited)
-            continue;
-        for (const Seat seat : {Seat::Owner, Seat::Guest}) {
-            const std::string& memberId = seat == Seat::Owner ? match.inputs.ownerId : match.inputs.guestId;
-            if (memberId != playerId || match.away[SideOf(seat)])
-                continue;
-            const RefereeInputs::Move move{.seat = seat, .at = now, .away = true};
-            match.inputs.moves.push_back(move);
-            Apply(match, move);
-            changed.push_back(matchId);
-        }
-    }
-    return changed;
 }
 
 void Referee::Forget(Time before) {

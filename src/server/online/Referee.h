@@ -39,7 +39,7 @@ struct RefereeInputs {
         bool taken = false;
         /// The seat went back to its member.
         bool handedBack = false;
-        /// The member's channel closed.
+        /// The member's channel closed, as an older server kept it; it changes nothing.
         bool away = false;
     };
 
@@ -81,15 +81,15 @@ public:
     /// that seat. A throw for a seat that the sender does not hold is not counted, and costs nobody anything.
     Verdict Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now);
 
-    // Who plays a seat. It is its member's, until the other member's computer takes it, which it may only once the
-    // member's channel has closed since they last played; from then on only the computer's throws count for it, and
+    // Who plays a seat. It is its member's, until the other member's computer takes it, which the server allows only
+    // while the member's channel is closed; from then on only the computer's throws count for it, and
     // the member's own are refused. It goes back to the member when the other's app gives it back or when the member,
     // with their channel open again, takes it back themselves; from then on only the member's throws count. Each
     // change is an input, so that it outlasts a restart, and both apps are told of it in the order of the turns.
 
     /// The other member's computer takes the seat. Gives whether it holds the seat now.
     bool Take(const std::string& matchId, Seat seat, Time now);
-    /// The seat goes back to its member. Gives whether the computer held it, or could have taken it, until then.
+    /// The seat goes back to its member. Gives whether the computer held it until then.
     bool HandBack(const std::string& matchId, Seat seat, Time now);
     /// The member of that seat leaves: the game in play ends, lost by them, if it is the first or has begun.
     void Forfeit(const std::string& matchId, Seat seat, Time now);
@@ -102,8 +102,6 @@ public:
     bool IsComputersSeat(const std::string& matchId, Seat seat) const;
     /// Whether it counts the throws of the match still: it knows the match, and nobody has forfeited it.
     bool IsFollowing(const std::string& matchId) const;
-    /// The player's channel has closed. Gives the matches whose inputs that changed.
-    std::vector<std::string> Away(const std::string& playerId, Time now);
     /// Forgets the matches that began before then.
     void Forget(Time before);
 
@@ -122,9 +120,6 @@ private:
         std::variant<briscola::MatchState, ScopaGame> game;
         std::vector<RefereedGame> ended;
         PerSide<bool> computerHolds;
-        /// Since the member's channel closed, until the seat goes back to them (as when they throw with their channel
-        /// open again): the other's computer may take the seat.
-        PerSide<bool> away;
         PerSide<std::optional<Card>> latestCard;
         int throwsInGame = 0;
         bool forfeited = false;
