@@ -29,9 +29,10 @@ protected:
                                                      {"state", game_.turns[thrown].record}})["data"]["counted"] == true;
         }
         /// Gives the answer's data, or its refusal's reason code.
-        Json ChangeSeat(Device& sender, online::Seat seat, bool taken) const {
+        Json ChangeSeat(Device& sender, online::Seat seat, bool taken, std::optional<Cards> hand = std::nullopt) const {
             const Json answer = sender.Call(
-                "match/submitTurn", {{"matchId", matchId_}, {"state", online::Write(online::SeatChange{seat, taken})}});
+                "match/submitTurn",
+                {{"matchId", matchId_}, {"state", online::Write(online::SeatChange{seat, taken, std::move(hand)})}});
             return answer["status"] == 200 ? answer["data"] : answer["reason_code"];
         }
         bool TakeSeat(Device& sender, online::Seat seat) const {
@@ -433,6 +434,53 @@ TEST_F(MatchResults, AMemberWhoIsBackTakesTheirSeatFromAnAppThatKeepsThrowingFor
     EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}, {"WON", 1}}))["currency1"], 0);
     EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}, {"WON", 0}}))["currency1"],
               5000);
+}
+
+TEST_F(MatchResults, AMemberWhoseTableHoldsACardThatTheComputerHasThrownSinceCountsNoThrowUntilTheyTakeUpTheRightOne) {
+    Device bruno(*this, "bruno");
+    const std::string matchId = HostMatch(anna, bruno);
+    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+    const SeatOfAMatch seat(matchId, game);
+    // Bruno's hand after the first throws, as Anna's app and the server see it.
+    const auto brunosHand = [&](std::size_t throws) {
+        briscola::MatchState match = briscola::MatchState::Deal(online::Deal(seeds[matchId]), Side::Player,
+                                                                online::SideOf(online::kBriscolaLeader, true));
+        for (std::size_t turn = 0; turn < throws; ++turn)
+            match.Throw(*Card::FromName(game.turns[turn].record["param3"].get<std::string>()));
+        return match.hands[online::SideOf(kBrunosSeat, true)];
+    };
+    bruno.Disconnect();
+    ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
+    std::size_t thrown = 4;
+    for (; thrown < 10 || game.turns[thrown].seat != kBrunosSeat; ++thrown)
+        EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
+    // Anna's app sends Bruno its table, and then throws for him once more before his app has taken it up.
+    const Cards hisTable = brunosHand(thrown);
+    const std::size_t thrownAfterHisTable = thrown;
+    EXPECT_TRUE(seat.Throws(anna, thrown++));
+    bruno.Connect();
+    const auto takeBack = [&](const Cards& hand) {
+        return seat.ChangeSeat(bruno, kBrunosSeat, false, hand).value("tableDiffers", false);
+    };
+    EXPECT_TRUE(takeBack(hisTable));
+
+    // Her computer plays his seat no more, and nor does her giving it back now settle it; his table's throw is not
+    // counted, and costs him nothing.
+    seat.HandBack(anna, kBrunosSeat);
+    while (game.turns[thrown].seat != kBrunosSeat)
+        EXPECT_TRUE(seat.Throws(anna, thrown++));
+    EXPECT_FALSE(seat.Throws(anna, thrown));
+    EXPECT_FALSE(seat.Throws(bruno, thrownAfterHisTable));
+    EXPECT_FALSE(seat.Throws(bruno, thrown));
+
+    // With the server's table taken up, his throws count again.
+    EXPECT_FALSE(takeBack(brunosHand(thrown)));
+    PlayOut(matchId, anna, bruno, 0, thrown);
+    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
+    Device& loser = &winner == &anna ? bruno : anna;
+    Wait(kShortestMatch);
+    EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
+    EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
 }
 
 TEST_F(MatchResults, AMembersOwnThrowsCountUntilTheServerGivesTheirSeatToTheComputerAndNotAfter) {

@@ -15,6 +15,7 @@ constexpr const char* kThrowCommand = "MM5";
 constexpr const char* kSeatBackCommand = "SEAT_BACK";
 constexpr const char* kSeatTakenCommand = "SEAT_TAKEN";
 constexpr const char* kSeat = "seat";
+constexpr const char* kHand = "hand";
 constexpr const char* kChoice = "param1";
 constexpr const char* kThrower = "param2";
 constexpr const char* kCard = "param3";
@@ -95,8 +96,14 @@ std::optional<Throw> ReadThrow(const nlohmann::ordered_json& record) {
 }
 
 nlohmann::ordered_json Write(const SeatChange& change) {
-    return {{"command", change.taken ? kSeatTakenCommand : kSeatBackCommand},
-            {kSeat, change.seat == Seat::Owner ? 1 : 2}};
+    nlohmann::ordered_json record = {{"command", change.taken ? kSeatTakenCommand : kSeatBackCommand},
+                                     {kSeat, change.seat == Seat::Owner ? 1 : 2}};
+    if (change.hand) {
+        record[kHand] = nlohmann::ordered_json::array();
+        for (const Card card : *change.hand)
+            record[kHand].push_back(card.Name());
+    }
+    return record;
 }
 
 bool IsSeatChange(const nlohmann::ordered_json& record) {
@@ -111,8 +118,20 @@ std::optional<SeatChange> ReadSeatChange(const nlohmann::ordered_json& record) {
     const auto seat = record.find(kSeat);
     if (seat == record.end() || !seat->is_number_integer() || (*seat != 1 && *seat != 2))
         return std::nullopt;
-    return SeatChange{.seat = *seat == 1 ? Seat::Owner : Seat::Guest,
+    SeatChange change{.seat = *seat == 1 ? Seat::Owner : Seat::Guest,
                       .taken = record.at("command") == kSeatTakenCommand};
+    if (const auto hand = record.find(kHand); hand != record.end()) {
+        if (!hand->is_array())
+            return std::nullopt;
+        change.hand.emplace();
+        for (const auto& name : *hand) {
+            const std::optional<Card> card = name.is_string() ? Card::FromName(name.get<std::string>()) : std::nullopt;
+            if (!card)
+                return std::nullopt;
+            change.hand->push_back(*card);
+        }
+    }
+    return change;
 }
 
 } // namespace online

@@ -60,6 +60,9 @@ std::optional<Throw> ReadThrow(const nlohmann::ordered_json& record);
 struct SeatChange {
     Seat seat;
     bool taken = false; ///< Taken by the other's computer, or else handed back to its member.
+    /// The hand of the table that the member has taken up, when they take their seat back themselves: the server hands
+    /// it back only to a member whose table holds no card that the seat has already thrown.
+    std::optional<Cards> hand = std::nullopt;
 };
 nlohmann::ordered_json Write(const SeatChange& change);
 /// Whether the record claims to be a change of seat, well formed or not.

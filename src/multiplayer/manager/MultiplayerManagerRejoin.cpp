@@ -3,6 +3,7 @@
 #include "cardrules/online/OnlineRules.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
+#include "cardtable/online/CompactCards.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/io/Preferences.h"
@@ -36,6 +37,13 @@ std::vector<BCGSData> StoredMembers(const StoredLobby& stored) {
     if (members.size() != 2 || !holds(MyId()) || !holds(stored.opponentId))
         members.clear();
     return members;
+}
+
+/// The hand of the player who receives the snapshot, which both games write under one name.
+std::optional<Cards> HandOf(const std::string& snapshot) {
+    const nlohmann::ordered_json fields = nlohmann::ordered_json::parse(snapshot, nullptr, false);
+    const auto hand = fields.is_object() ? fields.find("cP") : fields.end();
+    return hand != fields.end() && hand->is_string() ? SetupCardsByName(hand->get<std::string>()) : std::nullopt;
 }
 
 bool IsPlayedOut(const IGameManager& game) {
@@ -149,8 +157,12 @@ void MultiplayerManager::SetTableData(const BCGSData& content) {
 
     EndRejoinWait();
     // The seat is taken back before any throw of this app's: the server counts no other's throws for it from then on,
-    // whether or not the other's app has given it back.
-    SubmitSeatChange({.seat = IsOwner() ? online::Seat::Owner : online::Seat::Guest}, nullptr);
+    // whether or not the other's app has given it back. It checks the hand that this table holds against its own.
+    SubmitSeatChange({.seat = IsOwner() ? online::Seat::Owner : online::Seat::Guest, .hand = HandOf(snapshot)},
+                     [](const platform::CloudReply& reply) {
+                         if (ObjectOf(BCGSData(reply.text), "data").GetBoolean("tableDiffers").value_or(false))
+                             Log("The table taken up is not the one that the server follows: no throw counts");
+                     });
     turnVersion_ = std::max(1, NumberOf(content, "turnVersion").value_or(1));
     // The snapshot holds the turns so far; the queue takes those that follow.
     turns_.BeginAtNext();

@@ -182,38 +182,39 @@ std::size_t InputCount(const World& world, const std::string& matchId) {
     return inputs ? inputs->moves.size() : 0;
 }
 
-/// The other member's computer takes the seat of a member whose channel is closed, or the seat goes back to its
-/// member: given back by the other's app, or taken back by the member once their channel is open again. A change is
-/// passed on to both as a turn of the match, so that each app sees it in the order of the throws; the answer says
-/// whether the computer holds the seat, and gives that turn's number, if the call changed who plays it.
+/// The other member's computer takes the seat of a member whose channel is closed, or the seat goes back to its member:
+/// given back by the other's app, or taken back by the member once their channel is open again. A change is passed on
+/// to both as a turn of the match, so that each app sees it in the order of the throws; the answer says whether the
+/// computer plays the seat, whether the member's table was found to differ from the server's, and that turn's number
+/// if the call changed who plays it.
 Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
     const std::optional<online::SeatChange> change = online::ReadSeatChange(turn);
     Require(change.has_value(), error::kBadRequest, "A change of seat names the seat");
     const bool ownSeat = change->seat == SeatOf(match, request.playerId);
     const std::size_t inputsBefore = InputCount(request.world, match.id);
     Referee& referee = request.world.referee;
-    bool changed = false;
+    Json answer = {{"matchId", match.id}};
     if (change->taken) {
         Require(!ownSeat, error::kNotAllowed, "Only the other member's computer takes a seat");
         // Nor does it take the seat of a member whose channel is open: they are there, whatever happened before.
         const std::string& memberId = change->seat == Seat::Owner ? match.ownerId : match.guestId;
-        const bool heldBefore = referee.IsComputersSeat(match.id, change->seat);
-        changed = !heldBefore && !IsConnected(request.world, memberId, match.edition) &&
-                  referee.Take(match.id, change->seat, request.now);
+        if (!IsConnected(request.world, memberId, match.edition))
+            referee.Take(match.id, change->seat, request.now);
     } else {
         // A member is back once their channel is open again: an app that asks for its seat without one would leave
         // the other's computer a seat that nobody plays.
         Require(!ownSeat || IsConnected(request.world, request.playerId, match.edition), error::kWrongMoment,
                 "Open the channel before taking the seat back");
-        changed = referee.HandBack(match.id, change->seat, request.now);
+        const std::optional<Cards> table = ownSeat ? change->hand : std::nullopt;
+        if (referee.HandBack(match.id, change->seat, table, request.now) == Referee::HandOver::TableDiffers)
+            answer["tableDiffers"] = true;
     }
     KeepInputs(request.world, match.id, inputsBefore);
     // Once nothing more is counted, as after a member left, the seat is the computer's to play out the game.
-    const bool computerSeat = referee.IsComputersSeat(match.id, change->seat) || !referee.IsFollowing(match.id);
-    Json answer = {{"matchId", match.id}, {"computerSeat", computerSeat}};
-    if (changed) {
+    answer["computerSeat"] = referee.IsComputersSeat(match.id, change->seat) || !referee.IsFollowing(match.id);
+    if (InputCount(request.world, match.id) > inputsBefore) {
         const int version = request.data.CountOr("version", 1);
-        const Json record = online::Write(*change);
+        const Json record = online::Write(online::SeatChange{.seat = change->seat, .taken = change->taken});
         const std::int64_t number = StoreTurn(request, match, version, record);
         TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, record, number));
         answer["turn"] = number;

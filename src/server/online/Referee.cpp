@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -58,6 +60,8 @@ Json WriteMove(const RefereeInputs::Move& move) {
         record["taken"] = true;
     if (move.handedBack)
         record["handedBack"] = true;
+    if (move.tableDiffers)
+        record["tableDiffers"] = true;
     if (move.away)
         record["away"] = true;
     return record;
@@ -78,6 +82,7 @@ std::optional<RefereeInputs::Move> ReadMove(const Json& record) {
     move.byComputer = flag("computer");
     move.taken = flag("taken");
     move.handedBack = flag("handedBack");
+    move.tableDiffers = flag("tableDiffers");
     move.away = flag("away");
     if (const auto thrown = record.find("throw"); thrown != record.end()) {
         move.thrown = online::ReadThrow(*thrown);
@@ -138,7 +143,7 @@ Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat se
     Followed& match = found->second;
     RefereeInputs::Move move{.seat = seat, .byComputer = sender != seat, .thrown = online::ReadThrow(turn), .at = now};
     // Only whoever holds the seat throws for it: a throw from the other is not counted, and is nobody's fault.
-    if (move.byComputer != match.computerHolds[SideOf(seat)])
+    if (move.byComputer != match.computerHolds[SideOf(seat)] || match.tableDiffers[SideOf(seat)])
         return Verdict::Ignored;
     if (move.thrown && move.thrown->thrower != NetworkId(seat))
         move.thrown.reset();
@@ -178,18 +183,32 @@ bool Referee::Take(const std::string& matchId, Seat seat, Time now) {
     return true;
 }
 
-bool Referee::HandBack(const std::string& matchId, Seat seat, Time now) {
+Referee::HandOver Referee::HandBack(const std::string& matchId, Seat seat, const std::optional<Cards>& table,
+                                    Time now) {
     const auto found = matches_.find(matchId);
     if (found == matches_.end() || found->second.forfeited)
-        return false;
+        return HandOver::Unchanged;
     Followed& match = found->second;
     const Side side = SideOf(seat);
-    if (!match.computerHolds[side])
-        return false;
-    const RefereeInputs::Move move{.seat = seat, .at = now, .handedBack = true};
+    const Cards& holds = std::visit(
+        [side](const auto& game) -> const Cards& {
+            if constexpr (std::is_same_v<std::decay_t<decltype(game)>, ScopaGame>)
+                return game.hand.hands[side];
+            else
+                return game.hands[side];
+        },
+        match.game);
+    // A card dealt since the table was taken is not there yet; one thrown since is a card too many.
+    const bool differs =
+        table && std::ranges::any_of(*table, [&](Card card) { return std::ranges::find(holds, card) == holds.end(); });
+    // Only the member's own table, once it holds the seat's hand, settles a seat whose table differed.
+    const bool settles = match.tableDiffers[side] && table && !differs;
+    if (!match.computerHolds[side] && !settles)
+        return differs ? HandOver::TableDiffers : HandOver::Unchanged;
+    const RefereeInputs::Move move{.seat = seat, .at = now, .handedBack = true, .tableDiffers = differs};
     match.inputs.moves.push_back(move);
     Apply(match, move);
-    return true;
+    return differs ? HandOver::TableDiffers : HandOver::HandedBack;
 }
 
 Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move) {
@@ -199,6 +218,7 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
         return Verdict::Counted;
     if (move.taken || move.handedBack) {
         match.computerHolds[SideOf(move.seat)] = move.taken;
+        match.tableDiffers[SideOf(move.seat)] = move.tableDiffers;
         return Verdict::Counted;
     }
     if (!move.thrown) {
@@ -284,6 +304,7 @@ bool Referee::Play(Followed& match, Side side, const online::Throw& thrown) {
 void Referee::EndGame(Followed& match, RefereedGame game) {
     match.ended.push_back(game);
     match.computerHolds = {};
+    match.tableDiffers = {};
     match.dealSeed = online::NextSeed(match.dealSeed);
     Deal(match, true);
 }

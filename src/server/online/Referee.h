@@ -39,6 +39,8 @@ struct RefereeInputs {
         bool taken = false;
         /// The seat went back to its member.
         bool handedBack = false;
+        /// And the table that they had taken up held a card that the seat had already thrown.
+        bool tableDiffers = false;
         /// The member's channel closed, as an older server kept it; it changes nothing.
         bool away = false;
     };
@@ -89,8 +91,18 @@ public:
 
     /// The other member's computer takes the seat. Gives whether it holds the seat now.
     bool Take(const std::string& matchId, Seat seat, Time now);
-    /// The seat goes back to its member. Gives whether the computer held it until then.
-    bool HandBack(const std::string& matchId, Seat seat, Time now);
+    /// What became of a seat handed back.
+    enum class HandOver {
+        Unchanged,
+        HandedBack,
+        /// The member's table holds a card that the seat has already thrown, as when the other's app threw for them
+        /// after it sent them its table: nobody's throws count for the seat until they take it back with a table that
+        /// holds none.
+        TableDiffers,
+    };
+    /// The seat goes back to its member, given back by the other's app, or taken back by the member with the hand of
+    /// the table that they took up.
+    HandOver HandBack(const std::string& matchId, Seat seat, const std::optional<Cards>& table, Time now);
     /// The member of that seat leaves: the game in play ends, lost by them, if it is the first or has begun.
     void Forfeit(const std::string& matchId, Seat seat, Time now);
 
@@ -120,6 +132,7 @@ private:
         std::variant<briscola::MatchState, ScopaGame> game;
         std::vector<RefereedGame> ended;
         PerSide<bool> computerHolds;
+        PerSide<bool> tableDiffers;
         PerSide<std::optional<Card>> latestCard;
         int throwsInGame = 0;
         bool forfeited = false;
