@@ -186,7 +186,8 @@ void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const st
     if (change.taken || senderId != CGlobalsScopa::FOEID || !IsFoeReplaced())
         return;
     Log("The opponent has taken their seat back");
-    GameManager::instance->HandSeatBack();
+    if (IGameManager* game = GameManager::getInstance())
+        game->HandSeatBack();
     SeatFoe();
     WatchFoe();
 }

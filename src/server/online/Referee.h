@@ -84,10 +84,10 @@ public:
     Verdict Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now);
 
     // Who plays a seat. It is its member's, until the other member's computer takes it, which the server allows only
-    // while the member's channel is closed; from then on only the computer's throws count for it, and
-    // the member's own are refused. It goes back to the member when the other's app gives it back or when the member,
-    // with their channel open again, takes it back themselves; from then on only the member's throws count. Each
-    // change is an input, so that it outlasts a restart, and both apps are told of it in the order of the turns.
+    // while the member's channel is closed; from then on only the computer's throws count for it, and the member's own
+    // are refused. It goes back to the member when the other's app gives it back or when the member, with their
+    // channel open again, takes it back themselves; from then on only the member's throws count. Each change is an
+    // input, so that it outlasts a restart, and both apps are told of it in the order of the turns.
 
     /// The other member's computer takes the seat. Gives whether it holds the seat now.
     bool Take(const std::string& matchId, Seat seat, Time now);
