@@ -294,6 +294,7 @@ private:
     void RejoinLobby();
     void GetTableStatus() const;
     void SetTableData(const BCGSData& content);
+    void TakeUpFoesTable(const BCGSData& content);
     void EndRejoinWait();
     void GiveUpRejoin();
     void OnFoeAsksForMatch();
@@ -327,7 +328,8 @@ private:
     bool networkErrorWaits_ = false;
     bool friendlyMatch_ = false;
     FoeSeat foeSeat_ = FoeSeat::Present;
-    std::string connectionId_; ///< The connection on which the opponent knows this player to be.
+    std::string connectionId_;   ///< The connection on which the opponent knows this player to be.
+    bool askedForTable_ = false; ///< Since the channel came back, in case the opponent's computer took this seat.
 
     int dealSeed_ = 0; ///< Of the hand on the table; the next one's may arrive before it ends.
     bool waitForFoe_ = false;
