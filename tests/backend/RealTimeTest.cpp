@@ -3,7 +3,9 @@
 #include "backend/braincloud/realtime/BraincloudManager.h"
 #include "backend/contract/StoredLobby.h"
 #include "backend/contract/links/PopupLinks.h"
+#include "cardtable/online/HandleNetwork.h"
 #include "engine/io/Preferences.h"
+#include "foundation/player/GlobalsManager.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -17,9 +19,14 @@ struct Popups : IBackendPopups {
         ++timesShown;
         isShowing = true;
     }
+    void ShowMatchWaiter(const std::string&, const std::string&, const std::string&, std::function<void()>) override {
+        ++timesShownAtTable;
+        isShowing = true;
+    }
     void HideWaiter() override { isShowing = false; }
 
     int timesShown = 0;
+    int timesShownAtTable = 0;
     bool isShowing = false;
 };
 
@@ -55,6 +62,26 @@ TEST_F(RealTimeTest, ADroppedChannelIsRetriedSoonThenLessOftenButHoldsThePlayerU
     EXPECT_TRUE(platform::Cloud().RealTime().IsEnabled());
     EXPECT_EQ(popups.timesShown, 1);
     EXPECT_THAT(Settle(), ElementsAre("backend no", "backend yes"));
+}
+
+TEST_F(RealTimeTest, AtAnOnlineTableTheWaitLastsUntilTheChannelIsBackAndTheBackendIsNeverCalledOffline) {
+    GlobalsManager::Settings().isUserPlaying = true;
+    HandleNetwork::SINGLE_PLAYER = false;
+    forgedAnswers[R"("operation":"check")"] = R"({"status":500})";
+    platform::Cloud().RealTime().Disable();
+    const std::size_t sentBefore = sent.size();
+    tester.Run(600);
+    EXPECT_TRUE(popups.isShowing);
+    EXPECT_EQ(popups.timesShownAtTable, 1);
+    EXPECT_LE(sent.size() - sentBefore, 600U / 8 + 4) << "no faster than every eight seconds";
+
+    forgedAnswers.clear();
+    tester.Run(10);
+    EXPECT_TRUE(platform::Cloud().RealTime().IsEnabled());
+    EXPECT_FALSE(popups.isShowing);
+    EXPECT_EQ(popups.timesShown, 0);
+    EXPECT_THAT(Settle(), IsEmpty());
+    HandleNetwork::SINGLE_PLAYER = true;
 }
 
 TEST_F(RealTimeTest, ALostLoginIsAnnouncedOnceAndNotRetried) {

@@ -4,7 +4,11 @@
 
 namespace {
 
-constexpr double kSecondsDown = 6;
+/// Longer than the computer waits before it takes an absent member's seat, and than any one call is repeated.
+constexpr double kSecondsDown = 120;
+constexpr double kSecondsShort = 6;
+/// The server notices a dropped channel only when its heartbeat fails, and the computer then waits as long again.
+constexpr double kSecondsLongDrop = 90;
 constexpr double kChoiceStep = 0.5;
 
 using Case = std::tuple<std::string, Duel::Stop>;
@@ -50,6 +54,7 @@ TEST_P(ServerRestart, BothAppsReconnectOnTheirOwnAndTheMatchFinishesAndPaysOnce)
     }
     for (const Player* player : {&duel.owner, &duel.guest}) {
         EXPECT_TRUE(player->Shows("Reconnecting")) << player->State().at("popups");
+        EXPECT_TRUE(player->Shows("Your match is kept"));
         EXPECT_FALSE(player->Shows("Network error"));
     }
     duel.StartServer();
@@ -59,22 +64,62 @@ TEST_P(ServerRestart, BothAppsReconnectOnTheirOwnAndTheMatchFinishesAndPaysOnce)
     duel.Finish();
 }
 
-TEST(DroppedChannel, AThrowRelayedWhileTheChannelWasDownIsDeliveredOnceItIsBack) {
+/// A drop shorter than the computer's wait, and one after which the computer has thrown for the member.
+class DroppedChannel : public testing::TestWithParam<double> {};
+
+INSTANTIATE_TEST_SUITE_P(, DroppedChannel, testing::Values(kSecondsShort, kSecondsLongDrop),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "_seconds";
+                         });
+
+TEST_P(DroppedChannel, TheMemberTakesTheGameUpFromWhereTheServerHasItOnceTheChannelIsBack) {
     Duel duel("briscola");
     duel.MeetAtRandom();
     duel.PlayUntil("the middle", [&] { return CardsToPlay(duel.owner) <= 24 && HasTurn(duel.owner); });
 
     const std::size_t left = CardsToPlay(duel.owner);
     duel.guest.Do("network drop");
-    ASSERT_TRUE(duel.owner.PlayTurn());
-    duel.Run(kSecondsDown);
+    // The owner throws whenever it is their turn, so that the computer has the guest's turns to take, until it has
+    // taken one.
+    std::size_t ownersThrows = 0;
+    const auto computerHasThrown = [&] { return left - CardsToPlay(duel.owner) > ownersThrows; };
+    for (double waited = 0; waited < GetParam() && !computerHasThrown(); waited += kChoiceStep) {
+        if (HasTurn(duel.owner) && duel.owner.PlayTurn())
+            ++ownersThrows;
+        duel.Run(kChoiceStep);
+    }
+    ASSERT_GT(ownersThrows, 0U);
     EXPECT_TRUE(duel.guest.Shows("Reconnecting")) << duel.guest.State().at("popups");
     ASSERT_EQ(CardsToPlay(duel.guest), left) << "the throw came on a channel that was down";
+    // After the long drop the owner's computer has taken the guest's seat, and thrown for them.
+    const std::size_t thrown = left - CardsToPlay(duel.owner);
+    EXPECT_EQ(computerHasThrown(), GetParam() == kSecondsLongDrop) << thrown << " throws, the owner's " << ownersThrows;
 
     duel.guest.Do("network up");
-    duel.Await("the throw on the guest's table", [&] { return CardsToPlay(duel.guest) < left; });
+    duel.Await("the throws on the guest's table", [&] { return CardsToPlay(duel.guest) <= left - thrown; });
     duel.AwaitSameTable();
     EXPECT_FALSE(duel.guest.Shows("Network error"));
+    duel.Finish();
+}
+
+TEST(ServerRestartWithALeaver, AMemberWhoLeavesWhileTheServerIsAwayLosesAndTheOtherIsPaidOnceItIsBack) {
+    Duel duel("briscola");
+    duel.MeetAtRandom();
+    duel.PlayUntil("the middle", [&] { return CardsToPlay(duel.owner) <= 24; });
+    duel.StopServer(Duel::Stop::Terminated);
+    duel.Run(kSecondsShort);
+
+    // Leaving is asked, as from the table's back button.
+    duel.Tap(duel.owner, "PopupReconnecting/confirm");
+    duel.Tap(duel.owner, "PopupRequester/cancel");
+    duel.Await("the lobby", [&] { return duel.owner.Node() == "Multiplayer"; });
+    duel.Leave(duel.owner);
+    duel.Run(kSecondsDown);
+    duel.StartServer();
+    // The leaver's app tells the server once it is back; the computer then plays for the leaver, and may win the
+    // game, which pays them nothing.
+    duel.Run(kSecondsShort);
+    duel.Kill(duel.owner);
     duel.Finish();
 }
 

@@ -71,17 +71,21 @@ TEST_P(Rejoin, AKilledPlayerFindsTheTableAndBothFinish) {
     duel.Finish();
 }
 
-TEST(RejoinWithoutARestart, APlayerWhoseNetworkDroppedIsOfferedTheMatchAfterTheReload) {
+TEST(RejoinWithoutARestart, APlayerWhoseNetworkWasDownLongerThanTheOtherWaitsTakesTheMatchUpWithoutAReload) {
     Duel duel("briscola");
     duel.MeetAtRandom();
-    duel.PlayUntil("the middle", [&] { return CardsToPlay(duel.guest) <= 24; });
+    duel.PlayUntil("the guest's turn", [&] { return CardsToPlay(duel.guest) <= 24 && HasTurn(duel.guest); });
+    const std::size_t left = CardsToPlay(duel.owner);
     duel.guest.Do("network down");
-    duel.Run(5);
+    // Longer than the owner's app waits before its computer takes the guest's seat.
+    duel.Run(45);
+    EXPECT_LT(CardsToPlay(duel.owner), left) << "the computer threw for the guest";
+    EXPECT_TRUE(duel.guest.Shows("Reconnecting")) << duel.guest.State().at("popups");
+    EXPECT_TRUE(duel.guest.CanTap("PopupReconnecting/confirm")) << "the guest may still leave";
+
     duel.guest.Do("network up");
-    duel.Tap(duel.guest, "PopupIconSingleButton/confirm");
-    duel.Await("the home page", [&] { return duel.guest.Node() == "HomePage"; });
-    duel.Tap(duel.guest, "PopupRequester/confirm");
     duel.AwaitSameTable();
+    EXPECT_EQ(duel.guest.Node(), "GameSingle");
     duel.Finish();
 }
 

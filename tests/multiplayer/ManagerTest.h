@@ -37,6 +37,7 @@ struct NotingViews : LobbyView, OnlineMatchView, MatchHost {
     void setupRewardSelector() override {}
     void WaitForFoePopup(bool show) override { isWaitingForFoe = show; }
     void PopupNetworkError() override { shown.emplace_back("network error"); }
+    void AskToLeave() override {}
 
     std::vector<std::string> shown;
     bool isWaitingForFoe = false;

@@ -19,6 +19,7 @@ class TableHostTest : public EngineTest, public MatchHost, public IGameEventHand
 protected:
     void WaitForFoePopup(bool) override {}
     void PopupNetworkError() override { ++networkErrors; }
+    void AskToLeave() override {}
     void OnGameEvent(IGameManager*, const GameEventArgs& args) override { events.push_back(args); }
 
     /// Stops the running match, if any, and hears no more of it.

@@ -1,6 +1,7 @@
 #include "app/connection/ConnectionStatusChecker.h"
 
 #include "app/connection/GameReloader.h"
+#include "backend/braincloud/realtime/BraincloudManager.h"
 #include "backend/contract/BackendManager.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
@@ -47,6 +48,8 @@ engine::Routine ConnectionStatusChecker::Watch() {
     while (true) {
         co_await engine::UnscaledSeconds(kHeartbeat);
         CheckInternetConnection();
+        if (deferred_ && !BraincloudManager::IsOnlineMatchOpen())
+            ShowDeferredPopup();
         // A player who has put the popup away would otherwise never learn that the backend is back.
         const bool isIdle = engine::Flow::IsAt("HomePage") && engine::Popup::Open().empty();
         if (isIdle && isConnected_ && IsBackendOffline() && engine::Time::Unscaled() >= nextQuietTry_)
@@ -77,6 +80,11 @@ void ConnectionStatusChecker::InterstitialClosed() {
 void ConnectionStatusChecker::ShowPopup(bool isOnline) {
     if (!isEnabled_)
         return CLog::Log("Ads", "Connection Status Check is disabled, Popup will not be displayed!");
+    // An online table waits for the channel with a popup of its own, and takes the match up again without a reload.
+    if (BraincloudManager::IsOnlineMatchOpen()) {
+        deferred_ = isOnline;
+        return;
+    }
     if (std::exchange(isConnectedPopup_, isOnline) == isOnline && IsPopupVisible())
         return;
     if (uiPopup_)
@@ -90,6 +98,13 @@ void ConnectionStatusChecker::ShowPopup(bool isOnline) {
         ShowOfflinePopup();
     else
         ShowDatabasePopup();
+}
+
+/// Once the table is left, the player hears what became of the connection meanwhile, unless nothing changed.
+void ConnectionStatusChecker::ShowDeferredPopup() {
+    const bool isOnline = *std::exchange(deferred_, std::nullopt);
+    if (isOnline != isConnectedPopup_ || (!isOnline && !IsPopupVisible()))
+        ShowPopup(isOnline);
 }
 
 void ConnectionStatusChecker::ShowOnlinePopup() {

@@ -5,12 +5,15 @@
 #include "foundation/events/Subscribed.h"
 #include "platform/cloud/CloudTransport.h"
 
+#include <optional>
+
 namespace engine {
 class Popup;
 }
 
 /// Tells the player when the connection is lost and when it is back, and then offers the full reload. A player who has
-/// an account can put the offline popup away and play the free table.
+/// an account can put the offline popup away and play the free table. At an online table it keeps quiet until the
+/// table is left: the match's own popup waits for the channel, and the match goes on once it is back.
 class ConnectionStatusChecker : public SubscribedComponent,
                                 public IConnectionStatus,
                                 public IAdsInterstitialStatus,
@@ -42,6 +45,7 @@ private:
     engine::Routine Watch();
     void CheckInternetConnection();
     void ShowPopup(bool isOnline);
+    void ShowDeferredPopup();
     void ShowOnlinePopup();
     void ShowOfflinePopup();
     void ShowDatabasePopup();
@@ -49,6 +53,8 @@ private:
     void TryBackend();
 
     engine::Weak<engine::Popup> uiPopup_;
+    /// What the connection became while an online table was open, to be told once it is left.
+    std::optional<bool> deferred_;
     /// When the backend may next be tried without the player asking, in unscaled time.
     double nextQuietTry_ = 0;
     bool isTrying_ = false;

@@ -14,6 +14,8 @@ public:
     virtual void WaitForFoePopup(bool show) = 0;
     /// Tells the player that the online match cannot go on.
     virtual void PopupNetworkError() = 0;
+    /// Asks whether the player leaves the match, which loses it, or stays.
+    virtual void AskToLeave() = 0;
 };
 
 /// Shows the exclamations ("Scopa!") over the table. The match view's exclamation animator implements it.

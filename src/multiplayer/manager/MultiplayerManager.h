@@ -303,6 +303,7 @@ private:
     void RejoinLobby();
     void GetTableStatus() const;
     void SetTableData(const BCGSData& content);
+    void TakeUpFoesTable(const BCGSData& content);
     void EndRejoinWait();
     void GiveUpRejoin();
     void OnFoeAsksForMatch();
@@ -338,6 +339,7 @@ private:
     FoeSeat foeSeat_ = FoeSeat::Present;
     std::optional<std::int64_t> seatTakenAtTurn_; ///< The turn at which the server gave the computer the seat.
     std::string connectionId_;                    ///< The connection on which the opponent knows this player to be.
+    bool askedForTable_ = false; ///< Since the channel came back, in case the opponent's computer took this seat.
 
     int dealSeed_ = 0; ///< Of the hand on the table; the next one's may arrive before it ends.
     bool waitForFoe_ = false;

@@ -17,6 +17,16 @@ namespace {
 
 constexpr const char* kAbandonedPreference = "AbandonedCount";
 
+/// A player who leaves while the server is away loses the match once it is back, however much later: until then the
+/// other's computer would play the seat, and could win it for them.
+void AbandonUntilAnswered(const std::string& ownerId, const std::string& matchId) {
+    platform::Cloud().Match().AbandonMatch(ownerId, matchId, [ownerId, matchId](const platform::CloudReply& reply) {
+        Log(reply.Ok() ? "Success Complete Match | " + reply.text : "Failed Complete Match | " + Describe(reply));
+        if (reply.status == platform::CloudReply::kNetworkFailure)
+            AbandonUntilAnswered(ownerId, matchId);
+    });
+}
+
 } // namespace
 
 /// Each deal's seed follows from the one before, on both devices and at the server's referee, also when the computer
@@ -119,12 +129,11 @@ void MultiplayerManager::CompleteCurrentMatch(int gameOverCode) {
     if (std::exchange(stage_, Stage::Idle) != Stage::Playing)
         return;
 
-    const platform::MatchService matches = platform::Cloud().Match();
-    const platform::CloudCallback log = Logging("Success Complete Match | ", "Failed Complete Match | ");
     if (gameOverCode == GAMEOVER_COMPLETE)
-        matches.CompleteMatch(playerIds_[0].profileId, lobbyIdCache_, log);
+        platform::Cloud().Match().CompleteMatch(playerIds_[0].profileId, lobbyIdCache_,
+                                                Logging("Success Complete Match | ", "Failed Complete Match | "));
     else
-        matches.AbandonMatch(playerIds_[0].profileId, lobbyIdCache_, log);
+        AbandonUntilAnswered(playerIds_[0].profileId, lobbyIdCache_);
     StopCheckPresence();
 }
 

@@ -110,6 +110,8 @@ void MultiplayerManager::ParseMatchMessage(const std::string& command, const BCG
         OnFoeAsksForMatch();
     } else if (command == MSG_GET_TABLE_DATA && TextOf(content, "lobbyId") == lobbyIdCache_) {
         OnFoeAsksForTable();
+    } else if (command == MSG_SET_TABLE_DATA && std::exchange(askedForTable_, false)) {
+        TakeUpFoesTable(content);
     }
 }
 

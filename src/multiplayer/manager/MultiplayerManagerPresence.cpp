@@ -22,7 +22,7 @@ constexpr const char* kFoeIsAutobot = "FoeIsAutobot";
 constexpr float kBeforeComputerSitsAgain = 4;
 constexpr const char* kFoeAway = "FoeAway";
 /// An opponent whose channel dropped, or whose server restarted, is waited for this long before the computer takes
-/// their seat: a little longer than their app keeps reconnecting by itself, after which it reloads and rejoins.
+/// their seat. Their app takes the game up from this table once it is back, however much later.
 constexpr float kFoeReconnectSeconds = Constants::TIMEOUT_RTT_POPUP + 5;
 constexpr const char* kFoeReturning = "FoeReturning";
 /// An opponent who asked for the match and then neither asked for the table nor left is replaced after this long.
@@ -77,7 +77,8 @@ void MultiplayerManager::OnFoePresence(bool online) {
 }
 
 /// The channel is open again on a new connection: the turns relayed while it was down are fetched, and the watch on
-/// the opponent, which a restart of the server forgets, begins again.
+/// the opponent, which a restart of the server forgets, begins again. The opponent's computer may have taken this seat
+/// meanwhile, however long ago; the opponent then answers with its table, which is where the server has the game.
 void MultiplayerManager::WatchOwnConnection() {
     if (connectionId_ == BraincloudManager::userContextId)
         return;
@@ -85,6 +86,8 @@ void MultiplayerManager::WatchOwnConnection() {
     Log("Channel reopened: fetching the turns missed meanwhile");
     FetchMissedTurns();
     WatchFoe();
+    askedForTable_ = true;
+    GetTableStatus();
 }
 
 void MultiplayerManager::ShowFoeDisconnected() const {

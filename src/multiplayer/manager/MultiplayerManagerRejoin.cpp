@@ -173,6 +173,17 @@ void MultiplayerManager::SetTableData(const BCGSData& content) {
     WatchFoe();
 }
 
+/// The opponent's computer held this seat while the channel was away, so this table is behind the server's: the game
+/// is taken up from the opponent's, as a rejoin takes it, without leaving the match.
+void MultiplayerManager::TakeUpFoesTable(const BCGSData& content) {
+    Log("The computer held the seat meanwhile: taking the game up from the opponent's table");
+    stage_ = Stage::Rejoining;
+    SeatPlayers();
+    engine::Flow::Send("Homepage", "Rejoin");
+    // The table left behind is put away first.
+    InvokeUnscaled("TakeUpFoesTable", 0, [this, content] { SetTableData(content); });
+}
+
 void MultiplayerManager::EndRejoinWait() {
     CancelInvoke(kRejoinTimeout);
     awaitingRoom_ = false;

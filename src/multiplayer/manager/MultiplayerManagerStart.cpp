@@ -167,6 +167,7 @@ void MultiplayerManager::SeatPlayers() {
     newGameAccepted_.clear();
     snapshotRequest_.Stop();
     foeAwaitsDeal_ = false;
+    askedForTable_ = false;
 
     // The match is not an online one until its view opens.
     HandleNetwork::SetRole(HandleNetwork::SINGLE_PLAYER, IsOwner() ? 1 : 2);

@@ -65,10 +65,16 @@ void MultiplayerManager::BroadcastMatchMessage(const std::string& json) {
                                    .version = static_cast<std::uint64_t>(turnVersion_),
                                    .stateJson = json,
                                    .nextPlayer = CGlobalsScopa::FOEID};
-    const auto onAnswer = [this, matchId = lobbyIdCache_](const platform::CloudReply& reply) {
+    const auto onAnswer = [this, matchId = lobbyIdCache_, json](const platform::CloudReply& reply) {
         Log(reply.Ok() ? "Success Send Turn | " + reply.text : "Failed Send Turn | " + Describe(reply));
-        if (!reply.Ok() && matchId == lobbyIdCache_)
-            ShowNetworkError();
+        if (reply.Ok() || matchId != lobbyIdCache_)
+            return;
+        // However long the server is away, the match waits for it, and so does a throw, each call after a long
+        // silence: the referee takes a repeat of one that it already counted as no new throw.
+        if (reply.status == platform::CloudReply::kNetworkFailure && IsInOnlineMatch() &&
+            online::IsThrow(nlohmann::ordered_json::parse(json, nullptr, false)))
+            return BroadcastMatchMessage(json);
+        ShowNetworkError();
     };
     platform::Cloud().Match().SubmitTurn(turn, Guard(onAnswer));
 }

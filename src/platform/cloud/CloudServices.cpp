@@ -118,7 +118,7 @@ void MatchService::CompleteMatch(const std::string& ownerId, const std::string& 
 }
 
 void MatchService::AbandonMatch(const std::string& ownerId, const std::string& matchId, CloudCallback onDone) const {
-    client_.Call("match", "abandon", {{"ownerId", ownerId}, {"matchId", matchId}}, std::move(onDone));
+    client_.CallUntilAnswered("match", "abandon", {{"ownerId", ownerId}, {"matchId", matchId}}, std::move(onDone));
 }
 
 void PresenceService::RegisterListenersForProfiles(const std::vector<std::string>& profileIds, bool bidirectional,

@@ -115,6 +115,7 @@ public:
     /// that there are others after them.
     void ReadTurns(const std::string& matchId, std::int64_t after, CloudCallback onDone) const;
     void CompleteMatch(const std::string& ownerId, const std::string& matchId, CloudCallback onDone) const;
+    /// Sent until the server answers, through a restart.
     void AbandonMatch(const std::string& ownerId, const std::string& matchId, CloudCallback onDone) const;
 
 private:

@@ -54,6 +54,7 @@ public:
     void PopupFoeDisconnected() override;
     void PopupFoeLeaveGame() override;
     void CheckNetworkPopup() override;
+    void AskToLeave() override;
     void closePopupWaiter();
 
     // Chat
@@ -86,7 +87,6 @@ private:
     void HideSelector();
     void startTable();
 
-    void AskToLeave();
     void CloseLeavePopup();
     void ConfirmExit(int abandonCode);
     void ShowProblem(std::string_view titleKey, std::string_view messageKey, engine::Action onConfirm);

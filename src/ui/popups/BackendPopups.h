@@ -8,6 +8,8 @@ class BackendPopups : public engine::Component, public IBackendPopups {
 public:
     void ShowNetworkError() override;
     void ShowWaiter(const std::string& title, const std::string& body, int seconds) override;
+    void ShowMatchWaiter(const std::string& title, const std::string& body, const std::string& leave,
+                         std::function<void()> onLeave) override;
     void HideWaiter() override;
 
 private:

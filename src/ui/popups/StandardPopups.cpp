@@ -31,6 +31,7 @@ void StandardPopups::Define() {
         DefineOne(name, AddTimers);
     DefineOne("PopupRequester", AddTimer);
     DefineOne("PopupWaiter", AddTimer);
+    DefineOne("PopupReconnecting", AddTimer);
     DefineOne("PopupCalloutBalloon", AddBalloon);
 }
 

@@ -4,11 +4,15 @@
 #include "backend/contract/BackendManager.h"
 #include "backend/contract/links/PopupLinks.h"
 #include "backend/requests/BCGSInstance.h"
+#include "cardtable/match/MatchHost.h"
+#include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/system/Device.h"
+#include "engine/views/Popup.h"
 #include "foundation/events/ConnectionEvents.h"
 #include "foundation/events/EventSystem.h"
 #include "foundation/log/CLog.h"
+#include "foundation/player/GlobalsManager.h"
 #include "foundation/text/Lang.h"
 #include "platform/cloud/CloudClient.h"
 
@@ -24,6 +28,9 @@ constexpr float kRetrySeconds = 1;
 constexpr float kLongestRetrySeconds = 8;
 constexpr int kDoublings = 3;
 constexpr const char* kStopWaiting = "StopWaiting";
+/// While an online match is open, the end of the wait is put off by this much at a time: the server keeps the match
+/// through any outage, and the player leaves it only by choice.
+constexpr float kMatchWaitSeconds = 2;
 
 void Log(const std::string& message) {
     CLog::Log("Braincloud", message);
@@ -54,9 +61,16 @@ void BraincloudManager::Init() {
         Done(0, "Restart");
 }
 
+bool BraincloudManager::IsOnlineMatchOpen() {
+    return GlobalsManager::Settings().isUserPlaying && !HandleNetwork::SINGLE_PLAYER;
+}
+
 void BraincloudManager::Update() {
     WatchSession();
     WatchChannel();
+    // A player who chose to stay at the table after asking to leave it is told again that it waits for the server.
+    if (outage_ == Outage::Waiting && !isWaiterShown_ && IsOnlineMatchOpen() && engine::Popup::Open().empty())
+        showWaitPopup();
 }
 
 void BraincloudManager::OnDestroy() {
@@ -109,8 +123,13 @@ void BraincloudManager::WatchChannel() {
     setupRTT();
 }
 
-/// The retries go on, but the player is no longer held up by them.
+/// The retries go on, but the player is no longer held up by them, unless they are at an online table: the match waits
+/// for the server however long it is away, and goes on from where the server has it once the channel is back.
 void BraincloudManager::StopWaiting() {
+    if (IsOnlineMatchOpen()) {
+        InvokeUnscaled(kStopWaiting, kMatchWaitSeconds, [this] { StopWaiting(); });
+        return;
+    }
     hideWaitPoup();
     // A device without a network has had its popup already.
     if (BackendManager::Current() && engine::Device::IsReachable()) {
@@ -163,9 +182,20 @@ void BraincloudManager::showWaitPopup() {
     IBackendPopups* popups = IBackendPopups::Current();
     if (!popups || (watch && watch->IsPopupVisible()))
         return;
-    popups->ShowWaiter(Lang::_L("Network_Error_Backend_Disconnected_Title"),
-                       Lang::_L("Network_Error_Backend_Disconnected_Body"),
-                       static_cast<int>(Constants::TIMEOUT_RTT_POPUP));
+    if (IsOnlineMatchOpen()) {
+        // No countdown: nothing happens when it would end. The player may still leave, which loses the match.
+        popups->ShowMatchWaiter(Lang::_L("Network_Error_Backend_Disconnected_Title"),
+                                Lang::_L("Network_Error_Match_Kept_Body"), Lang::_L("Network_Error_Leave_Match"),
+                                [this] {
+                                    isWaiterShown_ = false;
+                                    if (MatchHost* host = MatchHost::Current())
+                                        host->AskToLeave();
+                                });
+    } else {
+        popups->ShowWaiter(Lang::_L("Network_Error_Backend_Disconnected_Title"),
+                           Lang::_L("Network_Error_Backend_Disconnected_Body"),
+                           static_cast<int>(Constants::TIMEOUT_RTT_POPUP));
+    }
     isWaiterShown_ = true;
 }
 

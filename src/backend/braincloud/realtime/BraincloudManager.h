@@ -43,6 +43,8 @@ public:
 
     /// Null until the step has started.
     std::shared_ptr<BraincloudService> Backend() const { return backend_; }
+    /// A match view of an online match is open: an outage then holds the table until the channel is back.
+    static bool IsOnlineMatchOpen();
     /// Closes the channel and opens it again; the slots keep their handlers.
     void RestartConnection();
 

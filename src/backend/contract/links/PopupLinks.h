@@ -2,6 +2,7 @@
 
 #include "cardtable/match/CurrentInstance.h"
 
+#include <functional>
 #include <string>
 
 /// The popups that the backend layer opens by itself.
@@ -13,7 +14,10 @@ public:
     virtual void ShowNetworkError() = 0;
     /// The popup "PopupWaiter" with a visible countdown. It stays after 00:00, until `HideWaiter`.
     virtual void ShowWaiter(const std::string& title, const std::string& body, int seconds) = 0;
-    /// Closes the popup that `ShowWaiter` opened, if it is still there.
+    /// A waiter without a countdown, over an online table, with one button that closes it and calls `onLeave`.
+    virtual void ShowMatchWaiter(const std::string& title, const std::string& body, const std::string& leave,
+                                 std::function<void()> onLeave) = 0;
+    /// Closes the popup that `ShowWaiter` or `ShowMatchWaiter` opened, if it is still there.
     virtual void HideWaiter() = 0;
 };
 
