@@ -655,21 +655,29 @@ TEST_F(MatchResults, EveryLevelOfAMatchOwesItsOwnWheelUntilItIsSpunOldestFirst) 
     EXPECT_EQ(owed()["newStatus"], false);
 }
 
-TEST_F(MatchResults, ABonusThatAnOlderRecordKeptAsCoinsIsOwedAsAWheelThatLandsOnThem) {
-    anna.Score({{"SCORE_EXPERIENCE", 60}});
+TEST_F(MatchResults, WheelsLeftUnspunDoNotGrowTheRecordThatEveryCallWrites) {
+    Device spinner(*this, "spinner", "SCOPA");
+    Device keeper(*this, "keeper", "SCOPA");
+    for (int match = 0; match < 12; ++match) {
+        for (Device* device : {&spinner, &keeper})
+            device->Score({{"SCORE_EXPERIENCE", 1200}});
+        while (!spinner.Run("events/REDEEM_REWARD", {{"type", "LUCKY_WHEEL"}}).contains("error")) {
+        }
+    }
+    const Json kept = keeper.Account()["scriptData"]["playerData"]["gameData"]["SCOPA"];
+    ASSERT_GE(kept["status"].get<int>(), 19);
+    EXPECT_EQ(kept["levelBonuses"].size(), kept["status"].get<std::size_t>() - 1);
+    EXPECT_EQ(spinner.Account()["scriptData"]["playerData"]["gameData"]["SCOPA"]["levelBonuses"], Json::array());
+
     server.reset();
-    server::Database(folder.Path())
-        .Run("UPDATE progress SET state = json_set(state, '$.levelBonus', 5000, '$.levelBonuses', json('[]')) "
-             "WHERE player = ?",
-             {anna.id});
+    {
+        server::Database database(folder.Path());
+        const auto written = [&](const Device& device) {
+            return database.First("SELECT length(state) FROM progress WHERE player = ?", {device.id})->Number(0);
+        };
+        EXPECT_EQ(written(keeper), written(spinner));
+    }
     Restart();
-    const Json owed = anna.Account()["scriptData"]["playerData"]["gameData"]["BRISCOLA"]["levelBonuses"];
-    ASSERT_EQ(owed.size(), 1U);
-    EXPECT_EQ(owed[0]["wheelValues"].at(owed[0]["wheelPrizeIdx"].get<std::size_t>()), 5000);
-    const Balance before = anna.Wallet();
-    anna.Event("REDEEM_REWARD", {{"type", "LUCKY_WHEEL"}});
-    EXPECT_EQ(anna.Wallet() - before, Balance{5000});
-    EXPECT_EQ(anna.Refusal("REDEEM_REWARD", {{"type", "LUCKY_WHEEL"}}), "NOT_EARNED");
 }
 
 TEST_F(MatchResults, TheMultiplierAppliesOnceToTheLastMatchIfItWasWon) {

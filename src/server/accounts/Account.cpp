@@ -36,9 +36,10 @@ void NoteVersion(Request& request) {
 
 Json GameData(Request& request) {
     const Progress& progress = request.MyProgress();
+    Json owed = LevelBonusesJson(request);
     Json game = {{"status", progress.level},
-                 {"newStatus", !OwedLevelBonuses(request).empty()},
-                 {"levelBonuses", LevelBonusesJson(request)},
+                 {"newStatus", !owed.empty()},
+                 {"levelBonuses", std::move(owed)},
                  {"deck", "napoletane"},
                  {"gameStyle", "classica"},
                  {"gameLength", "SHORT"},

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace server {
@@ -21,22 +22,57 @@ std::vector<int> WheelValues(const Config& config, int level) {
     return values;
 }
 
+/// A wheel as the app shows it: the prizes of its level, landing on the coins that it pays. A wheel drawn under
+/// other prizes, or carried from a record that kept only its coins, shows them where it lands.
+struct Wheel {
+    int level = 0;
+    std::vector<int> values;
+    int sector = 0;
+};
+
+Wheel WheelOf(const Config& config, const LevelBonus& bonus) {
+    Wheel wheel{bonus.level, WheelValues(config, bonus.level), 0};
+    const int sectors = static_cast<int>(wheel.values.size());
+    wheel.sector = std::clamp(bonus.sector, 0, sectors - 1);
+    int& landing = wheel.values.at(static_cast<std::size_t>(wheel.sector));
+    if (landing == bonus.coins)
+        return wheel;
+    if (const auto found = std::find(wheel.values.begin(), wheel.values.end(), bonus.coins);
+        found != wheel.values.end())
+        wheel.sector = static_cast<int>(found - wheel.values.begin());
+    else
+        landing = bonus.coins;
+    return wheel;
+}
+
+Json WheelsJson(const Config& config, const std::vector<LevelBonus>& owed) {
+    Json list = Json::array();
+    for (const LevelBonus& bonus : owed) {
+        const Wheel wheel = WheelOf(config, bonus);
+        list.push_back({{"level", wheel.level}, {"wheelValues", wheel.values}, {"wheelPrizeIdx", wheel.sector}});
+    }
+    return list;
+}
+
 /// Each level reached draws a wheel of its own, which waits until it is spun, however many come before it.
 void DrawBonus(Request& request, int level) {
     const int sector = request.DrawWeighted(request.config.levelWheel.weights);
-    request.MyProgress().levelBonuses.push_back({level, WheelValues(request.config, level), sector});
+    const int coins = WheelValues(request.config, level).at(static_cast<std::size_t>(sector));
+    AddLevelBonus(request.database, request.playerId, request.edition, {level, sector, coins});
 }
 
 /// The script's data tells of the level reached, of the wheel that the next spin pays, and of all that are owed.
 void TellOfBonuses(Request& request, Json& scriptData) {
-    const LevelBonus next = OwedLevelBonuses(request).front();
+    const std::vector<LevelBonus> owed = LoadLevelBonuses(request.database, request.playerId, request.edition);
+    const LevelBonus& next = owed.at(0);
+    const Wheel wheel = WheelOf(request.config, next);
     scriptData["newStatus"] = request.MyProgress().level;
-    scriptData["wheelValues"] = next.values;
-    scriptData["wheelPrizeIdx"] = next.sector;
-    scriptData["levelBonuses"] = LevelBonusesJson(request);
+    scriptData["wheelValues"] = wheel.values;
+    scriptData["wheelPrizeIdx"] = wheel.sector;
+    scriptData["levelBonuses"] = WheelsJson(request.config, owed);
     for (const auto& text : request.config.levelUpTexts)
         scriptData["text_" + text.first] = Replaced(Replaced(text.second, "{level}", std::to_string(next.level)),
-                                                    "{prize}", std::to_string(next.Coins()));
+                                                    "{prize}", std::to_string(next.coins));
 }
 
 std::vector<std::string> AwardEarnedFrames(Request& request) {
@@ -76,35 +112,15 @@ void GainExperience(Request& request, int experience, Json& scriptData) {
     }
 }
 
-const std::vector<LevelBonus>& OwedLevelBonuses(Request& request) {
-    Progress& progress = request.MyProgress();
-    if (const int coins = std::exchange(progress.levelBonus, 0); coins > 0) {
-        // The older record kept only the coins: the wheel of the present level is shown, landing on them.
-        LevelBonus bonus{progress.level, WheelValues(request.config, progress.level), 0};
-        const auto found = std::find(bonus.values.begin(), bonus.values.end(), coins);
-        if (found == bonus.values.end())
-            bonus.values.front() = coins;
-        else
-            bonus.sector = static_cast<int>(found - bonus.values.begin());
-        progress.levelBonuses.insert(progress.levelBonuses.begin(), std::move(bonus));
-    }
-    return progress.levelBonuses;
-}
-
 Json LevelBonusesJson(Request& request) {
-    Json list = Json::array();
-    for (const LevelBonus& bonus : OwedLevelBonuses(request))
-        list.push_back({{"level", bonus.level}, {"wheelValues", bonus.values}, {"wheelPrizeIdx", bonus.sector}});
-    return list;
+    return WheelsJson(request.config, LoadLevelBonuses(request.database, request.playerId, request.edition));
 }
 
 Json RedeemLevelBonus(Request& request) {
-    RefuseUnless(!OwedLevelBonuses(request).empty(), "NOT_EARNED");
-    std::vector<LevelBonus>& owed = request.MyProgress().levelBonuses;
-    const int coins = owed.front().Coins();
-    owed.erase(owed.begin());
-    request.wallet.Credit({coins}, "Level bonus");
-    return ScriptData({{"currency1", coins}});
+    const std::optional<LevelBonus> oldest = TakeLevelBonus(request.database, request.playerId, request.edition);
+    RefuseUnless(oldest.has_value(), "NOT_EARNED");
+    request.wallet.Credit({oldest->coins}, "Level bonus");
+    return ScriptData({{"currency1", oldest->coins}});
 }
 
 Json ExperienceConfiguration(Request& request) {

@@ -11,9 +11,8 @@ int ExperienceOfLevel(const EditionRules& rules, int level);
 /// script's data.
 void GainExperience(Request& request, int experience, Json& scriptData);
 
-/// The bonus wheels that the player has not yet spun, oldest first.
-const std::vector<LevelBonus>& OwedLevelBonuses(Request& request);
-/// The same, as the app reads them: level, prizes and the sector to land on.
+/// The bonus wheels that the player has not yet spun, oldest first, as the app reads them: level, prizes and the
+/// sector to land on.
 Json LevelBonusesJson(Request& request);
 /// Pays the oldest wheel.
 Json RedeemLevelBonus(Request& request);

@@ -41,12 +41,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableProgress, played, unlocked,
                                                 drawnRow, openedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Statistics, played, won, scopeTaken, scopeReceived, settebelli,
                                                 bestPoints, daysPlayed, lastDay, lastResults)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelBonus, level, values, sector)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, experience, levelBonus, levelBonuses, statistics, tables,
-                                                multipliableCoins, multipliableExperience, dailyPrizeDay,
-                                                dailyPrizeStep, freeProductAt, wheelStep, goldOfferEnds, goldSpinsOwed,
-                                                noAdsProduct, noAdsUntil, choices, chatEnabled, version,
-                                                previousVersion, announcementsRead, onlineGamesUntil)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Progress, experience, statistics, tables, multipliableCoins,
+                                                multipliableExperience, dailyPrizeDay, dailyPrizeStep, freeProductAt,
+                                                wheelStep, goldOfferEnds, goldSpinsOwed, noAdsProduct, noAdsUntil,
+                                                choices, chatEnabled, version, previousVersion, announcementsRead,
+                                                onlineGamesUntil)
 
 void InsertPlayer(Database& database, const std::string& id, const Profile& profile) {
     database.Run("INSERT INTO players (id, name, profile) VALUES (?, ?, ?)",
@@ -90,6 +89,30 @@ PlayerCard LoadCard(Database& database, const std::string& id, Edition edition) 
     const auto row =
         database.First("SELECT level FROM progress WHERE player = ? AND edition = ?", {id, Segment(edition)});
     return {id, profile.name, profile.avatar, profile.frame, profile.facebookId, row ? row->Int(0) : 1};
+}
+
+std::vector<LevelBonus> LoadLevelBonuses(Database& database, const std::string& id, Edition edition) {
+    std::vector<LevelBonus> owed;
+    for (const Row& row : database.Query("SELECT level, sector, coins FROM level_bonuses "
+                                         "WHERE player = ? AND edition = ? ORDER BY number",
+                                         {id, Segment(edition)}))
+        owed.push_back({row.Int(0), row.Int(1), row.Int(2)});
+    return owed;
+}
+
+void AddLevelBonus(Database& database, const std::string& id, Edition edition, const LevelBonus& bonus) {
+    database.Run("INSERT INTO level_bonuses (player, edition, level, sector, coins) VALUES (?, ?, ?, ?, ?)",
+                 {id, Segment(edition), bonus.level, bonus.sector, bonus.coins});
+}
+
+std::optional<LevelBonus> TakeLevelBonus(Database& database, const std::string& id, Edition edition) {
+    const auto row = database.First("DELETE FROM level_bonuses WHERE number = (SELECT number FROM level_bonuses "
+                                    "WHERE player = ? AND edition = ? ORDER BY number LIMIT 1) "
+                                    "RETURNING level, sector, coins",
+                                    {id, Segment(edition)});
+    if (!row)
+        return std::nullopt;
+    return LevelBonus{row->Int(0), row->Int(1), row->Int(2)};
 }
 
 } // namespace server

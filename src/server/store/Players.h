@@ -63,13 +63,13 @@ struct Statistics {
     bool operator==(const Statistics&) const = default;
 };
 
-/// A bonus wheel that a new level brought: its prizes, and the one that the spin is to land on.
+/// A bonus wheel that a new level brought and that is not spun yet: the sector that its spin lands on, and the coins
+/// that it pays. Its other prizes follow from its level.
 struct LevelBonus {
     int level = 0;
-    std::vector<int> values;
     int sector = 0;
+    int coins = 0;
 
-    int Coins() const { return values.at(static_cast<std::size_t>(sector)); }
     bool operator==(const LevelBonus&) const = default;
 };
 
@@ -77,9 +77,6 @@ struct LevelBonus {
 struct Progress {
     int level = 1;
     int experience = 0;
-    /// Coins of a wheel that an older record kept without its prizes; `OwedLevelBonuses` turns it into a wheel.
-    int levelBonus = 0;
-    std::vector<LevelBonus> levelBonuses; ///< Drawn and not yet spun, oldest first. A spin pays the first.
     Statistics statistics;
     std::map<std::string, TableProgress> tables;
 
@@ -123,5 +120,12 @@ void SaveProfile(Database& database, const std::string& id, const Profile& profi
 Progress LoadProgress(Database& database, const std::string& id, Edition edition);
 void SaveProgress(Database& database, const std::string& id, Edition edition, const Progress& progress);
 PlayerCard LoadCard(Database& database, const std::string& id, Edition edition);
+
+/// The level wheels are kept beside the progress, which every call that changes something writes again: a player may
+/// leave one unspun for each level reached. Oldest first.
+std::vector<LevelBonus> LoadLevelBonuses(Database& database, const std::string& id, Edition edition);
+void AddLevelBonus(Database& database, const std::string& id, Edition edition, const LevelBonus& bonus);
+/// Removes the oldest, and gives it; nothing when none is owed.
+std::optional<LevelBonus> TakeLevelBonus(Database& database, const std::string& id, Edition edition);
 
 } // namespace server

@@ -194,6 +194,40 @@ CREATE TABLE match_inputs (
     input  TEXT NOT NULL,
     PRIMARY KEY (match, number)
 ) WITHOUT ROWID;
+)",
+                                  R"(
+-- The level wheels left unspun, oldest first, out of the progress that every call writes again. A wheel keeps the
+-- sector that it lands on and the coins that it pays; its other prizes follow from its level.
+CREATE TABLE level_bonuses (
+    number  INTEGER PRIMARY KEY,
+    player  TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    edition TEXT NOT NULL,
+    level   INTEGER NOT NULL,
+    sector  INTEGER NOT NULL,
+    coins   INTEGER NOT NULL
+);
+CREATE INDEX level_bonuses_by_player ON level_bonuses (player, edition);
+
+-- The first release kept the coins of the latest wheel alone, for the level reached: it lands on them. The wheels
+-- that came after it follow in their order. A damaged record is left as it is, for its player's login to report.
+CREATE TEMP TABLE carried_wheels AS
+SELECT progress.rowid AS record, -1 AS position, player, edition, level, 0 AS sector,
+       json_extract(state, '$.levelBonus') AS coins
+FROM progress WHERE json_type(iif(json_valid(state), state, '{}'), '$.levelBonus') = 'integer'
+UNION ALL
+SELECT progress.rowid, wheel.key, player, edition, json_extract(wheel.value, '$.level'),
+       json_extract(wheel.value, '$.sector'),
+       (SELECT prize.value FROM json_each(wheel.value, '$.values') AS prize
+        WHERE prize.key = json_extract(wheel.value, '$.sector'))
+FROM progress, json_each(iif(json_valid(state), state, '{}'), '$.levelBonuses') AS wheel
+WHERE wheel.type = 'object';
+INSERT INTO level_bonuses (player, edition, level, sector, coins)
+SELECT player, edition, level, sector, coins FROM carried_wheels
+WHERE typeof(level) = 'integer' AND typeof(sector) = 'integer' AND typeof(coins) = 'integer' AND coins > 0
+ORDER BY record, position;
+DROP TABLE carried_wheels;
+UPDATE progress SET state = json_remove(state, '$.levelBonus', '$.levelBonuses')
+WHERE json_valid(state);
 )"};
 
 } // namespace
