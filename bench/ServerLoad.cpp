@@ -10,8 +10,11 @@
 #include <sys/epoll.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <deque>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -37,6 +40,21 @@ double PeakMegabytes(int process) {
         if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
             return kilobytes / 1024;
     return 0;
+}
+
+/// The processor time that the process has taken so far, its own and the system's on its behalf.
+double ProcessorSeconds(int process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name in parentheses may hold spaces; the fields after it are counted from its end.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field)
+        fields >> skipped;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 /// Tells which connections have something to read.
@@ -211,14 +229,19 @@ void DurableCalls(benchmark::State& state) {
             device.Post("script", "run", opening ? open : score);
         });
     }
+    double processor = 0;
     for (auto _ : state) {
         const Clock::time_point end = Clock::now() + std::chrono::seconds(state.range(1));
+        processor = -ProcessorSeconds(crowd.server.Id());
         for (Device& device : crowd.devices)
             device.Post("script", "run", open);
         while (Clock::now() < end)
             crowd.poller.Serve(100ms);
+        processor += ProcessorSeconds(crowd.server.Id());
     }
     state.counters["calls"] = benchmark::Counter(durable, benchmark::Counter::kIsRate);
+    // The server's own work for each call, which a busy machine moves less than the calls a second.
+    state.counters["server_us"] = durable > 0 ? processor * 1e6 / durable : 0;
 }
 
 void Once(benchmark::internal::Benchmark* benchmark) {
