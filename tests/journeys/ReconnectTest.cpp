@@ -44,13 +44,16 @@ TEST_P(ServerRestart, BothAppsReconnectOnTheirOwnAndTheMatchFinishesAndPaysOnce)
     // A throw while the server is away goes out once it is back.
     const std::size_t left = CardsToPlay(duel.owner);
     ASSERT_TRUE(duel.owner.PlayTurn());
-    // A Scopa card that captures in more than one way waits for the player's choice before it goes; the chooser
-    // opens once the card has landed, which may take a while on a busy machine.
+    // A Scopa card that captures in more than one way waits for the player's choice before it goes. The app's
+    // "Reconnecting" notice covers the chooser from the moment the app sees the server gone, which may come before or
+    // after the chooser opens; the choice is made whenever the chooser can be reached.
+    const auto chooseCapture = [&] {
+        if (duel.owner.CanTap("choice/0"))
+            duel.owner.PlayTurn();
+    };
     for (double waited = 0; waited < kSecondsDown; waited += kChoiceStep) {
         duel.Run(kChoiceStep);
-        if (duel.owner.CanTap("choice/0")) {
-            ASSERT_TRUE(duel.owner.PlayTurn());
-        }
+        chooseCapture();
     }
     for (const Player* player : {&duel.owner, &duel.guest}) {
         EXPECT_TRUE(player->Shows("Reconnecting")) << player->State().at("popups");
@@ -59,7 +62,10 @@ TEST_P(ServerRestart, BothAppsReconnectOnTheirOwnAndTheMatchFinishesAndPaysOnce)
     }
     duel.StartServer();
 
-    duel.Await("the throw on both tables", [&] { return CardsToPlay(duel.guest) < left; });
+    duel.Await("the throw on both tables", [&] {
+        chooseCapture();
+        return CardsToPlay(duel.guest) < left;
+    });
     duel.AwaitSameTable();
     duel.Finish();
 }
