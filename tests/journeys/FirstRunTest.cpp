@@ -40,6 +40,18 @@ TEST_P(FirstRun, LeadsFromTheTermsThroughTheScriptedHandToTheChoicesAndComesOnly
     }
 }
 
+TEST_P(FirstRun, TheKeyOfTheMainButtonCoversNoTextOfTheTermsOrTheLessonInAnyWindow) {
+    for (const char* size : {"450x900", "1280x800"}) {
+        SCOPED_TRACE(size);
+        Player newcomer({"--edition", GetParam(), "--size", size});
+        newcomer.AwaitNode("TermsOfService");
+        EXPECT_EQ(newcomer.TextUnderTheKeyOf("TermsOfService/accept"), "");
+        newcomer.Tap("TermsOfService/accept");
+        newcomer.AwaitNode("Onboarding");
+        EXPECT_EQ(newcomer.TextUnderTheKeyOf("Onboarding/next"), "");
+    }
+}
+
 TEST_P(FirstRun, TheProfileSetUpSavesTheAvatarAndSaysWhyANameIsRefusedKeepingItToMend) {
     player.Tap({"TermsOfService/accept", "Onboarding/skip"});
     const std::string name = player.Profile("name");

@@ -65,6 +65,9 @@ public:
     void Tap(std::initializer_list<std::string> ids);
     /// Replaces the text of a field.
     void Fill(const std::string& id, const std::string& text);
+    /// Moves the focus to the control with Tab, which shows the cap that names its key, and gives the visible text
+    /// that the cap covers; empty when it covers none.
+    std::string TextUnderTheKeyOf(const std::string& id);
 
     /// Plays a card or picks a capture, if it can. No more than a tap's time passes.
     bool PlayTurn(Aim aim = Aim::Win);

@@ -160,6 +160,16 @@ TEST_P(RewardJourney, TheBonusWheelPaysWhatItShowsAndNothingWhenRefused) {
     ExpectTheBarToMatchTheLedger();
 }
 
+TEST_P(RewardJourney, TheKeyOfTheSpinCoversNoTextInAnyWindow) {
+    ReachTheBonusWheel();
+    for (const char* size : {"1280x800", "450x900"}) {
+        SCOPED_TRACE(size);
+        player.Do(std::string("size ") + size);
+        EXPECT_EQ(player.TextUnderTheKeyOf("LuckyBonus/spin"), "");
+    }
+    SpinTheBonusWheel(player);
+}
+
 TEST_P(RewardJourney, EachViewOfTheChainShowsTheCoinsThatThePlayerHolds) {
     const auto shows = [&](const std::string& counter) {
         return !player.TextOf(counter).empty() && FirstNumber(player.TextOf(counter)) == player.Coins();

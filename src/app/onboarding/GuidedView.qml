@@ -80,8 +80,16 @@ View {
         }
     }
 
+    // Clear of the cap that shows the key of the footer's main button.
     Item {
-        anchors { top: sheet.bottom; bottom: foot.top; left: parent.left; right: parent.right; margins: 12 }
+        anchors {
+            top: sheet.bottom
+            bottom: foot.top
+            left: parent.left
+            right: parent.right
+            margins: 12
+            bottomMargin: Theme.keyCapRoom
+        }
 
         Item {
             id: stage

@@ -46,7 +46,8 @@ View {
             }
             ListRow { objectName: "terms"; icon: "description"; key: "Terms_Read"; chevron: true }
             ListRow { objectName: "privacy"; icon: "lock"; key: "Terms_ReadPrivacy"; chevron: true }
-            Item { width: 1; height: Theme.gap }
+            // Room for the cap that shows Enter above the button.
+            Item { width: 1; height: Theme.keyCapRoom - 2 * column.spacing }
             Button {
                 objectName: "accept"
                 width: parent.width

@@ -82,7 +82,7 @@ Item {
 
             readonly property bool below: control.shortcutBelow || control.mapToItem(null, 0, 0).y < height + 12
 
-            y: below ? control.height + 6 : -height - 6
+            y: below ? control.height + Theme.keyCapRoom - height : -Theme.keyCapRoom
             width: Math.max(height, keyName.implicitWidth + 2 * Theme.gap)
             height: 26
             radius: 6

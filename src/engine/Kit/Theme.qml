@@ -38,6 +38,9 @@ QtObject {
     readonly property int radius: 14
     /// The least that a control measures each way.
     readonly property int touch: 44
+    /// How far the cap that names a control's key reaches out above it, or below it. Keep that much clear above a
+    /// main button, or have its cap shown below.
+    readonly property int keyCapRoom: 32
     readonly property int topBarHeight: 64
     readonly property int bannerHeight: 50
     /// What a banner takes of the bottom edge right now; the banner sets it.

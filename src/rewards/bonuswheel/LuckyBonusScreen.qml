@@ -93,6 +93,8 @@ View {
         tone: Button.Gold
         fontSize: Theme.title
         key: "Wheel_Spin"
+        // The hint stands just above it.
+        shortcutBelow: true
     }
 
     Pressable {
