@@ -52,6 +52,17 @@ TEST_F(ConsentTest, TheNoticeWaitsForThePlayerAndCanBeAnsweredAgainFromTheSettin
     EXPECT_TRUE(log.Contains("Event: PreferencesClickDisagreeToAll"));
 }
 
+TEST_F(ConsentTest, ANoticeReopenedFromTheSettingsAndLeftUnansweredKeepsTheAnswerForTheNextStart) {
+    StartSession(3);
+    Answer("agree");
+    ConsentManager::ShowNotice();
+    tester.Run(0.5);
+    ASSERT_TRUE(tester.CanTap("ConsentNotice/agree"));
+    // The app ends here, with the notice up.
+    EXPECT_FALSE(service.ShouldCollectConsent());
+    EXPECT_EQ(engine::Preferences::GetInt("consent", -1), 1);
+}
+
 TEST_F(ConsentTest, AServiceThatNeverGetsReadyHoldsTheStartOnlyBrieflyAndTheStoredAnswerStands) {
     for (const int stored : {0, 1}) {
         service.behaviour = stored ? Behaviour::Fail : Behaviour::Silent;

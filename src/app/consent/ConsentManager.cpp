@@ -67,8 +67,9 @@ void ConsentManager::Show() {
     }
 }
 
+// The player's answer stands until they give another: a notice left unanswered, even by quitting, asks nothing at the
+// next start.
 void ConsentManager::ReInit() {
-    service_.Reset();
     InitialiseService([this] {
         MessageToLog("Ready re-init");
         service_.ShowNotice();

@@ -57,9 +57,8 @@ public:
     /// Calls back on a later frame, or never.
     virtual void Initialise(const std::string& apiKey, const std::string& noticeId, engine::Action onReady) = 0;
     virtual bool ShouldCollectConsent() const = 0;
+    /// Shows the notice, also to a player who has answered; their answer stands until they give another.
     virtual void ShowNotice() = 0;
-    /// Forgets that the player has answered.
-    virtual void Reset() = 0;
 
     /// With the message or id that the event is about, if any.
     engine::Signal<ConsentEvent, const std::string&> happened;

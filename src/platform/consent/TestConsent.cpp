@@ -28,10 +28,6 @@ void TestConsent::ShowNotice() {
     Answer([this] { OpenNotice(); }, [this] { ReportFailure(); });
 }
 
-void TestConsent::Reset() {
-    engine::Preferences::Delete(kAnswered);
-}
-
 void TestConsent::OpenNotice() {
     if (notice_ && notice_->IsOpen())
         return;

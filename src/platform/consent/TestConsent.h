@@ -17,7 +17,6 @@ public:
     void Initialise(const std::string& apiKey, const std::string& noticeId, engine::Action onReady) override;
     bool ShouldCollectConsent() const override;
     void ShowNotice() override;
-    void Reset() override;
 
 private:
     void OpenNotice();
