@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::int32_t kDealWithAWinner = 1;
+
 std::string NameOf(const Player& player) {
     return player.State().at("player").at("name");
 }
@@ -44,7 +46,8 @@ protected:
         return mail.str();
     }
 
-    Duel duel{"briscola"};
+    // A deal that the two strategies play to a winner, whom the leaderboard then names.
+    Duel duel{"briscola", false, kDealWithAWinner};
     Player& ada = duel.owner;
     Player& bo = duel.guest;
 };
