@@ -13,9 +13,12 @@ constexpr int kLongestWait = 120;
 constexpr int kLongestMatch = 3000;
 
 std::string ServerConfig(bool relayRooms) {
-    // Two drivers play a match in less time than two people could.
+    // Two drivers play a match in less time than two people could, and their clocks run ahead of the server's: the
+    // seat of one who is away is the other's computer's once their app has waited for them.
     Player::Json config = Player::Json::parse(kResultsAtOnce);
-    config.merge_patch({{"startingBalance", {{"coins", Duel::kStartingCoins}}}, {"relayRooms", relayRooms}});
+    config.merge_patch({{"startingBalance", {{"coins", Duel::kStartingCoins}}},
+                        {"relayRooms", relayRooms},
+                        {"online", {{"reconnectSeconds", 0}}}});
     return config.dump();
 }
 

@@ -344,6 +344,8 @@ TEST_F(MatchResults, NoClaimPaysBeforeTheRefereeSeesTheGameEndAndThenBothArePaid
 }
 
 constexpr online::Seat kBrunosSeat = online::Seat::Guest;
+/// How long a member whose channel dropped keeps their seat from the other's computer.
+constexpr auto kReconnectWindow = 30s;
 
 TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayOnlyOnceTheServerHasGivenItTheirSeatAndItIsPaidByTheCount) {
     Device bruno(*this, "bruno");
@@ -364,6 +366,8 @@ TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayOnlyOnceTheServerHasGiv
     anna.Take("SUBMIT_TURN");
     bruno.Disconnect();
     EXPECT_FALSE(seat.Throws(anna, 4)) << "his seat is his until the server gives it to Anna's computer";
+    EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat)) << "nor for a moment's drop, while his app reconnects";
+    Wait(kReconnectWindow);
     ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
     const std::vector<Json> told = anna.Take("SUBMIT_TURN");
     ASSERT_EQ(told.size(), 1);
@@ -399,6 +403,7 @@ TEST_F(MatchResults, AMemberWhoIsBackTakesTheirSeatFromAnAppThatKeepsThrowingFor
     const SeatOfAMatch seat(matchId, game);
     ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
     bruno.Disconnect();
+    Wait(kReconnectWindow);
     ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
     std::size_t thrown = 4;
     for (; thrown < 12 || game.turns[thrown].seat != kBrunosSeat; ++thrown)
@@ -450,6 +455,7 @@ TEST_F(MatchResults, AMemberWhoseTableHoldsACardThatTheComputerHasThrownSinceCou
         return match.hands[online::SideOf(kBrunosSeat, true)];
     };
     bruno.Disconnect();
+    Wait(kReconnectWindow);
     ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
     std::size_t thrown = 4;
     for (; thrown < 10 || game.turns[thrown].seat != kBrunosSeat; ++thrown)
@@ -497,6 +503,7 @@ TEST_F(MatchResults, AMembersOwnThrowsCountUntilTheServerGivesTheirSeatToTheComp
     std::size_t thrown = 5;
     while (game.turns[thrown].seat != kBrunosSeat)
         EXPECT_TRUE(seat.Throws(anna, thrown++));
+    Wait(kReconnectWindow);
     const Json taken = seat.ChangeSeat(anna, kBrunosSeat, true);
     ASSERT_EQ(taken["computerSeat"], true);
     const std::vector<Json> told = anna.Take("SUBMIT_TURN");
@@ -538,8 +545,11 @@ TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
         };
         ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
         bruno.Disconnect();
-        if (when == RestartWhen::BrunoWentAway)
-            restart(); // The server comes back without him: his seat may be taken.
+        if (when == RestartWhen::BrunoWentAway) {
+            restart(); // The server comes back without him: his seat may be taken once his app could have reconnected.
+            EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
+        }
+        Wait(kReconnectWindow);
         ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
         std::size_t thrown = 4;
         for (; thrown < 12; ++thrown)

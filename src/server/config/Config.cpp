@@ -58,6 +58,8 @@ void ReadTables(const Fields& root, Config& config) {
     const Fields online = root.Object("online");
     config.onlineWin = online.Count("win");
     config.onlineLoss = online.Count("loss");
+    config.reconnectWindow = online.Count("reconnectSeconds");
+    Expect(config.reconnectWindow >= 0, "reconnectSeconds must not be negative");
     config.friendlyTable = {
         .code = "friendlyMatch", .stake = {online.Count("friendlyStake")}, .prize = {online.Count("friendlyWin")}};
 }

@@ -82,6 +82,8 @@ struct Config {
     Lottery selectorPercents;
     int onlineWin = 0;
     int onlineLoss = 0;
+    /// How long a member whose channel closed keeps their seat from the other's computer, while their app reconnects.
+    Time reconnectWindow = 0;
     Table friendlyTable;
 
     std::map<Edition, EditionRules> editions;

@@ -29,6 +29,7 @@ struct Session {
     Time messagesSince = 0;
 
     std::shared_ptr<EventSink> channel;
+    Time channelClosed = 0; ///< When its latest channel closed.
     std::string cxId;
     bool visible = true;
     bool inChat = false;

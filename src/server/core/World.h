@@ -15,13 +15,15 @@ namespace server {
 /// Everything that the server holds, as the services and scripts share it.
 struct World {
     explicit World(Options serverOptions)
-        : options(std::move(serverOptions)), config(LoadConfig(options.configJson)), database(options.dataFolder) {}
+        : options(std::move(serverOptions)), config(LoadConfig(options.configJson)), database(options.dataFolder),
+          started(Now()) {}
 
     Time Now() const { return std::chrono::system_clock::to_time_t(options.clock()); }
 
     Options options;
     Config config;
     Database database;
+    Time started;
     Sessions sessions{database};
     Events events{sessions};
     Presence presence{*this};

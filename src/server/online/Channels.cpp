@@ -31,6 +31,8 @@ void Connect(World& world, Session& session, std::shared_ptr<EventSink> sink) {
 }
 
 void Disconnect(World& world, Session& session) {
+    // First, so that the seat waits for the member even where the rest of the call fails.
+    session.channelClosed = world.Now();
     world.presence.Announcing(session.playerId, session.edition, [&] { session.channel.reset(); });
     session.acceptedChallenger.clear();
     world.lobbies.Withdraw(session);

@@ -107,6 +107,17 @@ bool IsConnected(const World& world, const std::string& playerId, Edition editio
                                [edition](const Session* login) { return login->channel && login->edition == edition; });
 }
 
+/// A member whose channel closed is waited for a while, as the other's app waits for them, and so is everyone just
+/// after the server started: a moment's drop does not give the other's app their seat, which it could throw away in a
+/// few calls before they are back.
+bool IsAtTheTable(const World& world, const std::string& playerId, Edition edition, Time now) {
+    const Time window = world.config.reconnectWindow;
+    const std::vector<Session*> logins = world.sessions.OfPlayer(playerId);
+    return now < world.started + window || std::ranges::any_of(logins, [&](const Session* login) {
+               return login->edition == edition && (login->channel || now < login->channelClosed + window);
+           });
+}
+
 /// The seat that a throw is for, as its thrower says: the sender's own, or the other member's, which counts only while
 /// the sender's computer holds it. A throw that names no seat is the sender's.
 Seat SeatThrownFor(Request& request, const Match& match, const Json& turn) {
@@ -196,9 +207,10 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
     Json answer = {{"matchId", match.id}};
     if (change->taken) {
         Require(!ownSeat, error::kNotAllowed, "Only the other member's computer takes a seat");
-        // Nor does it take the seat of a member whose channel is open: they are there, whatever happened before.
+        // Nor does it take the seat of a member whose channel is open, or has just closed: they are there, or on their
+        // way back, whatever happened before.
         const std::string& memberId = change->seat == Seat::Owner ? match.ownerId : match.guestId;
-        if (!IsConnected(request.world, memberId, match.edition))
+        if (!IsAtTheTable(request.world, memberId, match.edition, request.now))
             referee.Take(match.id, change->seat, request.now);
     } else {
         // A member is back once their channel is open again: an app that asks for its seat without one would leave
