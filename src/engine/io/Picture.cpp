@@ -151,10 +151,7 @@ Picture Picture::Load(std::string_view name) {
 }
 
 void Picture::SetDecodingAhead(bool on) {
-    auto& library = Service<Library>();
-    library.decodingAhead = on;
-    if (!on)
-        library.ahead.clear();
+    Service<Library>().decodingAhead = on;
 }
 
 void Picture::DecodeSoon(const Picture& picture) {
