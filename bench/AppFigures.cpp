@@ -520,6 +520,9 @@ engine::Routine WalkStillScreens(engine::Runtime& runtime) {
 
     engine::Flow::Send("UI", "Shop");
     co_await WatchStill("shop");
+    // The light wheel's lamps twinkle while nobody pulls its lever.
+    engine::Flow::Send("UI", "PushToWin");
+    co_await WatchStill("light-wheel");
     engine::Flow::Send("UI", "HomePage");
     co_await engine::UnscaledSeconds(kSettleSeconds);
 
@@ -600,7 +603,7 @@ void Still(const fs::path& folder, int) {
         if (!said.contains("done"))
             throw std::runtime_error(fmt::format("the still screens at {} were not all reached", size));
         Report(fmt::format("At {}: memory on the home page, settled", size), said.at("home").at(0), "MB", "-");
-        for (const char* screen : {"home", "shop", "waiting", "win", "loss"})
+        for (const char* screen : {"home", "shop", "light-wheel", "waiting", "win", "loss"})
             if (const auto found = said.find(fmt::format("still-{}", screen)); found != said.end())
                 Report(fmt::format("At {}: still {}, processor ({:.0f} wake-ups a second)", size, screen,
                                    found->second.at(1)),

@@ -77,4 +77,24 @@ TEST_F(PuppetTest, BlinksOnlyWhilePlayingAndHoldsNothingWhileHidden) {
     EXPECT_EQ(Layers(), Names());
 }
 
+TEST_F(PuppetTest, BreathesWhileFreshSitsStillAtRestAndBreathesAgainWhenThePlayerStirs) {
+    puppet.Set("character", "premium2");
+    tester.Frame();
+    const engine::Item figure = puppet.Find("figure");
+    const auto breathes = [&](double seconds) {
+        const float before = figure.Get("rise").AsFloat();
+        tester.Run(seconds);
+        return figure.Get("rise").AsFloat() != before;
+    };
+    EXPECT_TRUE(breathes(0.5)) << "fresh";
+    // Four seconds, and the breath that it has begun.
+    tester.Run(8);
+    EXPECT_FALSE(breathes(2)) << "at rest";
+    tester.Key("Left");
+    EXPECT_TRUE(breathes(0.5)) << "stirred";
+    tester.Run(8);
+    puppet.Set("reaction", "Victory");
+    EXPECT_TRUE(breathes(0.5)) << "acting";
+}
+
 } // namespace

@@ -125,6 +125,11 @@ TEST_F(LightWheel, TheEndOfTheCountdownWaitsForTheSpin) {
     EXPECT_EQ(Node(), "HomePage");
 }
 
+TEST_F(LightWheel, TheLampsTwinkleWhileFreshRestAndTwinkleAgainWhenThePlayerStirs) {
+    Open("PushWinGold", 0.1);
+    ExpectRestsUntilStirred(UIViewExtensions::GetView<PushWinScreen>()->Find("ring"), "twinkle", 4);
+}
+
 TEST_F(LightWheel, TheCountdownShowsWhatRemainsFromTheFirstFrame) {
     // As the account load left them, when the countdown started.
     GlobalsManager::Globals().PushWinWheelCountdown = 1060;

@@ -36,6 +36,13 @@ TEST_F(Prizes, TheCalendarOpensOnlyForAPrizeThatItCanShow) {
     }
 }
 
+TEST_F(Prizes, TheDayToCollectCallsWhileFreshRestsAndCallsAgainWhenThePlayerStirs) {
+    const auto& screen = Spawn<DailyPrizeScreen>("DailyPrize");
+    SendCalendar(3, 1);
+    ASSERT_EQ(Node(), "DailyPrize");
+    ExpectRestsUntilStirred(screen.Find("day1").Find("icon"), "scale", 4);
+}
+
 TEST_F(Prizes, AChestCreditsItsCurrenciesOnceAndCannotBeClosedBeforeItOpens) {
     Spawn<OpenChestScreen>("OpenChest");
     UIViewExtensions::GetViewModel<ChestRewardViewModel>().rewards = {

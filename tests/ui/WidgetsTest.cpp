@@ -88,6 +88,25 @@ TEST_F(WidgetsTest, AChestPlaysTheTriggerThatStandsAtTheEndOfTheFrame) {
     EXPECT_TRUE(chest.Get("open").AsBool());
 }
 
+TEST_F(WidgetsTest, AChestThatCallsShakesWhileFreshRestsAndShakesAgainWhenThePlayerStirs) {
+    const auto chest = Place("ui/rewards/DailyRewardChest.qml").As<engine::Animator>();
+    Spawn<DailyRewardAnimatorController>("Chest", chest, [] { return true; }).Idle();
+    const engine::Item box = chest.Find("box");
+    const auto shakes = [&](double seconds) {
+        bool turned = false;
+        for (double run = 0; run < seconds && !turned; run += 0.05) {
+            tester.Run(0.05);
+            turned = box.Get("rotation").AsFloat() != 0;
+        }
+        return turned;
+    };
+    EXPECT_TRUE(shakes(1.5)) << "fresh";
+    tester.Run(5);
+    EXPECT_FALSE(shakes(3)) << "at rest";
+    tester.Key("Left");
+    EXPECT_TRUE(shakes(1.5)) << "stirred";
+}
+
 TEST_F(WidgetsTest, RibbonsGoToTheWinnersOfARow) {
     using Both = RowPoints::BothBehaviour;
     struct Case {

@@ -9,8 +9,10 @@ Picture {
     name: "fx/rays"
     tint: Theme.goldLight
 
+    Lively { id: lively; active: rays.visible }
+
     RotationAnimation on rotation {
-        running: rays.visible
+        running: lively.running
         from: 0
         to: 360
         duration: 30000

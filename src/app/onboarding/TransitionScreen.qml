@@ -24,8 +24,10 @@ GuidedView {
         height: width
         name: view.taken ? "chests/base_open" : "chests/base_closed"
 
+        Lively { id: shaking; active: chest.visible && !view.taken }
+
         SequentialAnimation on rotation {
-            running: chest.visible && !view.taken
+            running: shaking.running
             loops: Animation.Infinite
             alwaysRunToEnd: true
 

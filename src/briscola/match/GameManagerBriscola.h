@@ -90,6 +90,7 @@ private:
     // Tricks.
     void ThrowCard(const MovementGame& movement);
     void AnimHandWin();
+    void AnnounceResultAhead() const;
     float CheckAnimationAvatar(float delayState);
     void EndAnimWin();
     void RefershPoints();

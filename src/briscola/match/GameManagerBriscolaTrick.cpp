@@ -2,8 +2,10 @@
 #include "briscola/match/GameManagerBriscola.h"
 #include "briscola/rules/TrickReaction.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
+#include "cardtable/match/ResultAhead.h"
 #include "cardtable/online/Seats.h"
 #include "cardtable/tables/ConfigTables.h"
+#include "foundation/events/EventSystem.h"
 #include "foundation/log/CLog.h"
 
 namespace briscola {
@@ -44,11 +46,22 @@ void GameManagerBriscola::ThrowCard(const MovementGame& movement) {
 
     if (trick) {
         lastTrick_ = *trick;
+        if (match_.IsOver())
+            AnnounceResultAhead();
         SetState(STATES::HANDWIN, AfterAnswer());
     } else {
         phase_ = Phase::Waiting;
         switchTurn(AfterLead());
     }
+}
+
+/// The last trick is still to be collected when the match's result is known.
+void GameManagerBriscola::AnnounceResultAhead() const {
+    const int player = match_.Points(Side::Player);
+    const int foe = match_.Points(Side::Foe);
+    EventSystem::Raise(&IResultAhead::OnResultAhead, player > foe   ? GameResult::Win
+                                                     : player < foe ? GameResult::Lost
+                                                                    : GameResult::Tie);
 }
 
 void GameManagerBriscola::AnimHandWin() {

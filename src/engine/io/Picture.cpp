@@ -16,6 +16,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -32,6 +33,8 @@ struct Library {
     int made = 0;
     /// Art that is being decoded on another thread, by name, until it is drawn.
     std::map<std::string, std::future<QImage>, std::less<>> ahead;
+    /// Those of them that a view named while decoding ahead was on, rather than asked for by `DecodeSoon`.
+    std::set<std::string, std::less<>> named;
     bool decodingAhead = false;
 };
 
@@ -109,8 +112,12 @@ Picture PictureData::FromImage(QImage image) {
 }
 
 void PictureData::DecodeAhead(const Picture& picture) {
-    if (Service<Library>().decodingAhead)
-        DecodeNow(picture);
+    auto& library = Service<Library>();
+    if (!library.decodingAhead || !picture || library.ahead.contains(picture.Name()))
+        return;
+    DecodeNow(picture);
+    if (library.ahead.contains(picture.Name()))
+        library.named.insert(picture.Name());
 }
 
 void PictureData::DecodeNow(const Picture& picture) {
@@ -131,6 +138,7 @@ QImage PictureData::Pixels() const {
         if (const auto early = library.ahead.find(name); early != library.ahead.end()) {
             QImage image = early->second.get();
             library.ahead.erase(early);
+            library.named.erase(name);
             return image;
         }
         return ReadyToDraw(QImage(ArtPath(name), "png"));
@@ -153,16 +161,22 @@ Picture Picture::Load(std::string_view name) {
 void Picture::SetDecodingAhead(bool on) {
     auto& library = Service<Library>();
     library.decodingAhead = on;
-    if (!on)
-        library.ahead.clear();
+    if (on)
+        return;
+    for (const std::string& name : library.named)
+        library.ahead.erase(name);
+    library.named.clear();
 }
 
 void Picture::DecodeSoon(const Picture& picture) {
     PictureData::DecodeNow(picture);
+    Service<Library>().named.erase(picture.Name());
 }
 
 void Picture::ForgetUndrawn() {
-    Service<Library>().ahead.clear();
+    auto& library = Service<Library>();
+    library.ahead.clear();
+    library.named.clear();
 }
 
 bool Picture::Exists(std::string_view name) {

@@ -26,12 +26,16 @@ public:
     static Picture Load(std::string_view name);
     static bool Exists(std::string_view name);
     /// While on, built-in art is decoded on a thread of its own as soon as a view names it, rather than one picture
-    /// after another while the frame that shows them is prepared. Turning it off drops what nothing has drawn.
+    /// after another while the frame that shows them is prepared. Turning it off drops what it decoded and nothing
+    /// has drawn.
     static void SetDecodingAhead(bool on);
     /// Starts decoding built-in art on a thread of its own, for a picture that is about to be drawn: the frame that
-    /// first shows it takes the pixels instead of decoding them. Call it only for a picture that will be drawn.
+    /// first shows it takes the pixels instead of decoding them. They wait for that frame, also one that comes a while
+    /// later, such as a picture that springs up after its view, until the app rests. Call it only for a picture that
+    /// will be drawn.
     static void DecodeSoon(const Picture& picture);
-    /// Drops what was decoded ahead and has not been drawn: a drawing that was kept needed no pixels.
+    /// Drops what was decoded ahead and has not been drawn, which the frame loop does once the app has rested: a
+    /// drawing that was kept needed no pixels.
     static void ForgetUndrawn();
     /// Reads PNG or JPEG bytes; empty when they are damaged or the picture is too large.
     static Picture Decode(std::string_view bytes);

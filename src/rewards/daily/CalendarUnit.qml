@@ -39,8 +39,11 @@ Motion {
 
             Rays { visible: cell.glowing; z: -1; width: Math.min(cell.width, cell.height) }
 
+            Lively { id: callingLively; active: cell.calling && cell.visible }
+
+            // It ends the call that it has begun, at its own size.
             SequentialAnimation on scale {
-                running: cell.calling && cell.visible
+                running: callingLively.running
                 loops: Animation.Infinite
                 alwaysRunToEnd: true
 

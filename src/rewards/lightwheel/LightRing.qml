@@ -17,7 +17,9 @@ Item {
     width: 380
     height: 380
 
-    NumberAnimation on twinkle { running: ring.idle && ring.visible; from: 0; to: 3; duration: 1500; loops: Animation.Infinite }
+    Lively { id: lively; active: ring.idle && ring.visible }
+
+    NumberAnimation on twinkle { running: lively.running; from: 0; to: 3; duration: 1500; loops: Animation.Infinite }
 
     Picture {
         x: 366

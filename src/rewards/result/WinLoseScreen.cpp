@@ -1,5 +1,6 @@
 #include "rewards/result/WinLoseScreen.h"
 
+#include "cardtable/tables/ConfigTables.h"
 #include "engine/core/Routine.h"
 #include "engine/io/Picture.h"
 #include "engine/system/Input.h"
@@ -14,12 +15,10 @@
 
 namespace {
 
-/// The art of the result's effects, named before the view opens and so not decoded ahead by naming.
-constexpr const char* kEffectArt[] = {"fx/rays", "fx/glow"};
-
 /// The pictures that the result names as it opens are decoded side by side, each on a thread of its own, instead of
-/// one after another while its first frame is prepared. That frame has been drawn two ends of frame later.
-engine::Routine DecodeOpeningArtAhead() {
+/// one after another while its first frame is prepared, and so is the art that it shows first, unless the match's end
+/// has had it decoded already. That frame has been drawn two ends of frame later.
+engine::Routine DecodeOpeningArtAhead(std::vector<std::string> art) {
     // Also when the view is left sooner and the routine ends with it.
     struct DecodingAhead {
         DecodingAhead() { engine::Picture::SetDecodingAhead(true); }
@@ -28,10 +27,15 @@ engine::Routine DecodeOpeningArtAhead() {
         ~DecodingAhead() { engine::Picture::SetDecodingAhead(false); }
     };
     const DecodingAhead during;
-    for (const char* name : kEffectArt)
+    for (const std::string& name : art)
         engine::Picture::DecodeSoon(engine::Picture::Load(name));
     co_await engine::EndOfFrame();
     co_await engine::EndOfFrame();
+}
+
+WinLoseScreen::EMatchResult VerdictOf(GameResult result) {
+    using enum WinLoseScreen::EMatchResult;
+    return result == GameResult::Win ? PlayerWins : result == GameResult::Lost ? PlayerLose : Tie;
 }
 
 void ForceNewFrame(WinLoseViewModel& model) {
@@ -99,8 +103,8 @@ void WinLoseScreen::AwakeScreen() {
 void WinLoseScreen::EnterScreen() {
     ViewBase::EnterScreen();
     WaitMultiplayerScreen::EndAtHome(false);
-    StartRoutine(DecodeOpeningArtAhead());
     const EMatchResult result = MatchResult();
+    StartRoutine(DecodeOpeningArtAhead(OpeningArt(result, Model().IsPremium, Model().PremiumType)));
     ForceNewFrame(Model());
     PrepareToSimulateLuckyWheel();
     UpdateMultiplierStatus(result == EMatchResult::PlayerWins);
@@ -110,6 +114,13 @@ void WinLoseScreen::EnterScreen() {
     engine::Input::OnBackKey(*this, engine::Layer::Bar, [this] { return GoHomeByBackKey(); });
     if (const auto bar = TopBar::Instance())
         bar->ShowEscapeOnClose(false);
+}
+
+void WinLoseScreen::OnResultAhead(GameResult result) {
+    // The largest of them, the felt behind the result, takes longer to decode than a frame lasts.
+    const ConfigTables::TableType table = ConfigTables::GetCurrentTableType();
+    for (const std::string& name : OpeningArt(VerdictOf(result), table.isPremium, table.premiumType))
+        engine::Picture::DecodeSoon(engine::Picture::Load(name));
 }
 
 /// The back key leaves for the home page, through whatever the match has still earned.

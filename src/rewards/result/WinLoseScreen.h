@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardtable/match/ResultAhead.h"
 #include "foundation/events/AccountEvents.h"
 #include "foundation/events/Subscribed.h"
 #include "rewards/result/MultiplierOffer.h"
@@ -15,7 +16,7 @@ struct WinLoseViewModel;
 
 /// The first view after a match: the verdict, the score, what was earned, and now and then the offer to multiply that
 /// by watching a video. It only shows what the backend has decided.
-class WinLoseScreen : public Subscribed<ViewBase>, public IBackendDataLoaded {
+class WinLoseScreen : public Subscribed<ViewBase>, public IBackendDataLoaded, public IResultAhead {
 public:
     enum class EMatchResult { PlayerWins, PlayerLose, Tie };
 
@@ -32,6 +33,7 @@ public:
     void EnterScreen() override;
     void LeaveScreen() override;
     void OnDataLoaded() override;
+    void OnResultAhead(GameResult result) override;
 
 protected:
     void AwakeScreen() override;
@@ -39,6 +41,8 @@ protected:
 
 private:
     static WinLoseViewModel& Model();
+    /// The pictures that the result shows in its first frames, the largest first.
+    static std::vector<std::string> OpeningArt(EMatchResult result, bool isPremium, int premiumType);
 
     void InitializeLayout(EMatchResult result);
     bool CreateFoe(EMatchResult result);

@@ -49,12 +49,25 @@ bool HasExtraReward(const WinLoseViewModel& model) {
     return table && !table->rewardExtra.empty();
 }
 
+std::string BackdropOf(bool isPremium, int premiumType) {
+    const std::string room = std::string("backdrops/") + ConfigTables::PREMIUM_ROOT_KEY + std::to_string(premiumType);
+    return isPremium && engine::Picture::Exists(room) ? room : "kit/felt";
+}
+
 std::string BackdropOf(const WinLoseViewModel& model) {
-    const std::string room = "backdrops/" + TableCode(model);
-    return model.IsPremium && engine::Picture::Exists(room) ? room : "kit/felt";
+    return BackdropOf(model.IsPremium, model.PremiumType);
 }
 
 } // namespace
+
+std::vector<std::string> WinLoseScreen::OpeningArt(EMatchResult result, bool isPremium, int premiumType) {
+    const Verdict verdict = VerdictOf(result);
+    std::vector<std::string> art{BackdropOf(isPremium, premiumType), verdict.banner,
+                                 std::string("result/") + verdict.name};
+    if (result == EMatchResult::PlayerWins)
+        art.insert(art.end(), {"fx/rays", "fx/glow"});
+    return art;
+}
 
 void WinLoseScreen::InitializeLayout(EMatchResult result) {
     layout_ = Object().CreateChild("Layout");

@@ -54,6 +54,11 @@ void RewardSelectorController::setSpinner(double baseAmount) {
     }
 }
 
+void RewardSelectorController::DecodeArtAhead() {
+    for (const char* name : {"selector/frame", "selector/drum", "selector/highlight"})
+        engine::Picture::DecodeSoon(engine::Picture::Load(name));
+}
+
 void RewardSelectorController::StartSpin(int row, double prize) {
     StopAllRoutines();
     spinResult_ = prize;

@@ -16,6 +16,9 @@ public:
 
     /// Builds the column from the table's usual prize.
     void setSpinner(double baseAmount);
+    /// Decodes the drums' pictures on threads of their own while the backend chooses the row, for the frame that shows
+    /// them.
+    void DecodeArtAhead();
     /// A row that the column lacks counts as row 0.
     void StartSpin(int row, double prize);
     /// Ends a running spin without raising anything, and removes the column.

@@ -85,6 +85,8 @@ void HomePageScreen::PlayGameSingleButton() {
     TopBar::Instance()->ShowLoader(true, "Unavailable_Action");
     TopBar::Instance()->SaveLastCurrency();
     HandleNetwork::SetRole(true, 1);
+    // While the backend checks the table: the felt takes longer to decode than the table takes to open.
+    CSetLayoutBase::DecodeFeltAhead();
     const std::string tableCode = Shared::CGlobals::TYPE_TABLE_SINGLE;
     awaitsTableCheck_ = true;
     EventSystem::Raise(&ITableCheckRequest::OnCheckTable, tableCode);

@@ -3,6 +3,7 @@
 #include "app/accounts/FacebookHandler.h"
 #include "cardrules/score/ScoreData.h"
 #include "cardtable/match/CGlobalsScopa.h"
+#include "cardtable/match/ResultAhead.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "engine/system/Input.h"
 #include "engine/views/Flow.h"
@@ -66,6 +67,10 @@ void EndMatchScreen::EnterScreen() {
     showFoe(table, score->puntiTotPlayer > score->puntiTotFoe);
     setupBackground(table);
     ShowNextStep();
+    // The player reads the summary before going on to the result.
+    if (UIViewExtensions::GetViewModel<EndMatchViewModel>().ContinueWith == EEndMatchContinueWith::WinLose)
+        EventSystem::Raise(&IResultAhead::OnResultAhead,
+                           score->puntiTotPlayer > score->puntiTotFoe ? GameResult::Win : GameResult::Lost);
 }
 
 template <class Score>

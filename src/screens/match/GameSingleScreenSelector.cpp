@@ -58,6 +58,7 @@ void GameSingleScreen::setupRewardSelector() {
     };
 
     HideSelector();
+    rewardSelector_->DecodeArtAhead();
     Find("selectorWait").SetVisible(true);
     selectorRequest_ = std::make_unique<engine::Owner>();
     Invoke("selectorTimeout", kSelectorTimeout, [onReply] { onReply(ResponseType::NetworkError, nullptr); });

@@ -21,8 +21,10 @@ Item {
         name: "fx/rays"
         tint: Theme.gold
 
+        Lively { id: lively; active: emblem.radiant && emblem.visible }
+
         RotationAnimation on rotation {
-            running: emblem.radiant && emblem.visible
+            running: lively.running
             from: 0
             to: 360
             duration: 24000

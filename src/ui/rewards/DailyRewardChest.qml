@@ -44,12 +44,15 @@ Motion {
 
     Picture {
         id: box
+        objectName: "box"
         anchors.fill: parent
         name: "chests/" + chest.kind + (chest.open ? "_open" : "_closed")
         opacity: chest.spent ? 0.6 : 1
 
+        Lively { id: shaking; active: chest.calling && chest.visible }
+
         SequentialAnimation on rotation {
-            running: chest.calling && chest.visible
+            running: shaking.running
             loops: Animation.Infinite
             alwaysRunToEnd: true
 

@@ -36,6 +36,15 @@ Item {
                                         : Acting.reacting(reaction, reaction === "Idle" ? idleVariant : variant)
     readonly property real stageScale: Math.min(width, height) / 600
 
+    // It breathes and blinks for a while after it shows, acts, speaks or the player stirs, then sits still.
+    Lively { id: lively; active: puppet.visible && puppet.playing && puppet.character !== "" }
+
+    onReactionChanged: lively.wake()
+    onVariantChanged: lively.wake()
+    onIdleVariantChanged: lively.wake()
+    onSpeakingChanged: lively.wake()
+    onMouthChanged: lively.wake()
+
     implicitWidth: 200
     implicitHeight: 200
 
@@ -79,12 +88,13 @@ Item {
                 visible: puppet.backgroundGroup === 0
             }
             Figure {
+                objectName: "figure"
                 character: puppet.character
                 face: puppet.act.face
                 gesture: puppet.act.gesture
                 mouth: puppet.speaking ? puppet.mouth || "m" : face.mouth
                 ledge: puppet.ledge
-                alive: puppet.playing
+                alive: lively.running
             }
             Cutout {
                 name: "characters/glass"
