@@ -45,6 +45,10 @@ TEST_P(OnlineMatch, StrangersMeetChatAndFinishAndCanThenMeetAgain) {
 
 TEST_P(OnlineMatch, AFriendsChallengeCostsBothTheStakeAndPaysTheWinner) {
     duel.MeetByChallenge();
+    // The question before leaving says what leaving costs here; staying changes nothing.
+    duel.Tap(guest, "TopBar/back");
+    EXPECT_TRUE(guest.Shows("you lose this match and your stake")) << guest.State().at("popups");
+    duel.Tap(guest, "PopupRequester/confirm");
     duel.Finish();
 }
 
@@ -87,6 +91,7 @@ TEST_P(OnlineMatch, AfterADeclinedChallengeARandomMatchIsFreeAndTheComputerFinis
 
     duel.MeetAtRandom();
     duel.Tap(owner, "TopBar/back");
+    EXPECT_TRUE(owner.Shows("If you leave now, you lose this match.")) << owner.State().at("popups");
     duel.Tap(owner, "PopupRequester/cancel");
     duel.Await("the lobby", [&] { return owner.Node() == "Multiplayer"; });
     duel.Leave(owner);

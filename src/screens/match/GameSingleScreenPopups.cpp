@@ -40,6 +40,16 @@ void LeaveOnlineMatch(int abandonCode) {
     manager->CloseGameConnection(abandonCode);
 }
 
+/// Against the computer only a staked table costs anything to leave; online, leaving loses the match, and with it a
+/// friendly match's stake.
+std::string_view LeavingCosts() {
+    if (!HandleNetwork::SINGLE_PLAYER) {
+        const auto manager = MultiplayerManager::Instance;
+        return manager && manager->IsFriendlyMatch() ? "Popup_leaveFriendlyMatch" : "Popup_leaveOnlineMatch";
+    }
+    return ConfigTables::GetCurrentTableType().isPremium ? "Leave_premium_table" : "Popup_leaveMatch";
+}
+
 constexpr float kAdvertDelay = 1;
 
 void ShowAdvertAfterLeaving() {
@@ -54,16 +64,15 @@ void ShowAdvertAfterLeaving() {
 void GameSingleScreen::AskToLeave() {
     if (leavePopup_)
         return;
-    const bool losesStake = HandleNetwork::SINGLE_PLAYER && ConfigTables::GetCurrentTableType().isPremium;
     const auto quit = [this] { ConfirmExit(MultiplayerManager::GAMEOVER_ABANDONED); };
     const auto stay = [this] {
         CLog::Log("Game", "Popup canceled");
         tableController_->ResumeGame();
     };
-    leavePopup_ = DirectPopup::Show(DirectPopup::Type::Doublebutton,
-                                    {_L("Leave_Match"), _L(losesStake ? "Leave_premium_table" : "Popup_leaveMatch"),
-                                     _L("TEXT_POPUP_QUIT"), _L("TEXT_POPUP_STAY")},
-                                    {Guard(quit), Guard(stay)});
+    leavePopup_ =
+        DirectPopup::Show(DirectPopup::Type::Doublebutton,
+                          {_L("Leave_Match"), _L(LeavingCosts()), _L("TEXT_POPUP_QUIT"), _L("TEXT_POPUP_STAY")},
+                          {Guard(quit), Guard(stay)});
     if (!leavePopup_)
         return;
     leavePopup_->Root().Set("cancelIndex", kStayButton);
