@@ -84,8 +84,14 @@ TEST(RejoinWithoutARestart, APlayerWhoseNetworkWasDownLongerThanTheOtherWaitsTak
     EXPECT_TRUE(duel.guest.CanTap("PopupReconnecting/confirm")) << "the guest may still leave";
 
     duel.guest.Do("network up");
+    // The guest's table is put away and the owner's taken up with no view between them: a wait stops at any frame
+    // in which another view is up.
+    for (int step = 0; step < 30; ++step) {
+        duel.owner.Do("run 0.1");
+        duel.guest.Do("wait 0.5");
+        ASSERT_EQ(duel.guest.Node(), "GameSingle");
+    }
     duel.AwaitSameTable();
-    EXPECT_EQ(duel.guest.Node(), "GameSingle");
     duel.Finish();
 }
 

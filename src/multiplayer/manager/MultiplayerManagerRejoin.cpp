@@ -179,9 +179,10 @@ void MultiplayerManager::TakeUpFoesTable(const BCGSData& content) {
     Log("The computer held the seat meanwhile: taking the game up from the opponent's table");
     stage_ = Stage::Rejoining;
     SeatPlayers();
+    // The table left behind is put away, and the one taken up opened, within the frame, so that the lobby on the way
+    // between them is never drawn.
     engine::Flow::Send("Homepage", "Rejoin");
-    // The table left behind is put away first.
-    InvokeUnscaled("TakeUpFoesTable", 0, [this, content] { SetTableData(content); });
+    SetTableData(content);
 }
 
 void MultiplayerManager::EndRejoinWait() {
