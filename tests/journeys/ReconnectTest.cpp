@@ -129,4 +129,23 @@ TEST(ServerRestartWithALeaver, AMemberWhoLeavesWhileTheServerIsAwayLosesAndTheOt
     duel.Finish();
 }
 
+TEST(DroppedChannelWithALeaver, AMemberWhoseChannelWasDownWhenTheOtherLeftFinishesAgainstTheComputerAndIsPaid) {
+    Duel duel("briscola");
+    duel.MeetAtRandom();
+    duel.PlayUntil("the middle", [&] { return CardsToPlay(duel.owner) <= 24; });
+    duel.guest.Do("network drop");
+
+    // The news of the leaving comes on the channel that is down; the leaver stays online, in the lobby.
+    duel.Tap(duel.owner, "TopBar/back");
+    duel.Tap(duel.owner, "PopupRequester/cancel");
+    duel.Await("the lobby", [&] { return duel.owner.Node() == "Multiplayer"; });
+    duel.Leave(duel.owner);
+    duel.Run(kSecondsShort);
+    duel.guest.Do("network up");
+
+    duel.PlayUntil("the guest's result", [&] { return !duel.guest.State().at("score").is_null(); });
+    duel.Kill(duel.owner);
+    duel.Finish();
+}
+
 } // namespace

@@ -308,6 +308,7 @@ private:
     void GiveUpRejoin();
     void OnFoeAsksForMatch();
     void OnFoeAsksForTable();
+    void RetellLeaving(const Message& message) const;
     /// Answers an opponent who asked for the match while this device was between two hands.
     void AnswerAfterDeal();
     void SendTableData();
@@ -340,6 +341,9 @@ private:
     std::optional<std::int64_t> seatTakenAtTurn_; ///< The turn at which the server gave the computer the seat.
     std::string connectionId_;                    ///< The connection on which the opponent knows this player to be.
     bool askedForTable_ = false; ///< Since the channel came back, in case the opponent's computer took this seat.
+    /// The match that this player left, and its opponent, who may not have heard it while their channel was down.
+    std::string leftMatchId_;
+    std::string leftFoeId_;
 
     int dealSeed_ = 0; ///< Of the hand on the table; the next one's may arrive before it ends.
     bool waitForFoe_ = false;

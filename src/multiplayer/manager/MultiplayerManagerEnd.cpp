@@ -115,6 +115,10 @@ int MultiplayerManager::HavePlayerAccepted() const {
 
 void MultiplayerManager::LeaveGame(const std::string& profileId, int gameOverCode) {
     CleanLobbyLocal();
+    if (profileId == MyId()) {
+        leftMatchId_ = lobbyIdCache_;
+        leftFoeId_ = CGlobalsScopa::FOEID;
+    }
     BroadcastMessage({playerIds_[0].profileId, playerIds_[1].profileId},
                      Json({{"command", MSG_LEAVE_GAME}, {"profileId", profileId}, {"abandoned", gameOverCode}}));
 }

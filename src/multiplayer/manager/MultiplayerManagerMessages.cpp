@@ -70,6 +70,8 @@ void MultiplayerManager::ParseMessage(const Message& message) {
         RejoinLobby();
     else if (IsInOnlineMatch() && message.senderId == CGlobalsScopa::FOEID)
         ParseMatchMessage(command, message.content);
+    else if (command == MSG_GET_TABLE_DATA)
+        RetellLeaving(message);
     else if (IsStoredOpponent(message.senderId))
         ParseStoredMatchMessage(command, message.content);
 }
@@ -113,6 +115,16 @@ void MultiplayerManager::ParseMatchMessage(const std::string& command, const BCG
     } else if (command == MSG_SET_TABLE_DATA && std::exchange(askedForTable_, false)) {
         TakeUpFoesTable(content);
     }
+}
+
+/// An opponent whose channel was down when this player left asks for the table once it is back: they hear that the
+/// match was left, and their computer plays it out, instead of waiting for this seat for ever.
+void MultiplayerManager::RetellLeaving(const Message& message) const {
+    if (leftMatchId_.empty() || message.senderId != leftFoeId_ || TextOf(message.content, "lobbyId") != leftMatchId_)
+        return;
+    Log("The opponent asks for the table of the match left: telling them again");
+    SendMessage(leftFoeId_,
+                Json({{"command", MSG_LEAVE_GAME}, {"profileId", MyId()}, {"abandoned", GAMEOVER_ABANDONED}}));
 }
 
 /// From the opponent of a match that this device has dropped out of.

@@ -168,6 +168,8 @@ void MultiplayerManager::SeatPlayers() {
     snapshotRequest_.Stop();
     foeAwaitsDeal_ = false;
     askedForTable_ = false;
+    leftMatchId_.clear();
+    leftFoeId_.clear();
 
     // The match is not an online one until its view opens.
     HandleNetwork::SetRole(HandleNetwork::SINGLE_PLAYER, IsOwner() ? 1 : 2);
