@@ -578,6 +578,55 @@ TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
     }
 }
 
+TEST_F(MatchResults, TheComputerTakesTheSeatOfAMemberWhoKeepsTheTableWaitingWithTheirChannelOpenAlsoAfterARestart) {
+    // Longer than any player thinks, and counted from the server's start for a match that it follows again.
+    constexpr auto kIdleWindow = 60s;
+    Device bruno(*this, "bruno");
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        const std::string matchId = HostMatch(anna, bruno);
+        const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+        const SeatOfAMatch seat(matchId, game);
+        ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
+        if (restarted) {
+            Wait(kIdleWindow);
+            Restart();
+            anna.Connect();
+            bruno.Connect();
+        }
+        // His channel stays open and he throws nothing: he is thinking, until no player would be.
+        Wait(kIdleWindow - 1s);
+        EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
+        EXPECT_FALSE(seat.TakeSeat(bruno, online::Seat::Owner))
+            << "a seat whose throw is not awaited stays its member's";
+        Wait(1s);
+        EXPECT_FALSE(seat.TakeSeat(bruno, online::Seat::Owner));
+        anna.Take("SUBMIT_TURN");
+        ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
+        EXPECT_EQ(bruno.Take("SUBMIT_TURN").back()["status"], online::Write(online::SeatChange{kBrunosSeat, true}))
+            << "his app learns that the computer plays for him";
+        EXPECT_FALSE(seat.Throws(bruno, 4)) << "a late throw of his counts no more, and costs him nothing";
+        std::size_t thrown = 4;
+        for (; thrown < 10; ++thrown)
+            EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
+        while (game.turns[thrown].seat != kBrunosSeat)
+            EXPECT_TRUE(seat.Throws(anna, thrown++));
+        // Back at the table, he takes the game up again and his seat back; the match is paid once by the count.
+        seat.HandBack(bruno, kBrunosSeat);
+        EXPECT_FALSE(seat.Throws(anna, thrown)) << "the seat is his again";
+        PlayOut(matchId, anna, bruno, 0, thrown);
+
+        Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
+        Device& loser = &winner == &anna ? bruno : anna;
+        const int before = winner.Wallet().coins;
+        Wait(kShortestMatch);
+        EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
+        EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
+        EXPECT_EQ(loser.Refusal("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}})), "ALREADY_SAVED");
+        EXPECT_EQ(winner.Wallet().coins, before + 5000);
+    }
+}
+
 TEST_F(MatchResults, AMemberWhoLeftMidGameHasLostItAlsoAfterARestart) {
     Device bruno(*this, "bruno");
     for (const char* leaving : {"match/abandon", "match/complete"}) {

@@ -60,6 +60,8 @@ void ReadTables(const Fields& root, Config& config) {
     config.onlineLoss = online.Count("loss");
     config.reconnectWindow = online.Count("reconnectSeconds");
     Expect(config.reconnectWindow >= 0, "reconnectSeconds must not be negative");
+    config.idleWindow = online.Count("idleSeconds");
+    Expect(config.idleWindow > 0, "idleSeconds must be positive");
     config.friendlyTable = {
         .code = "friendlyMatch", .stake = {online.Count("friendlyStake")}, .prize = {online.Count("friendlyWin")}};
 }

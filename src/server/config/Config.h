@@ -84,6 +84,9 @@ struct Config {
     int onlineLoss = 0;
     /// How long a member whose channel closed keeps their seat from the other's computer, while their app reconnects.
     Time reconnectWindow = 0;
+    /// How long the awaited seat of a match may throw nothing, its channel open, before the other's computer may take
+    /// it.
+    Time idleWindow = 0;
     Table friendlyTable;
 
     std::map<Edition, EditionRules> editions;

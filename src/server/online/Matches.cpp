@@ -118,6 +118,15 @@ bool IsAtTheTable(const World& world, const std::string& playerId, Edition editi
            });
 }
 
+/// A member who keeps their channel open and throws nothing, when the match awaits their throw, would hold the table
+/// for good: after a while that no player takes to think, their seat is the other's computer's as if they had gone.
+/// The wait is counted from the server's start for a match that it follows again after a restart.
+bool KeepsTheTableWaiting(const World& world, const Match& match, Seat seat, Time now) {
+    const std::optional<Seat> awaited = world.referee.Awaited(match.id);
+    const std::optional<Time> since = world.referee.AwaitedSince(match.id);
+    return awaited == seat && since && now >= std::max(*since, world.started) + world.config.idleWindow;
+}
+
 /// The seat that a throw is for, as its thrower says: the sender's own, or the other member's, which counts only while
 /// the sender's computer holds it. A throw that names no seat is the sender's.
 Seat SeatThrownFor(Request& request, const Match& match, const Json& turn) {
@@ -208,9 +217,10 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
     if (change->taken) {
         Require(!ownSeat, error::kNotAllowed, "Only the other member's computer takes a seat");
         // Nor does it take the seat of a member whose channel is open, or has just closed: they are there, or on their
-        // way back, whatever happened before.
+        // way back, whatever happened before; unless the table has long awaited their throw.
         const std::string& memberId = change->seat == Seat::Owner ? match.ownerId : match.guestId;
-        if (!IsAtTheTable(request.world, memberId, match.edition, request.now))
+        if (!IsAtTheTable(request.world, memberId, match.edition, request.now) ||
+            KeepsTheTableWaiting(request.world, match, change->seat, request.now))
             referee.Take(match.id, change->seat, request.now);
     } else {
         // A member is back once their channel is open again: an app that asks for its seat without one would leave

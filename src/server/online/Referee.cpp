@@ -323,6 +323,15 @@ std::optional<Seat> Referee::Awaited(const std::string& matchId) const {
     return SeatOf(std::visit([](const auto& game) { return Turn(game); }, found->second.game));
 }
 
+std::optional<Time> Referee::AwaitedSince(const std::string& matchId) const {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || found->second.forfeited ||
+        (!found->second.ended.empty() && found->second.throwsInGame == 0))
+        return std::nullopt;
+    const RefereeInputs& inputs = found->second.inputs;
+    return inputs.moves.empty() ? inputs.begun : std::max(inputs.begun, inputs.moves.back().at);
+}
+
 bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {
     const auto found = matches_.find(matchId);
     return found != matches_.end() && found->second.computerHolds[SideOf(seat)];

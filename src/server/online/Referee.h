@@ -110,6 +110,9 @@ public:
     std::optional<RefereedGame> Game(const std::string& matchId, std::size_t index) const;
     /// Whose throw the game in play awaits.
     std::optional<Seat> Awaited(const std::string& matchId) const;
+    /// Since when the game in play (the first, or a later one that has begun) has awaited its throw: its latest input,
+    /// a counted throw or a change of seat, or the match's beginning. Nothing while no game is in play.
+    std::optional<Time> AwaitedSince(const std::string& matchId) const;
     /// Whether the other member's computer holds that seat.
     bool IsComputersSeat(const std::string& matchId, Seat seat) const;
     /// Whether it counts the throws of the match still: it knows the match, and nobody has forfeited it.
