@@ -14,11 +14,11 @@ constexpr int kLongestMatch = 3000;
 
 std::string ServerConfig(bool relayRooms) {
     // Two drivers play a match in less time than two people could, and their clocks run ahead of the server's: the
-    // seat of one who is away is the other's computer's once their app has waited for them.
+    // seat of one who is away, or who throws nothing, is the other's computer's once their app has waited for them.
     Player::Json config = Player::Json::parse(kResultsAtOnce);
     config.merge_patch({{"startingBalance", {{"coins", Duel::kStartingCoins}}},
                         {"relayRooms", relayRooms},
-                        {"online", {{"reconnectSeconds", 0}}}});
+                        {"online", {{"reconnectSeconds", 0}, {"idleSeconds", 0}}}});
     return config.dump();
 }
 

@@ -10,6 +10,8 @@ constexpr double kSecondsShort = 6;
 /// The server notices a dropped channel only when its heartbeat fails, and the computer then waits as long again.
 constexpr double kSecondsLongDrop = 90;
 constexpr double kChoiceStep = 0.5;
+/// Longer than the staying app waits for a throw before it asks the server for the seat of one who throws nothing.
+constexpr double kSecondsIdle = 100;
 
 using Case = std::tuple<std::string, Duel::Stop>;
 
@@ -105,6 +107,28 @@ TEST_P(DroppedChannel, TheMemberTakesTheGameUpFromWhereTheServerHasItOnceTheChan
     duel.Await("the throws on the guest's table", [&] { return CardsToPlay(duel.guest) <= left - thrown; });
     duel.AwaitSameTable();
     EXPECT_FALSE(duel.guest.Shows("Network error"));
+    duel.Finish();
+}
+
+TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoStaysConnectedAndNeverThrowsUntilTheyAreBack) {
+    Duel duel("briscola");
+    duel.MeetAtRandom();
+    duel.PlayUntil("the guest's turn", [&] { return CardsToPlay(duel.guest) <= 30 && HasTurn(duel.guest); });
+
+    // The guest's app stays at the table, its channel open, and throws nothing, until the owner's computer has thrown
+    // for them; the guest's app says so meanwhile.
+    const std::size_t left = CardsToPlay(duel.owner);
+    for (double waited = 0; waited < kSecondsIdle && CardsToPlay(duel.owner) == left; waited += kChoiceStep)
+        duel.Run(kChoiceStep);
+    ASSERT_LT(CardsToPlay(duel.owner), left) << "the owner's computer has thrown for the guest";
+    EXPECT_TRUE(duel.guest.Shows("the computer is playing for you")) << duel.guest.State().at("popups");
+    EXPECT_EQ(CardsToPlay(duel.guest), left) << "the computer's throws reach nobody";
+    EXPECT_FALSE(duel.owner.Shows("Network error"));
+
+    // Back, the guest takes the game up from the owner's table, and their seat with it.
+    duel.Tap(duel.guest, "PopupSingleButton/confirm");
+    duel.Await("the guest's table taken up", [&] { return CardsToPlay(duel.guest) < left; });
+    duel.AwaitSameTable();
     duel.Finish();
 }
 

@@ -288,6 +288,11 @@ private:
     void SeatComputerAgain();
     void OnSeatChange(const online::SeatChange& change, const std::string& senderId);
     void SeatFoe();
+    /// Starts the opponent's clock again: every turn of the match, and each time they are seated, sets it going.
+    void TimeFoesThrow();
+    void OnFoeIdle();
+    /// The opponent's computer plays this seat, though the channel was open: the player was away from the table.
+    void OfferSeatBack();
     void WatchOwnConnection();
     void OnFoePresence(bool online);
 

@@ -7,11 +7,15 @@
 #include "cardtable/players/CPlayer.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/views/Flow.h"
+#include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
+#include "ui/popups/StandardPopups.h"
 
 #include <fmt/core.h>
+
+#include <utility>
 
 using namespace protocol;
 using platform::Cloud;
@@ -27,6 +31,10 @@ constexpr float kFoeReconnectSeconds = Constants::TIMEOUT_RTT_POPUP + 5;
 constexpr const char* kFoeReturning = "FoeReturning";
 /// An opponent who asked for the match and then neither asked for the table nor left is replaced after this long.
 constexpr float kFoeReturningSeconds = Constants::TIMEOUT_MULTIPLAYER_POPUP * 2;
+constexpr const char* kFoeIdle = "FoeIdle";
+/// An opponent who stays at the table and throws nothing for this long, when the table awaits their throw, has walked
+/// away: the server gives their seat after 60 s without an input of theirs, and this leaves a margin for its clock.
+constexpr float kFoeIdleSeconds = 70;
 
 } // namespace
 
@@ -82,6 +90,7 @@ void MultiplayerManager::OnFoePresence(bool online) {
 void MultiplayerManager::WatchOwnConnection() {
     if (connectionId_ == BraincloudManager::userContextId)
         return;
+    TimeFoesThrow();
     connectionId_ = BraincloudManager::userContextId;
     Log("Channel reopened: fetching the turns missed meanwhile");
     FetchMissedTurns();
@@ -182,8 +191,13 @@ void MultiplayerManager::SitComputer() {
 void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const std::string& senderId) {
     const online::Seat mine = IsOwner() ? online::Seat::Owner : online::Seat::Guest;
     if (change.seat == mine) {
-        if (change.taken)
-            Log("The computer of the opponent plays this seat until this app takes up the game again");
+        if (!change.taken)
+            return;
+        Log("The computer of the opponent plays this seat until this app takes up the game again");
+        // With the channel open, the player was away from the table for long. Once the channel is back from an
+        // outage, the opponent's table is asked for already.
+        if (!askedForTable_ && IsOnlineTableRunning())
+            OfferSeatBack();
         return;
     }
     if (change.taken || senderId != CGlobalsScopa::FOEID || !IsFoeReplaced())
@@ -206,4 +220,42 @@ void MultiplayerManager::SeatFoe() {
     CancelInvoke(kFoeReturning);
     foeSeat_ = FoeSeat::Present;
     foeAsksForMatch_ = false;
+    TimeFoesThrow();
+}
+
+/// The computer plays on for the player until they are back; then the game is taken up from the opponent's table, as
+/// after a long outage, and the seat with it. Taken up at once, it would give the seat back to a player who is not
+/// there, and the table would wait for them again.
+void MultiplayerManager::OfferSeatBack() {
+    engine::Popup* popup = StandardPopups::Get("PopupSingleButton");
+    if (!popup)
+        return;
+    popup->SetTexts({Lang::_L("PLAYED_FOR_YOU_TITLE"), Lang::_L("PLAYED_FOR_YOU"), Lang::_L("PLAYED_FOR_YOU_BACK")});
+    popup->SetActions({Guard([this] {
+        if (!IsInOnlineMatch() || std::exchange(askedForTable_, true))
+            return;
+        Log("The player is back: taking the game up from the opponent's table");
+        GetTableStatus();
+    })});
+    popup->Show();
+}
+
+void MultiplayerManager::TimeFoesThrow() {
+    CancelInvoke(kFoeIdle);
+    InvokeUnscaled(kFoeIdle, kFoeIdleSeconds, [this] { OnFoeIdle(); });
+}
+
+/// An opponent who keeps their channel open and never throws would hold the table for good: the server gives the
+/// computer their seat once the table has awaited their throw for long, as it does when their channel has closed.
+void MultiplayerManager::OnFoeIdle() {
+    if (!IsInOnlineMatch())
+        return;
+    const IGameManager* game = GameManager::getInstance();
+    const bool channelOpen = platform::HasCloud() && Cloud().RealTime().IsEnabled();
+    if (IsOnlineTableRunning() && !IsFoeReplaced() && game && game->WaitOpponent() && channelOpen &&
+        HandleNetwork::COMMAND_QUEUE.empty()) {
+        Log("The opponent has not thrown for long: asking the server for their seat");
+        SeatComputer();
+    }
+    TimeFoesThrow();
 }

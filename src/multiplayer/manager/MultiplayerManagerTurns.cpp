@@ -153,6 +153,7 @@ void MultiplayerManager::OnTurnSubmitted(const BCGSData& data) {
     const std::string senderId = TextOf(ObjectOf(data, "from"), "id");
     if (!turn.ContainsKey("command") || (senderId != MyId() && senderId != CGlobalsScopa::FOEID))
         return;
+    TimeFoesThrow();
     if (const std::optional<online::SeatChange> change = online::ReadSeatChange(AsJson(turn))) {
         OnSeatChange(*change, senderId);
         return;

@@ -61,7 +61,7 @@ void ReadTables(const Fields& root, Config& config) {
     config.reconnectWindow = online.Count("reconnectSeconds");
     Expect(config.reconnectWindow >= 0, "reconnectSeconds must not be negative");
     config.idleWindow = online.Count("idleSeconds");
-    Expect(config.idleWindow > 0, "idleSeconds must be positive");
+    Expect(config.idleWindow >= 0, "idleSeconds must not be negative");
     config.friendlyTable = {
         .code = "friendlyMatch", .stake = {online.Count("friendlyStake")}, .prize = {online.Count("friendlyWin")}};
 }
