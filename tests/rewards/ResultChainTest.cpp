@@ -108,7 +108,7 @@ TEST_F(ResultViews, ShowOnlyWhatWasEarnedAndEndAccordingToTheTable) {
     }
 }
 
-TEST_F(ResultViews, TheRaysOfAWinTurnWhileFreshRestAndTurnAgainWhenThePlayerStirs) {
+TEST_F(ResultViews, TheRaysOfAWinTurnWhileFreshRestAndTurnOnFromThereWhenThePlayerStirs) {
     Open("WinLose");
     const engine::Item rays = UIViewExtensions::GetView<WinLoseScreen>()->Find("rays").Children().at(0);
     const auto turnsOver = [&](double seconds) {
@@ -119,8 +119,12 @@ TEST_F(ResultViews, TheRaysOfAWinTurnWhileFreshRestAndTurnAgainWhenThePlayerStir
     EXPECT_TRUE(turnsOver(1)) << "fresh";
     tester.Run(3);
     EXPECT_FALSE(turnsOver(2)) << "at rest";
+    // Turning on from the start would snap the rays round by however far they had turned.
+    const float rested = rays.Get("rotation").AsFloat();
     tester.Key("Left");
-    EXPECT_TRUE(turnsOver(1)) << "stirred";
+    tester.Run(0.2);
+    EXPECT_GT(rays.Get("rotation").AsFloat(), rested) << "stirred";
+    EXPECT_LT(rays.Get("rotation").AsFloat(), rested + 5) << "stirred";
     tester.Run(4);
     EXPECT_FALSE(turnsOver(2)) << "at rest again";
 }

@@ -128,4 +128,25 @@ TEST_F(ShopTest, TheLightFollowsTheTimeOfDay) {
     }
 }
 
+TEST_F(ShopTest, TheMotesFadeOutAtRestAndFloatOnFromWhereTheyWereWhenThePlayerStirs) {
+    const engine::Item front = shop.Root().Find("front");
+    const auto phase = [&] { return front.Get("phase").AsFloat(); };
+    const float fresh = phase();
+    tester.Run(1);
+    EXPECT_NE(phase(), fresh) << "fresh";
+    EXPECT_FLOAT_EQ(front.Get("glint").AsFloat(), 1) << "fresh";
+
+    tester.Run(5);
+    const float rested = phase();
+    tester.Run(2);
+    EXPECT_FLOAT_EQ(phase(), rested) << "at rest";
+    EXPECT_FLOAT_EQ(front.Get("glint").AsFloat(), 0) << "no mote hangs still in the air";
+
+    tester.Key("Left");
+    tester.Run(0.2);
+    EXPECT_GT(phase(), rested) << "stirred";
+    EXPECT_LT(phase(), rested + 0.5F) << "stirred, without a jump back";
+    EXPECT_GT(front.Get("glint").AsFloat(), 0) << "stirred";
+}
+
 } // namespace

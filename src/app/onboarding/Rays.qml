@@ -12,7 +12,8 @@ Picture {
     Lively { id: lively; active: rays.visible }
 
     RotationAnimation on rotation {
-        running: lively.running
+        running: true
+        paused: !lively.running
         from: 0
         to: 360
         duration: 30000

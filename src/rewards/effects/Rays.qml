@@ -15,7 +15,8 @@ Item {
         anchors.fill: parent
         name: "fx/rays"
 
-        NumberAnimation on rotation { running: lively.running; from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
+        // At rest the rays hold their angle, and they turn on from it when the player stirs.
+        NumberAnimation on rotation { running: true; paused: !lively.running; from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
     }
 
     Picture {

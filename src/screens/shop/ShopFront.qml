@@ -14,7 +14,19 @@ Item {
 
     Lively { id: lively; active: front.visible }
 
-    NumberAnimation on phase { running: lively.running; loops: Animation.Infinite; from: 0; to: 2 * Math.PI; duration: 6000 }
+    // At rest the motes fade out where they float, and they fade in and float on from there when the player stirs.
+    property real glint: lively.running ? 1 : 0
+
+    Behavior on glint { NumberAnimation { duration: 600 } }
+
+    NumberAnimation on phase {
+        running: true
+        paused: !lively.running
+        loops: Animation.Infinite
+        from: 0
+        to: 2 * Math.PI
+        duration: 6000
+    }
 
     Picture {
         anchors.fill: parent
@@ -45,7 +57,8 @@ Item {
                     width: front.isDay ? 10 : 16
                     height: width
                     name: front.isDay ? "fx/spark" : "fx/glow"
-                    opacity: 0.5 + 0.5 * Math.sin(3 * front.phase + 2 * index)
+                    visible: front.glint > 0
+                    opacity: front.glint * (0.5 + 0.5 * Math.sin(3 * front.phase + 2 * index))
                 }
             }
         }

@@ -67,6 +67,7 @@ View {
     }
 
     ShopFront {
+        objectName: "front"
         y: Theme.topBarHeight - 2
         width: parent.width
         nightLevel: shop.nightLevel

@@ -27,7 +27,7 @@ Box {
         height: 168
         name: "fx/rays"
 
-        RotationAnimation on rotation { running: lively.running; loops: Animation.Infinite; from: 0; to: 360; duration: 30000 }
+        RotationAnimation on rotation { running: true; paused: !lively.running; loops: Animation.Infinite; from: 0; to: 360; duration: 30000 }
     }
 
     Picture {

@@ -24,7 +24,8 @@ Item {
         Lively { id: lively; active: emblem.radiant && emblem.visible }
 
         RotationAnimation on rotation {
-            running: lively.running
+            running: true
+            paused: !lively.running
             from: 0
             to: 360
             duration: 24000
