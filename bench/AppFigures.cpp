@@ -270,7 +270,10 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
             if (awake_) {
-                longest_ = std::max(longest_, SecondsSince(*std::exchange(awake_, std::nullopt)) * 1000);
+                const double clock = SecondsSince(*std::exchange(awake_, std::nullopt)) * 1000;
+                if (clock > longest_)
+                    longestAllThreads_ = (ProcessSeconds() - processAwake_) * 1000;
+                longest_ = std::max(longest_, clock);
                 longestProcessor_ = std::max(longestProcessor_, (ThreadSeconds() - processorAwake_) * 1000);
             }
         });
@@ -280,16 +283,20 @@ public:
         /// On the clock, and on the processor: on a busy machine the thread also waits for its turn.
         double milliseconds = 0;
         double processorMilliseconds = 0;
+        double allThreadsMilliseconds = 0;
     };
 
     /// The longest since the last call.
-    Stretch Take() { return {std::exchange(longest_, 0), std::exchange(longestProcessor_, 0)}; }
+    Stretch Take() {
+        return {std::exchange(longest_, 0), std::exchange(longestProcessor_, 0), std::exchange(longestAllThreads_, 0)};
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent*) override {
         if (!awake_) {
             awake_ = Clock::now();
             processorAwake_ = ThreadSeconds();
+            processAwake_ = ProcessSeconds();
         }
         return false;
     }
@@ -301,8 +308,16 @@ private:
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
     }
 
+    static double ProcessSeconds() {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    }
+
     std::optional<Clock::time_point> awake_;
     double processorAwake_ = 0;
+    double processAwake_ = 0;
+    double longestAllThreads_ = 0;
     double longest_ = 0;
     double longestProcessor_ = 0;
 };
@@ -536,7 +551,8 @@ engine::Routine WalkStillScreens(engine::Runtime& runtime) {
         co_await engine::UnscaledSeconds(engine::Flow::ActiveNode() == "GameSingle" ? 0.1F : kBetweenTaps);
     }
     const LongestWork::Stretch deal = work.Take();
-    Say(fmt::format("work-deal {:.1f} {:.1f}", deal.processorMilliseconds, deal.milliseconds));
+    Say(fmt::format("work-deal {:.1f} {:.1f} {:.1f}", deal.processorMilliseconds, deal.milliseconds,
+                    deal.allThreadsMilliseconds));
     co_await WatchStill("waiting");
 
     // The rest of the match; what counts is the work from the last throw to the result.
@@ -554,7 +570,8 @@ engine::Routine WalkStillScreens(engine::Runtime& runtime) {
     }
     co_await engine::UnscaledSeconds(1);
     const LongestWork::Stretch toResult = work.Take();
-    Say(fmt::format("work-result {:.1f} {:.1f}", toResult.processorMilliseconds, toResult.milliseconds));
+    Say(fmt::format("work-result {:.1f} {:.1f} {:.1f}", toResult.processorMilliseconds, toResult.milliseconds,
+                    toResult.allThreadsMilliseconds));
 
     // The result that the match gave, then the other one.
     auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
@@ -610,7 +627,8 @@ void Still(const fs::path& folder, int) {
                        found->second.at(0), "%", "1");
         for (const auto& [key, what] : {std::pair{"work-deal", "Play to the first card"},
                                         std::pair{"work-result", "the last throw to the result"}})
-            Report(fmt::format("At {}: longest work, {} ({:.0f} ms on the clock)", size, what, said.at(key).at(1)),
+            Report(fmt::format("At {}: longest work, {} ({:.0f} ms on the clock, {:.0f} ms of all threads' processor)",
+                               size, what, said.at(key).at(1), said.at(key).at(2)),
                    said.at(key).at(0), "ms", "33");
     }
 }
