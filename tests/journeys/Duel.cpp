@@ -12,13 +12,15 @@ constexpr const char* kRunOneStep = "run 0.5";
 constexpr int kLongestWait = 120;
 constexpr int kLongestMatch = 3000;
 
-std::string ServerConfig(bool relayRooms) {
+std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds) {
     // Two drivers play a match in less time than two people could, and their clocks run ahead of the server's: the
-    // seat of one who is away, or who throws nothing, is the other's computer's once their app has waited for them.
+    // seat of one who is away is the other's computer's once their app has waited for them. The seat of one who
+    // throws nothing with their channel open waits as long as the server's own setting, which no journey reaches
+    // between two throws, unless the duel asks for less.
     Player::Json config = Player::Json::parse(kResultsAtOnce);
     config.merge_patch({{"startingBalance", {{"coins", Duel::kStartingCoins}}},
                         {"relayRooms", relayRooms},
-                        {"online", {{"reconnectSeconds", 0}, {"idleSeconds", 0}}}});
+                        {"online", {{"reconnectSeconds", 0}, {"idleSeconds", idleSeconds}}}});
     return config.dump();
 }
 
@@ -46,8 +48,8 @@ bool HasTurn(const Player& player) {
     return !table.is_null() && table.at("myTurn");
 }
 
-Duel::Duel(const std::string& edition, bool relayRooms, std::optional<std::int32_t> dealSeed)
-    : serverConfig_(ServerConfig(relayRooms)),
+Duel::Duel(const std::string& edition, bool relayRooms, std::optional<std::int32_t> dealSeed, std::int32_t idleSeconds)
+    : serverConfig_(ServerConfig(relayRooms, idleSeconds)),
       serverOptions_(dealSeed ? std::vector<std::string>{"--deal-seed", std::to_string(*dealSeed)}
                               : std::vector<std::string>{}),
       server_(std::make_unique<ServerProcess>(serverFolder_.Path(), 0, serverConfig_, serverOptions_)),

@@ -20,7 +20,11 @@ public:
     static constexpr int kFriendlyPrize = 33'750;
 
     /// The server deals the matches from `dealSeed` on, where one is given, and else from seeds of its own.
-    explicit Duel(const std::string& edition, bool relayRooms = false, std::optional<std::int32_t> dealSeed = {});
+    /// The server's own wait for a member who throws nothing with their channel open.
+    static constexpr std::int32_t kIdleSeconds = 60;
+
+    explicit Duel(const std::string& edition, bool relayRooms = false, std::optional<std::int32_t> dealSeed = {},
+                  std::int32_t idleSeconds = kIdleSeconds);
 
     /// Each ends with the table dealt.
     void MeetAtRandom();

@@ -111,7 +111,8 @@ TEST_P(DroppedChannel, TheMemberTakesTheGameUpFromWhereTheServerHasItOnceTheChan
 }
 
 TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoStaysConnectedAndNeverThrowsUntilTheyAreBack) {
-    Duel duel("briscola");
+    // The server gives the seat as soon as the owner's app asks for it, after its own wait.
+    Duel duel("briscola", false, {}, 0);
     duel.MeetAtRandom();
     duel.PlayUntil("the guest's turn", [&] { return CardsToPlay(duel.guest) <= 30 && HasTurn(duel.guest); });
 
