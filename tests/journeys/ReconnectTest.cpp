@@ -133,6 +133,40 @@ TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoStaysConnectedAnd
     duel.Finish();
 }
 
+TEST(OnlineMatchWithAnIdleMember, AMemberBackAfterTheComputerPlayedTheMatchOutIsToldItEndedAndGoesHomePaidOnce) {
+    Duel duel("briscola", false, {}, 0);
+    duel.MeetAtRandom();
+    const int guestsCoins = duel.guest.Coins();
+    duel.PlayUntil("the guest's turn", [&] { return CardsToPlay(duel.guest) <= 30 && HasTurn(duel.guest); });
+
+    const std::size_t left = CardsToPlay(duel.owner);
+    for (double waited = 0; waited < kSecondsIdle && CardsToPlay(duel.owner) == left; waited += kChoiceStep)
+        duel.Run(kChoiceStep);
+    ASSERT_LT(CardsToPlay(duel.owner), left) << "the owner's computer has thrown for the guest";
+
+    // The owner plays the match to its end against their computer, while the guest is still away.
+    for (int step = 0; duel.owner.Node() != "WinLose"; ++step) {
+        ASSERT_LT(step, 3000) << "the owner's match never ended";
+        if (duel.owner.Node() == "EndMatch")
+            duel.owner.Do("go next");
+        else if (duel.owner.Node() == "GameSingle")
+            duel.owner.PlayTurn();
+        duel.Run(kChoiceStep);
+    }
+    const Player::Json& score = duel.owner.State().at("score");
+    const bool guestWon = score.at("foe") > score.at("me");
+
+    // Back, the guest is not left at a dead table: they hear how their match ended, and go home, paid once.
+    duel.Tap(duel.guest, "PopupSingleButton/confirm");
+    duel.Await("the guest told that the match ended",
+               [&] { return duel.guest.Node() == "HomePage" && duel.guest.Shows("your match ended"); });
+    EXPECT_EQ(duel.guest.Shows("You won it"), guestWon) << duel.guest.State().at("popups");
+    duel.Run(kSecondsShort);
+    EXPECT_EQ(duel.guest.Coins(), guestsCoins + (guestWon ? Duel::kRandomPrize : 0));
+    for (const Player* player : {&duel.owner, &duel.guest})
+        EXPECT_EQ(player->Balance(), player->Ledger(duel.ServerFolder()));
+}
+
 TEST(ServerRestartWithALeaver, AMemberWhoLeavesWhileTheServerIsAwayLosesAndTheOtherIsPaidOnceItIsBack) {
     Duel duel("briscola");
     duel.MeetAtRandom();

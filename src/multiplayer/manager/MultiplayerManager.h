@@ -22,6 +22,7 @@ class Popup;
 namespace platform {
 struct CloudReply;
 }
+class BCGSTypedResponse;
 
 /// Runs online play. Two players meet in a lobby, and both devices then run the same match from one deck, so that only
 /// throws and a few control messages travel. Each heading below has a source file of its own.
@@ -309,6 +310,11 @@ private:
     void GetTableStatus() const;
     void SetTableData(const BCGSData& content);
     void TakeUpFoesTable(const BCGSData& content);
+    /// Asks the opponent for their table, where the server has the game, once this seat was held for this player.
+    void AskForTableBack();
+    void OnTableUnanswered();
+    void ClaimEndedMatch();
+    void TellMatchEndedMeanwhile(const BCGSTypedResponse& reply);
     void EndRejoinWait();
     void GiveUpRejoin();
     void OnFoeAsksForMatch();
@@ -346,6 +352,8 @@ private:
     std::optional<std::int64_t> seatTakenAtTurn_; ///< The turn at which the server gave the computer the seat.
     std::string connectionId_;                    ///< The connection on which the opponent knows this player to be.
     bool askedForTable_ = false; ///< Since the channel came back, in case the opponent's computer took this seat.
+    bool seatHeldByFoe_ = false; ///< The server gave this seat to the opponent's computer, until the table is taken up.
+    bool claimingEnded_ = false; ///< The server is asked whether the match ended while the computer held this seat.
     /// The match that this player left, and its opponent, who may not have heard it while their channel was down.
     std::string leftMatchId_;
     std::string leftFoeId_;

@@ -95,8 +95,7 @@ void MultiplayerManager::WatchOwnConnection() {
     Log("Channel reopened: fetching the turns missed meanwhile");
     FetchMissedTurns();
     WatchFoe();
-    askedForTable_ = true;
-    GetTableStatus();
+    AskForTableBack();
 }
 
 void MultiplayerManager::ShowFoeDisconnected() const {
@@ -191,6 +190,7 @@ void MultiplayerManager::SitComputer() {
 void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const std::string& senderId) {
     const online::Seat mine = IsOwner() ? online::Seat::Owner : online::Seat::Guest;
     if (change.seat == mine) {
+        seatHeldByFoe_ = change.taken;
         if (!change.taken)
             return;
         Log("The computer of the opponent plays this seat until this app takes up the game again");
@@ -198,6 +198,8 @@ void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const st
         // outage, the opponent's table is asked for already.
         if (!askedForTable_ && IsOnlineTableRunning())
             OfferSeatBack();
+        else if (askedForTable_)
+            AskForTableBack();
         return;
     }
     if (change.taken || senderId != CGlobalsScopa::FOEID || !IsFoeReplaced())
@@ -232,10 +234,10 @@ void MultiplayerManager::OfferSeatBack() {
         return;
     popup->SetTexts({Lang::_L("PLAYED_FOR_YOU_TITLE"), Lang::_L("PLAYED_FOR_YOU"), Lang::_L("PLAYED_FOR_YOU_BACK")});
     popup->SetActions({Guard([this] {
-        if (!IsInOnlineMatch() || std::exchange(askedForTable_, true))
+        if (!IsInOnlineMatch() || askedForTable_)
             return;
         Log("The player is back: taking the game up from the opponent's table");
-        GetTableStatus();
+        AskForTableBack();
     })});
     popup->Show();
 }

@@ -1,5 +1,8 @@
+#include "backend/braincloud/data/BraincloudDataManipulator.h"
+#include "backend/contract/BackendService.h"
 #include "backend/contract/StoredLobby.h"
 #include "backend/contract/events/SocialEvents.h"
+#include "backend/requests/BCGSTypedResponse.h"
 #include "cardrules/online/OnlineRules.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
@@ -7,8 +10,11 @@
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/io/Preferences.h"
+#include "engine/system/Device.h"
 #include "engine/views/Flow.h"
+#include "foundation/events/AccountEvents.h"
 #include "foundation/events/EventSystem.h"
+#include "foundation/player/CGlobals.h"
 #include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
@@ -25,6 +31,10 @@ namespace {
 constexpr const char* kFriendlyPreference = "lobbyFriendly";
 constexpr const char* kRejoinTimeout = "RejoinTimeout";
 constexpr float kRejoinSeconds = Constants::TIMEOUT_MULTIPLAYER_POPUP;
+constexpr const char* kTableAnswer = "TableAnswer";
+/// An opponent who still plays the match answers for the table within this long; one whose match has ended has no
+/// table left to send, and the server then says whether it ended.
+constexpr float kTableAnswerSeconds = 10;
 
 /// The two members of the stored lobby; none unless they are this player and the stored opponent.
 std::vector<BCGSData> StoredMembers(const StoredLobby& stored) {
@@ -156,6 +166,8 @@ void MultiplayerManager::SetTableData(const BCGSData& content) {
         return;
 
     EndRejoinWait();
+    CancelInvoke(kTableAnswer);
+    seatHeldByFoe_ = false;
     // The seat is taken back before any throw of this app's: the server counts no other's throws for it from then on,
     // whether or not the other's app has given it back. It checks the hand that this table holds against its own.
     SubmitSeatChange({.seat = IsOwner() ? online::Seat::Owner : online::Seat::Guest, .hand = HandOf(snapshot)},
@@ -183,6 +195,79 @@ void MultiplayerManager::TakeUpFoesTable(const BCGSData& content) {
     // between them is never drawn.
     engine::Flow::Send("Homepage", "Rejoin");
     SetTableData(content);
+}
+
+void MultiplayerManager::AskForTableBack() {
+    askedForTable_ = true;
+    GetTableStatus();
+    CancelInvoke(kTableAnswer);
+    InvokeUnscaled(kTableAnswer, kTableAnswerSeconds, [this] { OnTableUnanswered(); });
+}
+
+/// The computer that held this seat may have played the match to its end meanwhile, and the opponent then has no table
+/// to send. The server follows every game: the usual claim is paid by its count once the match has ended, and refused
+/// while a game is still in play.
+void MultiplayerManager::OnTableUnanswered() {
+    if (askedForTable_ && seatHeldByFoe_ && IsInOnlineMatch())
+        ClaimEndedMatch();
+}
+
+void MultiplayerManager::ClaimEndedMatch() {
+    auto* backend = engine::Device::IsReachable() ? FindBackendComponent<BraincloudDataManipulator>() : nullptr;
+    if (!backend || std::exchange(claimingEnded_, true)) {
+        AskForTableBack();
+        return;
+    }
+    Log("The opponent has not answered for the table: asking the server whether the match has ended");
+    // What the claim says is not what pays: the server counts the games it followed.
+    const MatchReport claim{.difficultyLevel = CGlobalsScopa::kOnlineLevel, .friendlyMatch = friendlyMatch_ ? 1 : 0};
+    backend->ClaimOnlineMatch(Guard([this, matchId = lobbyIdCache_](const BCGSTypedResponse& reply) {
+                                  claimingEnded_ = false;
+                                  if (matchId != lobbyIdCache_ || !askedForTable_ || !IsInOnlineMatch())
+                                      return;
+                                  if (!reply.HasErrors() || reply.Mentions("ALREADY_SAVED")) {
+                                      TellMatchEndedMeanwhile(reply);
+                                      return;
+                                  }
+                                  // Still in play, or the server could not be reached: the table is asked for again.
+                                  Log("The match is not over: asking for the table again | " + reply.JSONString());
+                                  AskForTableBack();
+                              }),
+                              claim);
+}
+
+/// The match ended while the computer held this seat, and the server has paid this player by its count: they are told
+/// what it gave, and go home.
+void MultiplayerManager::TellMatchEndedMeanwhile(const BCGSTypedResponse& reply) {
+    Log("The match ended while the computer held this seat");
+    CancelInvoke(kTableAnswer);
+    askedForTable_ = seatHeldByFoe_ = false;
+    const BCGSData paid = reply.HasErrors() ? BCGSData() : reply.ScriptData().value_or(BCGSData());
+    const int coins = paid.GetInt("currency1").value_or(0);
+    const int experience = paid.GetInt("experience").value_or(0);
+    const int prize = friendlyMatch_ ? CGlobals::MULTIPLAYER_WIN : CGlobals::MULTIPLAYER_WIN_RANDOM;
+    const bool stakeBack = paid.ContainsKey("stakeBack");
+
+    CloseGameConnection(GAMEOVER_COMPLETE);
+    CleanLobbyLocal();
+    if (!reply.HasErrors())
+        EventSystem::Raise(&IBackendDataRequest::OnBackendDataRequest);
+    engine::Flow::Send("UI", "HomePage");
+
+    engine::Popup* popup = StandardPopups::Get("PopupSingleButton");
+    if (!popup)
+        return;
+    std::string text;
+    if (reply.HasErrors())
+        text = Lang::_L("ENDED_AWAY_SAVED");
+    else if (coins >= prize && coins > 0)
+        text = Lang::_L("ENDED_AWAY_WON", {"[%coins]", coins, "[%xp]", experience});
+    else if (stakeBack)
+        text = Lang::_L("ENDED_AWAY_DRAWN", {"[%xp]", experience});
+    else
+        text = Lang::_L("ENDED_AWAY_LOST", {"[%xp]", experience});
+    popup->SetTexts({Lang::_L("ENDED_AWAY_TITLE"), text, Lang::_L("OK")});
+    popup->Show();
 }
 
 void MultiplayerManager::EndRejoinWait() {

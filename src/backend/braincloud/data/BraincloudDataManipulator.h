@@ -10,6 +10,9 @@ public:
     /// Reports a finished match and answers with what it earned, or with null when it was not saved. A match against
     /// the computer first updates the adaptive difficulty; an online one takes its opponent from `CGlobalsScopa`.
     void SaveGame(RecordCallback<LevelupData> onResponse, const MatchReport& match);
+    /// Claims the online match that `match` reports, as `SaveGame` does, and answers with the server's whole reply:
+    /// what it paid, or why it paid nothing.
+    void ClaimOnlineMatch(std::function<void(const BCGSTypedResponse&)> onReply, const MatchReport& match);
     /// Claims the video multiplier for the last match; null means that it was not granted.
     void MultipliedReward(RecordCallback<LevelupData> onResponse, int experience, int coins);
 

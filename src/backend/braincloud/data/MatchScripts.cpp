@@ -66,6 +66,14 @@ void BraincloudDataManipulator::SaveGame(RecordCallback<LevelupData> onResponse,
         .Send(AnswerWithRecord(Service(), onResponse));
 }
 
+void BraincloudDataManipulator::ClaimOnlineMatch(std::function<void(const BCGSTypedResponse&)> onReply,
+                                                 const MatchReport& match) {
+    ScoreScript(match, OnlineOpponent(), "old").Send(Service().Guard([onReply](const BCGSTypedResponse& reply) {
+        if (onReply)
+            onReply(reply);
+    }));
+}
+
 void BraincloudDataManipulator::MultipliedReward(RecordCallback<LevelupData> onResponse, int experience, int coins) {
     EventScript("MULTIPLIER")
         .SetEventAttribute("SEGMENT", GameSegment())
