@@ -161,7 +161,10 @@ TEST(OnlineMatchWithAnIdleMember, AMemberBackAfterTheComputerPlayedTheMatchOutIs
     duel.Await("the guest told that the match ended",
                [&] { return duel.guest.Node() == "HomePage" && duel.guest.Shows("your match ended"); });
     EXPECT_EQ(duel.guest.Shows("You won it"), guestWon) << duel.guest.State().at("popups");
+    duel.Tap(duel.guest, "PopupSingleButton/confirm");
     duel.Run(kSecondsShort);
+    EXPECT_EQ(duel.guest.Node(), "HomePage");
+    EXPECT_FALSE(duel.guest.Shows("your match ended"));
     EXPECT_EQ(duel.guest.Coins(), guestsCoins + (guestWon ? Duel::kRandomPrize : 0));
     for (const Player* player : {&duel.owner, &duel.guest})
         EXPECT_EQ(player->Balance(), player->Ledger(duel.ServerFolder()));

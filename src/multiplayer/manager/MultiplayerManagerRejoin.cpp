@@ -266,8 +266,8 @@ void MultiplayerManager::TellMatchEndedMeanwhile(const BCGSTypedResponse& reply)
         text = Lang::_L("ENDED_AWAY_DRAWN", {"[%xp]", experience});
     else
         text = Lang::_L("ENDED_AWAY_LOST", {"[%xp]", experience});
-    popup->SetTexts({Lang::_L("ENDED_AWAY_TITLE"), text, Lang::_L("OK")});
-    popup->Show();
+    // The popup may still hold the action of the offer to take the seat back.
+    StandardPopups::Present(*popup, {Lang::_L("ENDED_AWAY_TITLE"), text, Lang::_L("OK")}, {});
 }
 
 void MultiplayerManager::EndRejoinWait() {
