@@ -1,6 +1,7 @@
 #include "server/Server.h"
 
 #include "server/core/Dispatcher.h"
+#include "server/economy/Results.h"
 #include "server/online/Channels.h"
 #include "server/online/Matches.h"
 
@@ -252,6 +253,7 @@ void Server::Sweep() {
             }
         }
         world.sessions.DeleteExpired(now);
+        PayUnclaimedGames(world);
         DeleteOldMatches(world);
     });
 }

@@ -644,6 +644,77 @@ TEST_F(MatchResults, AMemberWhoLeftMidGameHasLostItAlsoAfterARestart) {
     }
 }
 
+/// How long the server leaves a member to claim a game that the referee saw end, before it pays them itself.
+constexpr auto kUnclaimedPaidAfter = 10min;
+
+TEST_F(MatchResults, AMemberWhoNeverClaimsIsPaidByTheRefereesCountOnceAfterTheTimeForAClaimAlsoAcrossARestart) {
+    Device bruno(*this, "bruno");
+    int seed = 1;
+    while (RulesPlay::Briscola(seed).Winner() != kBrunosSeat)
+        ++seed;
+    const Json brunosClaim = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", anna.id}});
+    const Json annasClaim = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}});
+    for (const bool annaClaims : {true, false}) {
+        SCOPED_TRACE(annaClaims);
+        nextDraw = seed - 1;
+        const std::string matchId = HostMatch(anna, bruno);
+        // Bruno's app closes before it has claimed his win.
+        const RulesPlay game = PlayOut(matchId, anna, bruno);
+        const Balance annaBefore = anna.Wallet();
+        const Balance brunoBefore = bruno.Wallet();
+        const int brunosExperience = bruno.Account()["scriptData"]["scoreExperience"];
+        bruno.Disconnect();
+        Wait(kShortestMatch);
+        if (annaClaims)
+            EXPECT_EQ(anna.Event("SCORE", annasClaim)["currency1"], 0);
+        else
+            Restart();
+        Wait(kUnclaimedPaidAfter - kShortestMatch - 1s);
+        EXPECT_EQ(bruno.Wallet(), brunoBefore) << "his app may still claim it";
+        Wait(1s);
+        EXPECT_EQ(bruno.Wallet(), brunoBefore + Balance{5000});
+        EXPECT_EQ(bruno.Account()["scriptData"]["scoreExperience"],
+                  brunosExperience + 20 * std::max(game.points.player, game.points.foe) / 10);
+        EXPECT_EQ(anna.Wallet(), annaBefore);
+        // Nothing is paid twice: neither his late claim, nor hers, nor the next sweeps.
+        EXPECT_EQ(bruno.Refusal("SCORE", brunosClaim), "ALREADY_SAVED");
+        EXPECT_EQ(anna.Refusal("SCORE", annasClaim), "ALREADY_SAVED");
+        Wait(kUnclaimedPaidAfter * 2);
+        EXPECT_EQ(bruno.Wallet(), brunoBefore + Balance{5000});
+        EXPECT_EQ(anna.Account()["scriptData"]["userStats"]["last5"].size(), annaClaims ? 1 : 2);
+        bruno.Connect();
+    }
+}
+
+TEST_F(MatchResults, OnlyAGameThatTheRefereeSawEndIsPaidUnclaimedAndNotToTheMemberWhoLeftIt) {
+    Device bruno(*this, "bruno");
+    const std::string unended = HostMatch(anna, bruno);
+    PlayOut(unended, anna, bruno, 0, 0, 6);
+    bruno.Disconnect();
+    Wait(kUnclaimedPaidAfter * 3);
+    for (Device* member : {&anna, &bruno})
+        EXPECT_EQ(member->Account()["scriptData"]["userStats"]["last5"].size(), 0);
+    EXPECT_EQ(anna.Refusal("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}})), "MATCH_NOT_OVER");
+
+    // Bruno leaves the next one mid-game: Anna's win is paid, and his loss stands as it was.
+    bruno.Connect();
+    const std::string left = HostMatch(anna, bruno);
+    PlayOut(left, anna, bruno, 0, 0, 6);
+    bruno.Call("match/abandon", {{"matchId", left}});
+    const Balance annaBefore = anna.Wallet();
+    Wait(kUnclaimedPaidAfter);
+    EXPECT_EQ(anna.Wallet(), annaBefore + Balance{5000});
+    EXPECT_EQ(bruno.Account()["scriptData"]["userStats"]["last5"].size(), 0);
+
+    // Nor is one who deleted their account before the time, and the sweep goes on without them.
+    const std::string deleted = HostMatch(bruno, anna);
+    PlayOut(deleted, bruno, anna);
+    ASSERT_EQ(bruno.Call("player/delete")["status"], 200);
+    Wait(kUnclaimedPaidAfter);
+    EXPECT_EQ(anna.Account()["scriptData"]["userStats"]["last5"].size(), 2);
+    EXPECT_TRUE(logged.empty()) << testing::PrintToString(logged);
+}
+
 TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {
     EXPECT_NE(anna.Refusal("SCORE", Device::ScoreBody({{"SCORE_EXPERIENCE", -5}})), "");
     anna.Score({{"WON", 0}, {"SCORE_EXPERIENCE", 1'000'000}, {"PLY_SCORE", 40}, {"SETTEBELLO", 1}});

@@ -62,6 +62,7 @@ void ReadTables(const Fields& root, Config& config) {
     Expect(config.reconnectWindow >= 0, "reconnectSeconds must not be negative");
     config.idleWindow = online.Count("idleSeconds");
     Expect(config.idleWindow >= 0, "idleSeconds must not be negative");
+    config.unclaimedGamePaidAfter = online.Count("unclaimedPaidAfterSeconds");
     config.friendlyTable = {
         .code = "friendlyMatch", .stake = {online.Count("friendlyStake")}, .prize = {online.Count("friendlyWin")}};
 }

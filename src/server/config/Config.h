@@ -87,6 +87,9 @@ struct Config {
     /// How long the awaited seat of a match may throw nothing, its channel open, before the other's computer may take
     /// it.
     Time idleWindow = 0;
+    /// How long after the referee saw a game end the server pays a member who has not claimed it: long enough for any
+    /// app to claim it itself, through a rejoin and a long outage.
+    Time unclaimedGamePaidAfter = 0;
     Table friendlyTable;
 
     std::map<Edition, EditionRules> editions;

@@ -134,6 +134,25 @@ std::string DispatchForLogin(World& world, std::string_view accessToken, const s
 
 } // namespace
 
+bool DispatchForPlayer(World& world, const std::string& playerId, Edition edition, Handler handler, const Json& data) {
+    // A login of nobody's, which no channel reaches and no call can repeat.
+    Session nobodysLogin{.playerId = playerId, .edition = edition};
+    try {
+        Atomically(world, [&](const Savepoint&) {
+            Run(handler, Request(world, nobodysLogin, edition, Fields(data)));
+            return std::string();
+        });
+        return true;
+    } catch (const Refusal&) {
+        return false;
+    } catch (const CallError&) {
+        return false;
+    } catch (const DamagedRecord&) {
+        // The operator hears of it when the player calls.
+        return false;
+    }
+}
+
 std::string ErrorAnswer(const CallError& error) {
     return Dump({{"status", error.code.status}, {"reason_code", error.code.reason}, {"status_message", error.what()}});
 }

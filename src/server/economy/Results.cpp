@@ -1,5 +1,6 @@
 #include "server/economy/Results.h"
 
+#include "server/core/Dispatcher.h"
 #include "server/economy/Levels.h"
 #include "server/economy/Tables.h"
 #include "server/online/Matches.h"
@@ -212,6 +213,55 @@ Json MultiplyLastMatch(Request& request) {
     Json scriptData = Json::object();
     Pay(request, {coins}, experience, "Multiplier", scriptData);
     return ScriptData(std::move(scriptData));
+}
+
+namespace {
+
+std::size_t GamesPaid(const std::string& results) {
+    const Json list = Json::parse(results, nullptr, false);
+    return list.is_array() ? list.size() : 0;
+}
+
+bool IsTheirLatestMatch(World& world, const Row& match) {
+    const auto latest = world.database.First(
+        "SELECT id FROM matches WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
+        "ORDER BY created DESC LIMIT 1",
+        {match.Text(1), match.Text(2), match.Text(3)});
+    return latest && latest->Text(0) == match.Text(0);
+}
+
+} // namespace
+
+void PayUnclaimedGames(World& world) {
+    const Time now = world.Now();
+    const Time after = world.config.unclaimedGamePaidAfter;
+    // No game ends before its match was created.
+    const std::vector<Row> matches = world.database.Query(
+        "SELECT id, edition, owner, guest, owner_results, guest_results FROM matches WHERE created <= ?",
+        {now - after});
+    for (const Row& match : matches) {
+        const std::optional<Edition> edition = EditionOfSegment(match.Text(1));
+        if (!edition)
+            continue;
+        for (const Seat seat : {Seat::Owner, Seat::Guest}) {
+            const bool isOwner = seat == Seat::Owner;
+            const std::optional<RefereedGame> game =
+                world.referee.Game(match.Text(0), GamesPaid(match.Text(isOwner ? 4 : 5)));
+            // A member who lost the game by leaving it, or by breaking the rules, has nothing to be paid; the other's
+            // win settles it.
+            if (!game || now < game->endedAt + after || (game->forfeited && game->winner != seat) ||
+                !IsTheirLatestMatch(world, match))
+                continue;
+            const std::string memberId = match.Text(isOwner ? 2 : 3);
+            const std::string otherId = match.Text(isOwner ? 3 : 2);
+            // Nor is a member who has deleted their account since.
+            if (!world.database.First("SELECT 1 FROM players WHERE id = ?", {memberId}))
+                continue;
+            // The claim's own figures do not count: the referee's do.
+            const Json claim = {{"LEV", kOnlineLevel}, {"OPP_ID", otherId}, {"WON", 0}};
+            DispatchForPlayer(world, memberId, *edition, SaveMatch, claim);
+        }
+    }
 }
 
 } // namespace server

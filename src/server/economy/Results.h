@@ -9,4 +9,9 @@ namespace server {
 Json SaveMatch(Request& request);
 Json MultiplyLastMatch(Request& request);
 
+/// Pays each member of a hosted match for a game that the referee saw end a while ago and that they have not claimed,
+/// as their app's claim would have, so that one whose app was closed while the other's computer played their seat is
+/// still paid their game. Their own claim then finds it saved.
+void PayUnclaimedGames(World& world);
+
 } // namespace server

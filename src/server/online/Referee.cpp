@@ -212,6 +212,7 @@ Referee::HandOver Referee::HandBack(const std::string& matchId, Seat seat, const
 }
 
 Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move) {
+    match.applying = move.at;
     // A channel that closed, as an older server stored it, changes nothing: the seat changes hands only when the
     // server gives it.
     if (move.away)
@@ -244,7 +245,7 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
 
 /// The game ends at its count so far, lost by the seat, and the match is followed no further.
 void Referee::EndByForfeit(Followed& match, Seat loser) {
-    RefereedGame ended{.winner = Other(loser)};
+    RefereedGame ended{.winner = Other(loser), .endedAt = match.applying, .forfeited = true};
     if (const auto* scopa = std::get_if<ScopaGame>(&match.game)) {
         ended.points = scopa->totals;
         ended.scopas = scopa->scopas;
@@ -302,6 +303,7 @@ bool Referee::Play(Followed& match, Side side, const online::Throw& thrown) {
 }
 
 void Referee::EndGame(Followed& match, RefereedGame game) {
+    game.endedAt = match.applying;
     match.ended.push_back(game);
     match.computerHolds = {};
     match.tableDiffers = {};

@@ -23,6 +23,8 @@ struct RefereedGame {
     PerSide<int> points; ///< The owner's side is the player's.
     std::optional<Seat> winner;
     PerSide<int> scopas;
+    Time endedAt = 0;       ///< When the input that ended it was taken.
+    bool forfeited = false; ///< Lost by a member who left it or broke the rules.
 };
 
 /// All that the referee's view of a match is made of, so that it can be stored and replayed.
@@ -139,6 +141,7 @@ private:
         PerSide<std::optional<Card>> latestCard;
         int throwsInGame = 0;
         bool forfeited = false;
+        Time applying = 0; ///< When the input being applied was taken.
     };
 
     static void Deal(Followed& match, bool newGame);
