@@ -274,6 +274,15 @@ TEST_F(MatchResults, AFriendlyMatchThatCanNeverFinishGivesBothStakesBack) {
     const int paid = anna.Wallet().coins + bruno.Wallet().coins;
     Wait(25h);
     EXPECT_EQ(anna.Wallet().coins + bruno.Wallet().coins, paid);
+
+    // One whose member has deleted their account since gives the other theirs back, once, and the sweep goes on.
+    staked(false);
+    const int annasBefore = anna.Wallet().coins;
+    ASSERT_EQ(bruno.Call("player/delete")["status"], 200);
+    Wait(25h);
+    Wait(kShortestMatch);
+    EXPECT_EQ(anna.Wallet().coins, annasBefore + 1000);
+    EXPECT_TRUE(logged.empty()) << testing::PrintToString(logged);
 }
 
 TEST_F(MatchResults, AFriendlyMatchDrawnByTheRefereesCountGivesBothStakesBack) {

@@ -400,9 +400,11 @@ void ReturnStakesOfUnfinished(World& world, Time before) {
         world.database.Query("SELECT owner, guest, owner_stake, guest_stake FROM matches WHERE created < ? "
                              "AND friendly AND owner_results = '[]' AND guest_results = '[]'",
                              {before});
+    // A member who has deleted their account since has no wallet to take it back.
     for (const Row& row : rows)
         for (const int member : {0, 1})
-            if (row.Int(2 + member) == kStakeTaken)
+            if (row.Int(2 + member) == kStakeTaken &&
+                world.database.First("SELECT 1 FROM players WHERE id = ?", {row.Text(member)}))
                 Wallet(world.database, row.Text(member), world.Now())
                     .Credit(world.config.friendlyTable.stake, "Friendly match not played out");
 }
