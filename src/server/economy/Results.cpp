@@ -217,11 +217,6 @@ Json MultiplyLastMatch(Request& request) {
 
 namespace {
 
-std::size_t GamesPaid(const std::string& results) {
-    const Json list = Json::parse(results, nullptr, false);
-    return list.is_array() ? list.size() : 0;
-}
-
 bool IsTheirLatestMatch(World& world, const Row& match) {
     const auto latest = world.database.First(
         "SELECT id FROM matches WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
@@ -235,9 +230,12 @@ bool IsTheirLatestMatch(World& world, const Row& match) {
 void PayUnclaimedGames(World& world) {
     const Time now = world.Now();
     const Time after = world.config.unclaimedGamePaidAfter;
-    // No game ends before its match was created.
+    // No game ends before its match was created. The games paid to each member are counted in the database, since
+    // most matches owe nobody anything.
     const std::vector<Row> matches = world.database.Query(
-        "SELECT id, edition, owner, guest, owner_results, guest_results FROM matches WHERE created <= ?",
+        "SELECT id, edition, owner, guest, CASE WHEN json_valid(owner_results) THEN json_array_length(owner_results) "
+        "ELSE 0 END, CASE WHEN json_valid(guest_results) THEN json_array_length(guest_results) ELSE 0 END "
+        "FROM matches WHERE created <= ?",
         {now - after});
     for (const Row& match : matches) {
         const std::optional<Edition> edition = EditionOfSegment(match.Text(1));
@@ -246,7 +244,7 @@ void PayUnclaimedGames(World& world) {
         for (const Seat seat : {Seat::Owner, Seat::Guest}) {
             const bool isOwner = seat == Seat::Owner;
             const std::optional<RefereedGame> game =
-                world.referee.Game(match.Text(0), GamesPaid(match.Text(isOwner ? 4 : 5)));
+                world.referee.Game(match.Text(0), static_cast<std::size_t>(match.Number(isOwner ? 4 : 5)));
             // A member who lost the game by leaving it, or by breaking the rules, has nothing to be paid; the other's
             // win settles it.
             if (!game || now < game->endedAt + after || (game->forfeited && game->winner != seat) ||
