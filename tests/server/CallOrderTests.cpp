@@ -14,15 +14,6 @@ protected:
     /// Gives the search's ticket.
     static Json Search(Device& player) { return player.Call("lobby/find", {{"extra", {{"chat", true}}}})["data"]; }
 
-    /// The lobby that the player last saw fill up.
-    static Json FullLobby(Device& player) {
-        Json lobby;
-        for (const Json& join : player.Take("MEMBER_JOIN"))
-            if (join["lobby"]["numMembers"] == 2)
-                lobby = join["lobby"];
-        return lobby;
-    }
-
     static bool Owns(const Json& lobby, const Device& player) { return lobby.at("ownerId") == player.id; }
 
     Device honest{*this, "honest"};

@@ -8,6 +8,19 @@ namespace {
 
 class MatchResults : public ServerTest {
 protected:
+    /// Once the shortest match has passed, both members claim: the one whom the referee counted the winner of `game`
+    /// is paid the random prize once, the other nothing, whatever either claims.
+    void ExpectBothPaidByTheCount(const RulesPlay& game, Device& owner, Device& guest) {
+        Device& winner = game.Winner() == online::Seat::Owner ? owner : guest;
+        Device& loser = &winner == &owner ? guest : owner;
+        const int before = winner.Wallet().coins;
+        Wait(kShortestMatch);
+        EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
+        EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
+        EXPECT_EQ(loser.Refusal("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}})), "ALREADY_SAVED");
+        EXPECT_EQ(winner.Wallet().coins, before + 5000);
+    }
+
     static Json Stake(const std::string& table, int coins, int gems = 0) {
         return {{"reason", "Table " + table}, {"qty", coins}, {"qty2", gems}};
     }
@@ -398,11 +411,7 @@ TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayOnlyOnceTheServerHasGiv
     EXPECT_FALSE(seat.Throws(anna, thrown)) << "the seat is his again";
     PlayOut(matchId, anna, bruno, 0, thrown);
 
-    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
-    Device& loser = &winner == &anna ? bruno : anna;
-    Wait(kShortestMatch);
-    EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
-    EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
+    ExpectBothPaidByTheCount(game, anna, bruno);
 }
 
 TEST_F(MatchResults, AMemberWhoIsBackTakesTheirSeatFromAnAppThatKeepsThrowingForThemAndTheirOwnThrowsCount) {
@@ -491,11 +500,7 @@ TEST_F(MatchResults, AMemberWhoseTableHoldsACardThatTheComputerHasThrownSinceCou
     // With the server's table taken up, his throws count again.
     EXPECT_FALSE(takeBack(brunosHand(thrown)));
     PlayOut(matchId, anna, bruno, 0, thrown);
-    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
-    Device& loser = &winner == &anna ? bruno : anna;
-    Wait(kShortestMatch);
-    EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
-    EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
+    ExpectBothPaidByTheCount(game, anna, bruno);
 }
 
 TEST_F(MatchResults, AMembersOwnThrowsCountUntilTheServerGivesTheirSeatToTheComputerAndNotAfter) {
@@ -530,11 +535,7 @@ TEST_F(MatchResults, AMembersOwnThrowsCountUntilTheServerGivesTheirSeatToTheComp
     }
     for (const Json& relayed : anna.Take("SUBMIT_TURN"))
         EXPECT_EQ(relayed["status"]["param2"], 1) << "the computer's throws reach nobody";
-    Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
-    Device& loser = &winner == &anna ? bruno : anna;
-    Wait(kShortestMatch);
-    EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
-    EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
+    ExpectBothPaidByTheCount(game, anna, bruno);
 }
 
 TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
@@ -577,13 +578,7 @@ TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
         EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
         PlayOut(matchId, anna, bruno, 0, thrown);
 
-        Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
-        Device& loser = &winner == &anna ? bruno : anna;
-        const int before = winner.Wallet().coins;
-        Wait(kShortestMatch);
-        EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
-        EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
-        EXPECT_EQ(winner.Wallet().coins, before + 5000);
+        ExpectBothPaidByTheCount(game, anna, bruno);
     }
 }
 
@@ -625,14 +620,7 @@ TEST_F(MatchResults, TheComputerTakesTheSeatOfAMemberWhoKeepsTheTableWaitingWith
         EXPECT_FALSE(seat.Throws(anna, thrown)) << "the seat is his again";
         PlayOut(matchId, anna, bruno, 0, thrown);
 
-        Device& winner = game.Winner() == online::Seat::Owner ? anna : bruno;
-        Device& loser = &winner == &anna ? bruno : anna;
-        const int before = winner.Wallet().coins;
-        Wait(kShortestMatch);
-        EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
-        EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
-        EXPECT_EQ(loser.Refusal("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}})), "ALREADY_SAVED");
-        EXPECT_EQ(winner.Wallet().coins, before + 5000);
+        ExpectBothPaidByTheCount(game, anna, bruno);
     }
 }
 

@@ -11,15 +11,6 @@ protected:
 
     static Json Search(Device& player) { return player.Call("lobby/find", {{"extra", {{"seed", 7}}}})["data"]; }
 
-    /// The last lobby that the player has seen fill up, or null.
-    static Json FullLobby(Device& player) {
-        Json lobby;
-        for (const Json& join : player.Take("MEMBER_JOIN"))
-            if (join["lobby"]["numMembers"] == 2)
-                lobby = join["lobby"];
-        return lobby;
-    }
-
     /// Takes Anna and Bruno as far as "STARTING".
     std::string StartLobby() {
         Search(anna);

@@ -98,6 +98,15 @@ protected:
     /// As the built-in configuration has it.
     static constexpr auto kShortestMatch = 20s;
 
+    /// The last lobby that the player has seen fill up, or null.
+    static Json FullLobby(Device& player) {
+        Json lobby;
+        for (const Json& join : player.Take("MEMBER_JOIN"))
+            if (join["lobby"]["numMembers"] == 2)
+                lobby = join["lobby"];
+        return lobby;
+    }
+
     TemporaryFolder folder;
     std::chrono::system_clock::time_point now{1'773'489'600s}; // 14 March 2026, noon
     bool drawHighest = false;

@@ -1,7 +1,9 @@
 #include "cardrules/cards/SeededRandom.h"
 
+#include <array>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -57,5 +59,16 @@ int SeededRandom::Next(int low, int high) {
 CardNames ShuffledDeck(std::int32_t seed) {
     CardNames deck = NamesOf(OrderedDeck());
     SeededShuffle(deck, seed);
+    return deck;
+}
+
+CardNames SeededDraw(const CardNames& names, SeededRandom& random) {
+    CardNames deck;
+    std::array<bool, kDeckSize> drawn{};
+    while (deck.size() < names.size()) {
+        const int index = random.Next(0, kDeckSize);
+        if (!std::exchange(drawn.at(index), true))
+            deck.push_back(names[index]);
+    }
     return deck;
 }

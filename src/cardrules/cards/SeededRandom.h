@@ -36,5 +36,8 @@ void SeededShuffle(std::vector<T>& items, std::int32_t seed) {
         std::swap(items[i], items[random.Next(0, i)]);
 }
 
+/// Draws each of a full deck's `names` once, in the order that `random` gives on every device.
+CardNames SeededDraw(const CardNames& names, SeededRandom& random);
+
 /// The names of the 40 cards in the order that `seed` gives on every device.
 CardNames ShuffledDeck(std::int32_t seed);

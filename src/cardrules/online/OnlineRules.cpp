@@ -5,9 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <utility>
-
 namespace online {
 namespace {
 
@@ -28,17 +25,6 @@ constexpr int kMostSharedDeals = 2;
 constexpr int kLowestNextSeed = 101;
 constexpr int kBeyondHighestNextSeed = 16365;
 
-CardNames Draw(const CardNames& names, SeededRandom& random) {
-    CardNames deck;
-    std::array<bool, kDeckSize> drawn{};
-    while (deck.size() < names.size()) {
-        const int index = random.Next(0, kDeckSize);
-        if (!std::exchange(drawn.at(index), true))
-            deck.push_back(names[index]);
-    }
-    return deck;
-}
-
 bool IsDull(const CardNames& deck) {
     return scopa::CheckSameCards(scopa::SplitCardsForHands(deck)) > kMostSharedDeals;
 }
@@ -49,7 +35,7 @@ Cards Deal(std::int32_t seed) {
     const CardNames names = ShuffledDeck(seed);
     SeededRandom random(seed);
     for (int attempt = 1;; ++attempt) {
-        const CardNames deck = Draw(names, random);
+        const CardNames deck = SeededDraw(names, random);
         if (!scopa::HasTooManyKingsOnTable(deck) && (!IsDull(deck) || attempt >= kLastChoosyAttempt))
             return CardsNamed(deck);
     }

@@ -128,14 +128,7 @@ CardNames HandleDataDeck::DrawFairDeck(const CardNames& cardsName, bool steerSet
 CardNames HandleDataDeck::Draw(const CardNames& cardsName) {
     // With a card missing the draw would never end.
     const CardNames names = IsFullDeck(cardsName) ? cardsName : NamesOf(OrderedDeck());
-    CardNames deck;
-    std::array<bool, kDeckSize> drawn{};
-    while (deck.size() < names.size()) {
-        const int index = r.Next(0, kDeckSize);
-        if (!std::exchange(drawn.at(index), true))
-            deck.push_back(names[index]);
-    }
-    return deck;
+    return SeededDraw(names, r);
 }
 
 void HandleDataDeck::UpdateRemoteConfig(std::string_view jsonString) {
