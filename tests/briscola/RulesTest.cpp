@@ -1,6 +1,6 @@
 #include "briscola/TestCards.h"
-#include "briscola/online/Snapshot.h"
 #include "briscola/rules/TrickReaction.h"
+#include "cardrules/briscola/Snapshot.h"
 #include "cardrules/cards/SeededRandom.h"
 
 #include <gtest/gtest.h>

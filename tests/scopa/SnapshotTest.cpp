@@ -1,4 +1,4 @@
-#include "scopa/online/Snapshot.h"
+#include "cardrules/scopa/Snapshot.h"
 #include "scopa/TestCards.h"
 
 #include <gtest/gtest.h>

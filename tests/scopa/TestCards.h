@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cardrules/online/CompactCards.h"
 #include "cardrules/scopa/CardText.h"
 #include "cardrules/scopa/HandState.h"
-#include "cardtable/online/CompactCards.h"
 
 #include <algorithm>
 

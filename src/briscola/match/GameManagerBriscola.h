@@ -1,7 +1,7 @@
 #pragma once
 
 #include "briscola/match/MovementGame.h"
-#include "briscola/online/Snapshot.h"
+#include "cardrules/briscola/Snapshot.h"
 #include "cardtable/match/TableMatch.h"
 
 #include <memory>

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "cardrules/match/Side.h"
+#include "cardrules/online/CompactCards.h"
 #include "cardtable/online/HandleNetwork.h"
-
-/// The network ids of an online match's two players.
-inline constexpr int kOwnerId = 1;
-inline constexpr int kGuestId = 2;
 
 /// The network id of a side of the current match.
 inline int IdOf(Side side) {

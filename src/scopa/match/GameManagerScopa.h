@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cardrules/scopa/Snapshot.h"
 #include "cardrules/score/ScoreData.h"
 #include "cardtable/match/TableMatch.h"
 #include "scopa/match/MovementGame.h"
-#include "scopa/online/Snapshot.h"
 
 #include <memory>
 
@@ -156,7 +156,7 @@ private:
     static void PlayerReady();
 
     /// `CONSECUTIVE_GAME` changes sign after every hand. Above 0, the user leads; online, the lobby's owner.
-    static constexpr int kPlayerLeads = 100;
+    static constexpr int kPlayerLeads = kFirstHandCounter;
 
     static inline std::optional<Snapshot> recoveryGameData;
 

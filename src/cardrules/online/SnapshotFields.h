@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardtable/online/CompactCards.h"
+#include "cardrules/online/CompactCards.h"
 
 #include <nlohmann/json.hpp>
 

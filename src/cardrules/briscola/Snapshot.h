@@ -12,6 +12,9 @@ struct Snapshot {
 
     bool operator==(const Snapshot&) const = default;
 
+    /// The same table as the other player sees it.
+    Snapshot Mirrored() const;
+
     /// `writerId` is this device's network id.
     std::string Write(int writerId) const;
     /// Nothing unless every field is there and together they describe a match that can be played on.

@@ -1,11 +1,9 @@
-#include "cardtable/online/CompactCards.h"
-
-#include "cardtable/cards/HandleDataDeckBase.h"
+#include "cardrules/online/CompactCards.h"
 
 std::string ExtractCardsName(const Cards& cards) {
     std::string text;
     for (const Card card : cards)
-        text += HandleDataDeckBase::CompactName(card.Name());
+        text += SuitWord(card.suit).front() + std::to_string(card.value);
     return text;
 }
 
@@ -13,7 +11,7 @@ std::optional<Cards> SetupCardsByName(std::string_view text) {
     Cards cards;
     while (!text.empty()) {
         const std::string_view piece = text.substr(0, text.find_first_of("csbd", 1));
-        const auto card = Card::FromName(HandleDataDeckBase::ExplodeName(piece));
+        const auto card = Card::FromCompactName(piece);
         if (!card)
             return std::nullopt;
         cards.push_back(*card);

@@ -1,10 +1,10 @@
-#include "briscola/online/Snapshot.h"
+#include "cardrules/briscola/Snapshot.h"
 
-#include "cardtable/online/Seats.h"
-#include "cardtable/online/SnapshotFields.h"
+#include "cardrules/online/SnapshotFields.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace briscola {
 namespace {
@@ -32,6 +32,15 @@ bool IsBetweenThrows(const MatchState& match) {
 }
 
 } // namespace
+
+Snapshot Snapshot::Mirrored() const {
+    Snapshot mirrored = *this;
+    MatchState& match = mirrored.match;
+    std::swap(match.hands.player, match.hands.foe);
+    std::swap(match.piles.player, match.piles.foe);
+    match.turn = Other(match.turn);
+    return mirrored;
+}
 
 std::string Snapshot::Write(int writerId) const {
     const nlohmann::ordered_json json{{"seed", seed},

@@ -1,12 +1,12 @@
-#include "scopa/online/Snapshot.h"
+#include "cardrules/scopa/Snapshot.h"
 
+#include "cardrules/online/SnapshotFields.h"
 #include "cardrules/scopa/CardText.h"
-#include "cardtable/online/Seats.h"
-#include "cardtable/online/SnapshotFields.h"
 
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <utility>
 
 namespace scopa {
 namespace {
@@ -73,6 +73,18 @@ bool MatchesThrowCount(const HandState& hand, Side turn) {
 }
 
 } // namespace
+
+Snapshot Snapshot::Mirrored() const {
+    Snapshot mirrored = *this;
+    mirrored.turn = Other(turn);
+    std::swap(mirrored.totals.player, mirrored.totals.foe);
+    HandState& hand = mirrored.hand;
+    std::swap(hand.hands.player, hand.hands.foe);
+    std::swap(hand.takenCardsPlayers.player, hand.takenCardsPlayers.foe);
+    std::swap(hand.numScope.player, hand.numScope.foe);
+    hand.lastHandWinner = Other(hand.lastHandWinner);
+    return mirrored;
+}
 
 std::string Snapshot::Write(int writerId) const {
     const auto idOf = [&](Side side) { return side == Side::Player ? writerId : kOwnerId + kGuestId - writerId; };
