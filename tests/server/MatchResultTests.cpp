@@ -1,5 +1,8 @@
 #include "server/ServerTest.h"
 
+#include "cardrules/briscola/Snapshot.h"
+#include "cardrules/online/CompactCards.h"
+#include "cardrules/scopa/Snapshot.h"
 #include "server/store/Database.h"
 
 #include <fmt/format.h>
@@ -501,6 +504,135 @@ TEST_F(MatchResults, AMemberWhoseTableHoldsACardThatTheComputerHasThrownSinceCou
     EXPECT_FALSE(takeBack(brunosHand(thrown)));
     PlayOut(matchId, anna, bruno, 0, thrown);
     ExpectBothPaidByTheCount(game, anna, bruno);
+}
+
+/// The first seed whose deal, played by the rules, ties its first hand of Scopa and goes to a play-off.
+std::int32_t PlayOffSeed() {
+    for (std::int32_t seed = 1;; ++seed)
+        if (RulesPlay::Scopa(seed).turns.size() > scopa::kThrowsPerHand)
+            return seed;
+}
+
+Card ThrownCard(const RulesPlay& game, std::size_t turn) {
+    return *Card::FromName(game.turns[turn].record["param3"].get<std::string>());
+}
+
+/// The Briscola table after the first throws of the game, as the app of the member of `reader` holds it.
+briscola::Snapshot BriscolaTableAfter(std::int32_t seed, const RulesPlay& game, std::size_t throws,
+                                      online::Seat reader) {
+    const bool isOwner = reader == online::Seat::Owner;
+    briscola::Snapshot table{.seed = seed,
+                             .match = briscola::MatchState::Deal(online::Deal(seed),
+                                                                 online::SideOf(online::kServedFirst, isOwner),
+                                                                 online::SideOf(online::kBriscolaLeader, isOwner))};
+    for (std::size_t turn = 0; turn < throws; ++turn)
+        table.match.Throw(ThrownCard(game, turn));
+    return table;
+}
+
+/// The same for Scopa, through the hands before a play-off: the totals, the hands played and the lead counter.
+scopa::Snapshot ScopaTableAfter(std::int32_t seed, const RulesPlay& game, std::size_t throws, online::Seat reader) {
+    const bool isOwner = reader == online::Seat::Owner;
+    const Side served = online::SideOf(online::kServedFirst, isOwner);
+    const Side firstLeader = online::SideOf(online::kScopaFirstLeader, isOwner);
+    scopa::Snapshot table{.seed = seed, .turn = firstLeader, .consecutiveGame = 100};
+    const auto deal = [&] {
+        table.hand = {.rules = online::kScopaRules, .deck = online::Deal(table.seed)};
+        table.hand.DealHands(served);
+        table.hand.DealTable();
+    };
+    deal();
+    for (std::size_t turn = 0; turn < throws; ++turn) {
+        const Card card = ThrownCard(game, turn);
+        const std::vector<Cards> captures = table.hand.CapturesOf(card).combinations;
+        table.hand.Play(table.turn, card, captures.empty() ? std::nullopt : std::optional(captures.front()));
+        table.turn = Other(table.turn);
+        if (table.hand.HandsAreEmpty() && !table.hand.IsOver())
+            table.hand.DealHands(served);
+        if (!table.hand.IsOver())
+            continue;
+        table.hand.TakeLastCards();
+        const ScoreData score = scopa::CheckScore(table.hand, table.totals);
+        table.totals = {score.puntiTotPlayer, score.puntiTotFoe};
+        table.turn = table.numRoundPlayed % 2 == 0 ? firstLeader : Other(firstLeader);
+        table.consecutiveGame = table.numRoundPlayed % 2 == 0 ? 100 : -99;
+        ++table.numRoundPlayed;
+        table.seed = online::NextSeed(table.seed);
+        deal();
+    }
+    return table;
+}
+
+TEST_F(MatchResults, AMemberWhoTakesTheirSeatBackGetsTheRefereesTableAsTheirAppReadsItAndNoForgedTableFreezesTheSeat) {
+    struct Case {
+        const char* segment;
+        online::Seat member;
+        std::size_t leavesAfter; ///< Throws before the member's channel closes.
+        std::size_t computerThrows;
+    };
+    const std::int32_t playOffSeed = PlayOffSeed();
+    const Case cases[] = {{"BRISCOLA", online::Seat::Guest, 4, 6},
+                          {"BRISCOLA", online::Seat::Owner, 7, 5},
+                          {"SCOPA", online::Seat::Owner, 3, 4},
+                          {"SCOPA", online::Seat::Guest, scopa::kThrowsPerHand + 3, 3}};
+    for (const Case& test : cases) {
+        const int index = static_cast<int>(&test - cases);
+        SCOPED_TRACE(index);
+        const bool isScopa = std::string_view(test.segment) == "SCOPA";
+        Device owner(*this, fmt::format("owner{}", index), test.segment);
+        Device guest(*this, fmt::format("guest{}", index), test.segment);
+        Device& member = test.member == online::Seat::Owner ? owner : guest;
+        Device& other = &member == &owner ? guest : owner;
+        if (isScopa)
+            nextDraw = playOffSeed - 1;
+        const std::string matchId = HostMatch(owner, guest);
+        const std::int32_t seed = seeds[matchId];
+        const RulesPlay game = PlayOut(matchId, owner, guest, 0, 0, test.leavesAfter);
+        const SeatOfAMatch seat(matchId, game);
+
+        // The other's computer plays the member's seat while they are away, and then the other's app, modified, keeps
+        // the seat and sends them a table whose hand holds a card that their seat has thrown.
+        member.Disconnect();
+        Wait(kReconnectWindow);
+        ASSERT_TRUE(seat.TakeSeat(other, test.member));
+        std::size_t thrown = test.leavesAfter;
+        for (; thrown < test.leavesAfter + test.computerThrows || game.turns[thrown].seat != test.member; ++thrown)
+            ASSERT_TRUE(seat.Throws(other, thrown)) << thrown;
+        std::size_t thrownByThem = 0;
+        while (game.turns[thrownByThem].seat != test.member)
+            ++thrownByThem;
+        const int readerId = test.member == online::Seat::Owner ? kOwnerId : kGuestId;
+        Cards hand = isScopa ? ScopaTableAfter(seed, game, thrown, test.member).hand.hands.player
+                             : BriscolaTableAfter(seed, game, thrown, test.member).match.hands.player;
+        Cards forged = hand;
+        forged.front() = ThrownCard(game, thrownByThem);
+        member.Connect();
+
+        const Json answer = seat.ChangeSeat(member, test.member, false, forged);
+        EXPECT_EQ(answer["tableDiffers"], true);
+        ASSERT_TRUE(answer.contains("table")) << answer;
+        const std::string table = answer["table"];
+        if (isScopa) {
+            EXPECT_EQ(scopa::Snapshot::Read(table, readerId), ScopaTableAfter(seed, game, thrown, test.member))
+                << table;
+        } else {
+            EXPECT_EQ(briscola::Snapshot::Read(table, readerId), BriscolaTableAfter(seed, game, thrown, test.member))
+                << table;
+        }
+        EXPECT_EQ(answer["tableTurn"], answer["turn"]) << "the table holds every turn up to the seat's own change";
+
+        // Their app takes up the server's table, whose hand gives the seat back to them: their own throws count, in
+        // the turns numbered after that table, and both are paid by the referee's count.
+        const Json settled = seat.ChangeSeat(member, test.member, false, hand);
+        EXPECT_FALSE(settled.value("tableDiffers", false));
+        EXPECT_EQ(settled["computerSeat"], false);
+        EXPECT_FALSE(seat.Throws(other, thrown)) << "the seat is the member's again";
+        const Json next = member.Call("match/submitTurn", {{"matchId", matchId}, {"state", game.turns[thrown].record}});
+        EXPECT_EQ(next["data"]["counted"], true);
+        EXPECT_EQ(next["data"]["turn"], settled["tableTurn"].get<int>() + 1);
+        PlayOut(matchId, owner, guest, 0, thrown + 1);
+        ExpectBothPaidByTheCount(game, owner, guest);
+    }
 }
 
 TEST_F(MatchResults, AMembersOwnThrowsCountUntilTheServerGivesTheirSeatToTheComputerAndNotAfter) {

@@ -179,6 +179,12 @@ std::int64_t StoreTurn(Request& request, const Match& match, int version, const 
     return number;
 }
 
+/// The number of the match's latest turn; 0 before the first.
+std::int64_t LatestTurn(Request& request, const Match& match) {
+    return request.database.First("SELECT COALESCE(MAX(number), 0) FROM match_turns WHERE match = ?", {match.id})
+        ->Number(0);
+}
+
 Json ParsedOrEmpty(const std::string& text) {
     Json parsed = Json::parse(text, nullptr, false);
     return parsed.is_object() ? parsed : Json::object();
@@ -206,7 +212,7 @@ std::size_t InputCount(const World& world, const std::string& matchId) {
 /// given back by the other's app, or taken back by the member once their channel is open again. A change is passed on
 /// to both as a turn of the match, so that each app sees it in the order of the throws; the answer says whether the
 /// computer plays the seat, whether the member's table was found to differ from the server's, and that turn's number
-/// if the call changed who plays it.
+/// if the call changed who plays it; to a member who takes their own seat back, also the server's table.
 Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
     const std::optional<online::SeatChange> change = online::ReadSeatChange(turn);
     Require(change.has_value(), error::kBadRequest, "A change of seat names the seat");
@@ -241,6 +247,13 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
         TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, record, number));
         answer["turn"] = number;
     }
+    // A member who takes their seat back takes up the game from the server's table, whatever the other's app sent
+    // them, and then plays only the turns numbered after `tableTurn`.
+    if (ownSeat && !change->taken)
+        if (std::optional<std::string> table = referee.Table(match.id, change->seat)) {
+            answer["table"] = std::move(*table);
+            answer["tableTurn"] = LatestTurn(request, match);
+        }
     return answer;
 }
 

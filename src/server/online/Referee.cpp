@@ -1,7 +1,9 @@
 #include "server/online/Referee.h"
 
+#include "cardrules/briscola/Snapshot.h"
 #include "cardrules/scopa/CardText.h"
 #include "cardrules/scopa/Scoring.h"
+#include "cardrules/scopa/Snapshot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -332,6 +334,27 @@ std::optional<Time> Referee::AwaitedSince(const std::string& matchId) const {
         return std::nullopt;
     const RefereeInputs& inputs = found->second.inputs;
     return inputs.moves.empty() ? inputs.begun : std::max(inputs.begun, inputs.moves.back().at);
+}
+
+std::optional<std::string> Referee::Table(const std::string& matchId, Seat seat) const {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || found->second.forfeited)
+        return std::nullopt;
+    const Followed& match = found->second;
+    // The referee sees the table from the owner's side, and so writes it as the owner's device would for the guest.
+    const auto written = [seat](const auto& snapshot) {
+        return seat == Seat::Guest ? snapshot.Write(NetworkId(Seat::Owner))
+                                   : snapshot.Mirrored().Write(NetworkId(Seat::Guest));
+    };
+    if (const auto* briscola = std::get_if<briscola::MatchState>(&match.game))
+        return written(briscola::Snapshot{.seed = match.dealSeed, .match = *briscola});
+    const ScopaGame& game = std::get<ScopaGame>(match.game);
+    return written(scopa::Snapshot{.seed = match.dealSeed,
+                                   .turn = game.turn,
+                                   .consecutiveGame = scopa::HandCounter(game.handsPlayed),
+                                   .hand = game.hand,
+                                   .totals = game.totals,
+                                   .numRoundPlayed = game.handsPlayed + 1});
 }
 
 bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {

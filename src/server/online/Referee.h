@@ -115,6 +115,10 @@ public:
     /// Since when the game in play (the first, or a later one that has begun) has awaited its throw: its latest input,
     /// a counted throw or a change of seat, or the match's beginning. Nothing while no game is in play.
     std::optional<Time> AwaitedSince(const std::string& matchId) const;
+    /// The table of the game in play as the member of that seat takes it up, in the text of the apps' own snapshots:
+    /// from their side, with the seed of its deal, and in Scopa the hands played and the totals before this one.
+    /// Nothing for a match that it does not follow.
+    std::optional<std::string> Table(const std::string& matchId, Seat seat) const;
     /// Whether the other member's computer holds that seat.
     bool IsComputersSeat(const std::string& matchId, Seat seat) const;
     /// Whether it counts the throws of the match still: it knows the match, and nobody has forfeited it.
