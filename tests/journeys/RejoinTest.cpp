@@ -1,6 +1,11 @@
+#include "backend/requests/BCGSInstance.h"
+#include "cardrules/briscola/Snapshot.h"
 #include "journeys/Duel.h"
+#include "support/Wire.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -91,6 +96,95 @@ TEST(RejoinWithoutARestart, APlayerWhoseNetworkWasDownLongerThanTheOtherWaitsTak
         duel.guest.Do("wait 0.5");
         ASSERT_EQ(duel.guest.Node(), "GameSingle");
     }
+    duel.AwaitSameTable();
+    duel.Finish();
+}
+
+/// How a modified staying app spoils the table that it sends to the member who comes back.
+enum class Forgery {
+    HandHoldsAThrownCard, ///< Which the server finds, and which would leave the seat to nobody.
+    DeckReordered,        ///< With the right hand, so that the member would draw by a deck of its own.
+};
+
+class ForgedTable : public testing::TestWithParam<Forgery> {
+protected:
+    /// The staying player's table as a snapshot written for the other, spoiled; nothing while a trick is drawn.
+    std::optional<std::string> Forge(const Player& writer) const {
+        if (writer.State().at("table").is_null())
+            return std::nullopt;
+        const auto cards = [&](const char* place) { return CardsNamed(CardsIn(writer, place)); };
+        const Cards desk = cards("desk");
+        briscola::Snapshot table{
+            .seed = 1,
+            .match = {.faceUp = *Card::FromName(writer.State().at("table").at("trump").get<std::string>()),
+                      .deck = cards("deck"),
+                      .hands = {cards("hand"), cards("foeHand")},
+                      .led = desk.empty() ? std::nullopt : std::optional(desk.front()),
+                      .piles = {cards("pile"), cards("foePile")},
+                      .turn = HasTurn(writer) ? Side::Player : Side::Foe}};
+        briscola::MatchState& match = table.match;
+        if (GetParam() == Forgery::HandHoldsAThrownCard) {
+            Cards& pile = match.piles.player.empty() ? match.piles.foe : match.piles.player;
+            std::swap(match.hands.foe.front(), pile.front());
+        } else {
+            std::reverse(match.deck.begin(), match.deck.end() - 1);
+        }
+        // Whose turn it is the lists alone may not say: the text is one that the other's app reads either way.
+        const int writerId = &writer == &duel.owner ? 1 : 2;
+        for (const Side turn : {match.turn, Other(match.turn)}) {
+            match.turn = turn;
+            if (briscola::Snapshot::Read(table.Write(writerId), 3 - writerId))
+                return table.Write(writerId);
+        }
+        return std::nullopt;
+    }
+
+    /// Says it to the other as the writer, through the server and with the writer's own login, as their app would.
+    void SendAsThePlayer(const Player& writer, const std::string& snapshot) {
+        wire::Connection http(duel.Server().Port());
+        const std::string deviceId =
+            Player::Json::parse(std::ifstream(writer.Folder() / "preferences.json")).at("braincloud.deviceid");
+        const wire::Json extra = {{"scriptData", {{"segments", {{"GAME", "BRISCOLA"}}}}}};
+        http.Post("", wire::CallText("authentication", "universal",
+                                     {{"id", deviceId},
+                                      {"token", BCGSInstance::StringToMD5(deviceId)},
+                                      {"forceCreate", false},
+                                      {"extra", extra}},
+                                     1));
+        const std::string token = wire::Json::parse(http.ReadResponse().body).at("data").at("accessToken");
+        const wire::Json message = {{"command", "SET_TABLE_DATA"}, {"gameData", snapshot}, {"turnVersion", 1}};
+        http.Post(token, wire::CallText("messaging", "send",
+                                        {{"toProfileIds", {duel.OpponentOf(writer).Id()}}, {"content", message}}, 2));
+        ASSERT_EQ(wire::Json::parse(http.ReadResponse().body).at("status"), 200);
+    }
+
+    Duel duel{"briscola"};
+};
+
+INSTANTIATE_TEST_SUITE_P(, ForgedTable, testing::Values(Forgery::HandHoldsAThrownCard, Forgery::DeckReordered),
+                         [](const testing::TestParamInfo<Forgery>& info) {
+                             return info.param == Forgery::DeckReordered ? "deck_reordered" : "hand_holds_thrown_card";
+                         });
+
+TEST_P(ForgedTable, AMemberWhoComesBackToAForgedTablePlaysOnFromTheServersAndIsPaidByItsCount) {
+    Player& victim = duel.guest;
+    Player& stayer = duel.owner;
+    duel.MeetAtRandom();
+    duel.PlayUntil("the middle", [&] { return CardsToPlay(victim) <= 24 && CardsToPlay(victim) % 2 == 0; });
+    duel.Kill(victim);
+    const std::size_t left = CardsToPlay(stayer);
+    std::optional<std::string> forged;
+    duel.PlayUntil("the computer's throws", [&] {
+        forged = CardsToPlay(stayer) + 3 <= left ? Forge(stayer) : std::nullopt;
+        return forged.has_value();
+    });
+
+    // The staying app keeps the seat, and sends the member who comes back a table of its own instead of its own.
+    duel.Restart(victim);
+    duel.Tap(victim, "PopupRequester/confirm");
+    victim.Do("run 1");
+    SendAsThePlayer(stayer, *forged);
+    victim.Await("the table", [&] { return victim.Node() == "GameSingle" && !CardsIn(victim, "hand").empty(); });
     duel.AwaitSameTable();
     duel.Finish();
 }

@@ -22,6 +22,8 @@ public:
         }
         if (test_.serverRefuses)
             onAnswer(R"({"status":400})");
+        else if (text.find("SEAT_BACK") != std::string::npos && !test_.seatBackAnswer.empty())
+            onAnswer(R"({"status":200,"data":)" + test_.seatBackAnswer + "}");
         else if (text.find("SEAT_TAKEN") != std::string::npos)
             onAnswer(fmt::format(R"({{"status":200,"data":{{"computerSeat":{}}}}})", test_.givesTheSeat));
         else
@@ -84,10 +86,12 @@ void ManagerTest::Receive(const std::string& sender, BCGSDictionary content) {
         Event("messaging", "INCOMING", {{"msgId", "message " + std::to_string(++sent)}, {"message", message}}));
 }
 
-void ManagerTest::ReceiveTurn(const std::string& sender, BCGSDictionary turn, const std::string& matchId) {
-    manager->OnAsyncCallback(
-        Event("match", "SUBMIT_TURN",
-              {{"matchId", matchId}, {"from", BCGSDictionary{{"id", sender}}}, {"status", std::move(turn)}}));
+void ManagerTest::ReceiveTurn(const std::string& sender, BCGSDictionary turn, const std::string& matchId,
+                              std::optional<std::int64_t> number) {
+    BCGSDictionary data{{"matchId", matchId}, {"from", BCGSDictionary{{"id", sender}}}, {"status", std::move(turn)}};
+    if (number)
+        data.Set("turn", *number);
+    manager->OnAsyncCallback(Event("match", "SUBMIT_TURN", std::move(data)));
 }
 
 void ManagerTest::GoOffline(const std::string& profileId) {

@@ -54,7 +54,8 @@ protected:
 
     static std::string Event(const char* service, const char* operation, BCGSDictionary data);
     void Receive(const std::string& sender, BCGSDictionary content);
-    void ReceiveTurn(const std::string& sender, BCGSDictionary turn, const std::string& matchId = "match");
+    void ReceiveTurn(const std::string& sender, BCGSDictionary turn, const std::string& matchId = "match",
+                     std::optional<std::int64_t> number = std::nullopt);
     void GoOffline(const std::string& profileId);
     void GoOnline(const std::string& profileId);
 
@@ -79,6 +80,8 @@ protected:
     bool serverRefuses = false;
     /// Whether the server gives the computer the seat of an opponent who has gone.
     bool givesTheSeat = true;
+    /// The data of the answer to a member's taking their seat back, where set.
+    std::string seatBackAnswer;
     BCGSData lastMessage;
 
 private:

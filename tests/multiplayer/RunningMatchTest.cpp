@@ -230,6 +230,39 @@ TEST_F(RunningMatch, ASnapshotCountsOnlyFromTheOpponentAndOnlyWhileRejoining) {
     EXPECT_EQ(engine::Flow::ActiveNode(), "GameSingle");
 }
 
+TEST_F(RunningMatch, ARejoinTakesUpTheServersTableWhateverTheOpponentSentAndPlaysOnlyTheTurnsAfterIt) {
+    StartMatch("foe", "me");
+    const TableDescription guestsTable = Table();
+    Receive("foe", About("GAME_IN_PROGRESS"));
+    Receive("foe", About("GET_TABLE_DATA"));
+    tester.Run(0.1);
+    const std::string servers = lastMessage.GetString("gameData");
+
+    // The same device comes back as the owner, and the guest's app sends it a table that is not the server's.
+    Restart();
+    GlobalsManager::Settings().ProfileId = "foe";
+    MultiplayerManager::SaveLobbyLocal("match", "me");
+    seatBackAnswer = BCGSData(BCGSDictionary{{"computerSeat", false}, {"table", servers}, {"tableTurn", 7}}).JSON();
+    manager->RequestRejoin("match");
+    Receive("foe", About("REJOIN"));
+    TakeCalls();
+    Receive("me", {{"command", "SET_TABLE_DATA"}, {"gameData", "{}"}, {"turnVersion", 3}});
+    tester.Run(3);
+    EXPECT_EQ(matchesOpened, 2);
+    EXPECT_EQ(Table().foeHand, guestsTable.hand);
+    EXPECT_THAT(TakeCalls(), Contains("match turns"))
+        << "the turns after the server's table are fetched, in case one came before its answer";
+
+    // The server's table holds the turns up to its own number; the guest's throw numbered after it is played.
+    const std::string card = guestsTable.hand.at(0);
+    ReceiveTurn("me", Throw(card), "match", 7);
+    tester.Run(2);
+    EXPECT_THAT(Table().desk, IsEmpty());
+    ReceiveTurn("me", Throw(card), "match", 8);
+    tester.Run(2);
+    EXPECT_THAT(Table().desk, ElementsAre(card));
+}
+
 TEST_F(RunningMatch, ARejoinWithoutAValidSnapshotEndsOnTheHomePageAndFreesTheOpponent) {
     StartMatch();
     Restart();
@@ -239,7 +272,8 @@ TEST_F(RunningMatch, ARejoinWithoutAValidSnapshotEndsOnTheHomePageAndFreesTheOpp
     EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "match|foe");
 
     tester.Run(2);
-    EXPECT_THAT(TakeCalls(), ElementsAre("me <- REJOIN", "foe <- GET_TABLE_DATA", "me,foe <- LEAVE_GAME"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("me <- REJOIN", "foe <- GET_TABLE_DATA", "match submitTurn", "me,foe <- LEAVE_GAME"));
     EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "");
     EXPECT_TRUE(HandleNetwork::SINGLE_PLAYER);
     EXPECT_EQ(matchesOpened, 1);

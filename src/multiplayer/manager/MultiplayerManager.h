@@ -310,6 +310,9 @@ private:
     void GetTableStatus() const;
     void SetTableData(const BCGSData& content);
     void TakeUpFoesTable(const BCGSData& content);
+    void TakeSeatBack(const BCGSData& content, bool replacesTable);
+    bool TakeUpTable(const std::string& snapshot, std::optional<std::int64_t> tableTurn, std::int64_t turnVersion,
+                     bool replacesTable);
     /// Asks the opponent for their table, where the server has the game, once this seat was held for this player.
     void AskForTableBack();
     void OnTableUnanswered();
@@ -353,7 +356,8 @@ private:
     std::string connectionId_;                    ///< The connection on which the opponent knows this player to be.
     bool askedForTable_ = false; ///< Since the channel came back, in case the opponent's computer took this seat.
     bool seatHeldByFoe_ = false; ///< The server gave this seat to the opponent's computer, until the table is taken up.
-    bool claimingEnded_ = false; ///< The server is asked whether the match ended while the computer held this seat.
+    bool takingSeatBack_ = false; ///< The server is asked for the seat and its table, which the answer brings.
+    bool claimingEnded_ = false;  ///< The server is asked whether the match ended while the computer held this seat.
     /// The match that this player left, and its opponent, who may not have heard it while their channel was down.
     std::string leftMatchId_;
     std::string leftFoeId_;

@@ -3,10 +3,10 @@
 #include "backend/contract/StoredLobby.h"
 #include "backend/contract/events/SocialEvents.h"
 #include "backend/requests/BCGSTypedResponse.h"
+#include "cardrules/online/CompactCards.h"
 #include "cardrules/online/OnlineRules.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
-#include "cardtable/online/CompactCards.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/Constants.h"
 #include "engine/io/Preferences.h"
@@ -35,6 +35,8 @@ constexpr const char* kTableAnswer = "TableAnswer";
 /// An opponent who still plays the match answers for the table within this long; one whose match has ended has no
 /// table left to send, and the server then says whether it ended.
 constexpr float kTableAnswerSeconds = 10;
+constexpr const char* kSeatBackAgain = "SeatBackAgain";
+constexpr float kSecondsBeforeSeatBackAgain = 2;
 
 /// The two members of the stored lobby; none unless they are this player and the stored opponent.
 std::vector<BCGSData> StoredMembers(const StoredLobby& stored) {
@@ -160,41 +162,92 @@ void MultiplayerManager::GetTableStatus() const {
 void MultiplayerManager::SetTableData(const BCGSData& content) {
     if (stage_ != Stage::Rejoining || lobbyIdCache_.empty())
         return;
-    const std::string snapshot = TextOf(content, "gameData");
-    Log("SetTableData " + snapshot);
-    if (!acceptSnapshot_ || !acceptSnapshot_(snapshot))
-        return;
+    TakeSeatBack(content, false);
+}
 
-    EndRejoinWait();
+/// The opponent's computer held this seat while the channel was away, so this table is behind the server's: the game
+/// is taken up again, as a rejoin takes it, without leaving the match.
+void MultiplayerManager::TakeUpFoesTable(const BCGSData& content) {
+    Log("The computer held the seat meanwhile: taking the game up again");
+    TakeSeatBack(content, true);
+}
+
+/// The seat is taken back before any throw of this app's: the server counts no other's throws for it from then on,
+/// whether or not the other's app has given it back. The server's answer holds its own table, which is the one taken
+/// up: the opponent's app may have sent another. Only a match that the server does not follow is taken up from the
+/// opponent's table.
+void MultiplayerManager::TakeSeatBack(const BCGSData& content, bool replacesTable) {
+    if (std::exchange(takingSeatBack_, true))
+        return;
     CancelInvoke(kTableAnswer);
+    const std::string foesTable = TextOf(content, "gameData");
+    Log("SetTableData " + foesTable);
+    const std::int64_t turnVersion = std::max(1, NumberOf(content, "turnVersion").value_or(1));
+    const online::Seat mine = IsOwner() ? online::Seat::Owner : online::Seat::Guest;
+    const auto stillAtIt = [this, replacesTable, matchId = lobbyIdCache_] {
+        return matchId == lobbyIdCache_ && (replacesTable ? IsInOnlineMatch() : stage_ == Stage::Rejoining);
+    };
+    const auto onAnswer = [this, content, replacesTable, foesTable, turnVersion, mine,
+                           stillAtIt](const platform::CloudReply& reply) {
+        if (!takingSeatBack_ || !stillAtIt())
+            return;
+        takingSeatBack_ = false;
+        if (reply.status == platform::CloudReply::kNetworkFailure) {
+            // The rejoin waits for the server as long as it waits for the opponent; a table that was up stays.
+            InvokeUnscaled(kSeatBackAgain, kSecondsBeforeSeatBackAgain, [this, content, replacesTable, stillAtIt] {
+                if (stillAtIt())
+                    TakeSeatBack(content, replacesTable);
+            });
+            return;
+        }
+        const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
+        if (answer.ContainsKey("table")) {
+            const std::string servers = TextOf(answer, "table");
+            if (servers != foesTable)
+                Log("The opponent's table is not the server's: taking up the server's | " + servers);
+            // A hand that the server did not find its own left the seat to nobody: the server's table settles it.
+            if (answer.GetBoolean("tableDiffers").value_or(false))
+                SubmitSeatChange({.seat = mine, .hand = HandOf(servers)}, nullptr);
+            if (TakeUpTable(servers, answer.GetLong("tableTurn").value_or(0), turnVersion, replacesTable))
+                return;
+        }
+        Log("The server has no table of this match: taking up the opponent's");
+        TakeUpTable(foesTable, std::nullopt, turnVersion, replacesTable);
+    };
+    SubmitSeatChange({.seat = mine, .hand = HandOf(foesTable)}, onAnswer);
+}
+
+/// Opens the table from the snapshot. The turns numbered after `tableTurn` follow it; without a number, the turns that
+/// arrive from now on.
+bool MultiplayerManager::TakeUpTable(const std::string& snapshot, std::optional<std::int64_t> tableTurn,
+                                     std::int64_t turnVersion, bool replacesTable) {
+    if (!acceptSnapshot_ || !acceptSnapshot_(snapshot)) {
+        Log("The table cannot be taken up: waiting for another");
+        return false;
+    }
+    if (replacesTable) {
+        stage_ = Stage::Rejoining;
+        SeatPlayers();
+        // The table left behind is put away, and the one taken up opened, within the frame, so that the lobby on the
+        // way between them is never drawn.
+        engine::Flow::Send("Homepage", "Rejoin");
+    }
+    EndRejoinWait();
     seatHeldByFoe_ = false;
-    // The seat is taken back before any throw of this app's: the server counts no other's throws for it from then on,
-    // whether or not the other's app has given it back. It checks the hand that this table holds against its own.
-    SubmitSeatChange({.seat = IsOwner() ? online::Seat::Owner : online::Seat::Guest, .hand = HandOf(snapshot)},
-                     [](const platform::CloudReply& reply) {
-                         if (ObjectOf(BCGSData(reply.text), "data").GetBoolean("tableDiffers").value_or(false))
-                             Log("The table taken up is not the one that the server follows: no throw counts");
-                     });
-    turnVersion_ = std::max(1, NumberOf(content, "turnVersion").value_or(1));
-    // The snapshot holds the turns so far; the queue takes those that follow.
-    turns_.BeginAtNext();
+    turnVersion_ = turnVersion;
+    if (tableTurn)
+        turns_.BeginAfter(*tableTurn);
+    else
+        turns_.BeginAtNext();
     HandleNetwork::DECK_MULTIPLAYER.clear();
     // The controller unlocks the queue once the table is rebuilt.
     HandleNetwork::LockQueue();
     OpenMatchView();
     WatchFoe();
-}
-
-/// The opponent's computer held this seat while the channel was away, so this table is behind the server's: the game
-/// is taken up from the opponent's, as a rejoin takes it, without leaving the match.
-void MultiplayerManager::TakeUpFoesTable(const BCGSData& content) {
-    Log("The computer held the seat meanwhile: taking the game up from the opponent's table");
-    stage_ = Stage::Rejoining;
-    SeatPlayers();
-    // The table left behind is put away, and the one taken up opened, within the frame, so that the lobby on the way
-    // between them is never drawn.
-    engine::Flow::Send("Homepage", "Rejoin");
-    SetTableData(content);
+    // A turn counted after the server's table may have reached this app before the answer did.
+    if (tableTurn)
+        FetchMissedTurns();
+    return true;
 }
 
 void MultiplayerManager::AskForTableBack() {
@@ -279,6 +332,8 @@ void MultiplayerManager::EndRejoinWait() {
 
 void MultiplayerManager::GiveUpRejoin() {
     EndRejoinWait();
+    takingSeatBack_ = false;
+    CancelInvoke(kSeatBackAgain);
     // The opponent may have handed the seat back, and would wait for ever.
     if (!lobbyIdCache_.empty())
         LeaveGame(MyId(), GAMEOVER_NETWORKERROR);

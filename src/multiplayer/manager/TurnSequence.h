@@ -15,6 +15,8 @@ public:
     void BeginAtFirst() { Reset(0); }
     /// A match joined part way, whose next turn is the first one that arrives.
     void BeginAtNext() { Reset(std::nullopt); }
+    /// A match taken up from a table that holds the turns up to that number.
+    void BeginAfter(std::int64_t number) { Reset(number); }
 
     /// Takes a turn numbered by the server, and gives those that can now be played, in order. A turn without a number
     /// comes from a server that does not number them, and is played at once.
