@@ -756,6 +756,73 @@ TEST_F(MatchResults, TheComputerTakesTheSeatOfAMemberWhoKeepsTheTableWaitingWith
     }
 }
 
+TEST_F(MatchResults, TheSeatOfAMemberWhoKeepsTheTableWaitingTwiceInAGameStaysTheComputersUntilItEndsAlsoAfterARestart) {
+    constexpr auto kIdleWindow = 60s;
+    Device bruno(*this, "bruno");
+    // A seat taken because the channel had closed does not count: a bad network is not idling.
+    struct Case {
+        bool firstTakenForIdling;
+        bool restartAfterTheSecond;
+    };
+    for (const Case& when : {Case{true, false}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(fmt::format("idling first {}, restart {}", when.firstTakenForIdling, when.restartAfterTheSecond));
+        const bool kept = when.firstTakenForIdling;
+        const std::string matchId = HostMatch(anna, bruno);
+        const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+        const SeatOfAMatch seat(matchId, game);
+        ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
+        if (when.firstTakenForIdling) {
+            Wait(kIdleWindow);
+        } else {
+            bruno.Disconnect();
+            Wait(kReconnectWindow);
+        }
+        ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
+        std::size_t thrown = 4;
+        EXPECT_TRUE(seat.Throws(anna, thrown++));
+        while (game.turns[thrown].seat != kBrunosSeat)
+            EXPECT_TRUE(seat.Throws(anna, thrown++));
+        if (!when.firstTakenForIdling)
+            bruno.Connect();
+        seat.HandBack(bruno, kBrunosSeat);
+
+        // He keeps the table waiting once more.
+        Wait(kIdleWindow);
+        bruno.Take("SUBMIT_TURN");
+        const Json taken = seat.ChangeSeat(anna, kBrunosSeat, true);
+        ASSERT_EQ(taken["computerSeat"], true);
+        EXPECT_EQ(taken.value("untilGameEnds", false), kept);
+        const std::vector<Json> told = bruno.Take("SUBMIT_TURN");
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back()["status"],
+                  online::Write(online::SeatChange{.seat = kBrunosSeat, .taken = true, .untilGameEnds = kept}))
+            << "his app learns for how long";
+        if (when.restartAfterTheSecond) {
+            Restart();
+            anna.Connect();
+            bruno.Connect();
+        }
+        // His "I'm back" is refused, and so is Anna's app giving it back, whatever table either sends.
+        const Json his = seat.ChangeSeat(bruno, kBrunosSeat, false, Cards{});
+        EXPECT_EQ(his["computerSeat"], kept);
+        if (!kept) {
+            PlayOut(matchId, anna, bruno, 0, thrown);
+            ExpectBothPaidByTheCount(game, anna, bruno);
+            continue;
+        }
+        EXPECT_FALSE(his.contains("turn"));
+        EXPECT_EQ(seat.ChangeSeat(anna, kBrunosSeat, false)["computerSeat"], true);
+        EXPECT_TRUE(bruno.Take("SUBMIT_TURN").empty()) << "nobody is told of a change that did not happen";
+        EXPECT_FALSE(seat.Throws(bruno, thrown)) << "his throws count no more in this game, and cost him nothing";
+        for (; thrown < game.turns.size(); ++thrown)
+            EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
+        ExpectBothPaidByTheCount(game, anna, bruno);
+
+        // At the next game of the match he plays his own seat again.
+        PlayOut(matchId, anna, bruno, 1, 0, 6);
+    }
+}
+
 TEST_F(MatchResults, AMemberWhoLeftMidGameHasLostItAlsoAfterARestart) {
     Device bruno(*this, "bruno");
     for (const char* leaving : {"match/abandon", "match/complete"}) {

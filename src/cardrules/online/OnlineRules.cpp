@@ -13,6 +13,7 @@ constexpr const char* kSeatBackCommand = "SEAT_BACK";
 constexpr const char* kSeatTakenCommand = "SEAT_TAKEN";
 constexpr const char* kSeat = "seat";
 constexpr const char* kHand = "hand";
+constexpr const char* kUntilGameEnds = "untilGameEnds";
 constexpr const char* kChoice = "param1";
 constexpr const char* kThrower = "param2";
 constexpr const char* kCard = "param3";
@@ -89,6 +90,8 @@ nlohmann::ordered_json Write(const SeatChange& change) {
         for (const Card card : *change.hand)
             record[kHand].push_back(card.Name());
     }
+    if (change.untilGameEnds)
+        record[kUntilGameEnds] = true;
     return record;
 }
 
@@ -106,6 +109,11 @@ std::optional<SeatChange> ReadSeatChange(const nlohmann::ordered_json& record) {
         return std::nullopt;
     SeatChange change{.seat = *seat == 1 ? Seat::Owner : Seat::Guest,
                       .taken = record.at("command") == kSeatTakenCommand};
+    if (const auto until = record.find(kUntilGameEnds); until != record.end()) {
+        if (!until->is_boolean())
+            return std::nullopt;
+        change.untilGameEnds = until->get<bool>();
+    }
     if (const auto hand = record.find(kHand); hand != record.end()) {
         if (!hand->is_array())
             return std::nullopt;

@@ -54,15 +54,18 @@ bool IsThrow(const nlohmann::ordered_json& record);
 /// Nothing unless it is a throw whose fields all have their types and whose card is a card.
 std::optional<Throw> ReadThrow(const nlohmann::ordered_json& record);
 
-/// Who plays a seat changes: the other member's computer takes it, for a member whose channel has closed, or it goes
-/// back to its member. The server decides each change, counts it among the turns of the match and passes it on, so
-/// that both devices see it in the same order as the throws.
+/// Who plays a seat changes: the other member's computer takes it, for a member whose channel has closed or who kept
+/// the table waiting, or it goes back to its member. The server decides each change, counts it among the turns of the
+/// match and passes it on, so that both devices see it in the same order as the throws.
 struct SeatChange {
     Seat seat;
     bool taken = false; ///< Taken by the other's computer, or else handed back to its member.
     /// The hand of the table that the member has taken up, when they take their seat back themselves: the server hands
     /// it back only to a member whose table holds no card that the seat has already thrown.
     std::optional<Cards> hand = std::nullopt;
+    /// Taken until the game in play ends, from a member who kept the table waiting once too often in it: nobody hands
+    /// it back before then. Only the server says so.
+    bool untilGameEnds = false;
 };
 nlohmann::ordered_json Write(const SeatChange& change);
 /// Whether the record claims to be a change of seat, well formed or not.

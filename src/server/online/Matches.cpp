@@ -208,11 +208,13 @@ std::size_t InputCount(const World& world, const std::string& matchId) {
     return inputs ? inputs->moves.size() : 0;
 }
 
-/// The other member's computer takes the seat of a member whose channel is closed, or the seat goes back to its member:
-/// given back by the other's app, or taken back by the member once their channel is open again. A change is passed on
-/// to both as a turn of the match, so that each app sees it in the order of the throws; the answer says whether the
-/// computer plays the seat, whether the member's table was found to differ from the server's, and that turn's number
-/// if the call changed who plays it; to a member who takes their own seat back, also the server's table.
+/// The other member's computer takes the seat of a member whose channel is closed, or who keeps the table waiting, or
+/// the seat goes back to its member: given back by the other's app, or taken back by the member once their channel is
+/// open again. A member who kept the table waiting a second time in one game is not given it back before that game
+/// ends. A change is passed on to both as a turn of the match, so that each app sees it in the order of the throws; the
+/// answer says whether the computer plays the seat, and whether until the game ends, whether the member's table was
+/// found to differ from the server's, and that turn's number if the call changed who plays it; to a member who takes
+/// their own seat back, also the server's table.
 Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
     const std::optional<online::SeatChange> change = online::ReadSeatChange(turn);
     Require(change.has_value(), error::kBadRequest, "A change of seat names the seat");
@@ -224,10 +226,11 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
         Require(!ownSeat, error::kNotAllowed, "Only the other member's computer takes a seat");
         // Nor does it take the seat of a member whose channel is open, or has just closed: they are there, or on their
         // way back, whatever happened before; unless the table has long awaited their throw.
+        // Only a take from one who is there counts towards keeping the seat for the game: a bad network is not idling.
         const std::string& memberId = change->seat == Seat::Owner ? match.ownerId : match.guestId;
-        if (!IsAtTheTable(request.world, memberId, match.edition, request.now) ||
-            KeepsTheTableWaiting(request.world, match, change->seat, request.now))
-            referee.Take(match.id, change->seat, request.now);
+        const bool atTheTable = IsAtTheTable(request.world, memberId, match.edition, request.now);
+        if (!atTheTable || KeepsTheTableWaiting(request.world, match, change->seat, request.now))
+            referee.Take(match.id, change->seat, request.now, atTheTable);
     } else {
         // A member is back once their channel is open again: an app that asks for its seat without one would leave
         // the other's computer a seat that nobody plays.
@@ -240,16 +243,20 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
     KeepInputs(request.world, match.id, inputsBefore);
     // Once nothing more is counted, as after a member left, the seat is the computer's to play out the game.
     answer["computerSeat"] = referee.IsComputersSeat(match.id, change->seat) || !referee.IsFollowing(match.id);
+    const bool untilGameEnds = referee.IsKeptUntilGameEnds(match.id, change->seat);
+    if (untilGameEnds)
+        answer["untilGameEnds"] = true;
     if (InputCount(request.world, match.id) > inputsBefore) {
         const int version = request.data.CountOr("version", 1);
-        const Json record = online::Write(online::SeatChange{.seat = change->seat, .taken = change->taken});
+        const Json record = online::Write(
+            online::SeatChange{.seat = change->seat, .taken = change->taken, .untilGameEnds = untilGameEnds});
         const std::int64_t number = StoreTurn(request, match, version, record);
         TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, record, number));
         answer["turn"] = number;
     }
     // A member who takes their seat back takes up the game from the server's table, whatever the other's app sent
-    // them, and then plays only the turns numbered after `tableTurn`.
-    if (ownSeat && !change->taken)
+    // them, and then plays only the turns numbered after `tableTurn`; not while the computer keeps it.
+    if (ownSeat && !change->taken && !untilGameEnds)
         if (std::optional<std::string> table = referee.Table(match.id, change->seat)) {
             answer["table"] = std::move(*table);
             answer["tableTurn"] = LatestTurn(request, match);

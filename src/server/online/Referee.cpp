@@ -25,6 +25,9 @@ constexpr Seat Other(Seat seat) {
     return seat == Seat::Owner ? Seat::Guest : Seat::Owner;
 }
 
+/// The takes from a member who kept the table waiting after which the computer keeps their seat for the game.
+constexpr int kIdleTakesUntilGameEnds = 2;
+
 constexpr int NetworkId(Seat seat) {
     return seat == Seat::Owner ? 1 : 2;
 }
@@ -60,6 +63,8 @@ Json WriteMove(const RefereeInputs::Move& move) {
         record["throw"] = online::Write(*move.thrown);
     if (move.taken)
         record["taken"] = true;
+    if (move.idle)
+        record["idle"] = true;
     if (move.handedBack)
         record["handedBack"] = true;
     if (move.tableDiffers)
@@ -83,6 +88,7 @@ std::optional<RefereeInputs::Move> ReadMove(const Json& record) {
     };
     move.byComputer = flag("computer");
     move.taken = flag("taken");
+    move.idle = flag("idle");
     move.handedBack = flag("handedBack");
     move.tableDiffers = flag("tableDiffers");
     move.away = flag("away");
@@ -172,14 +178,14 @@ void Referee::Forfeit(const std::string& matchId, Seat seat, Time now) {
     Apply(match, move);
 }
 
-bool Referee::Take(const std::string& matchId, Seat seat, Time now) {
+bool Referee::Take(const std::string& matchId, Seat seat, Time now, bool idle) {
     const auto found = matches_.find(matchId);
     if (found == matches_.end() || found->second.forfeited)
         return false;
     Followed& match = found->second;
     if (match.computerHolds[SideOf(seat)])
         return true;
-    const RefereeInputs::Move move{.seat = seat, .at = now, .taken = true};
+    const RefereeInputs::Move move{.seat = seat, .at = now, .taken = true, .idle = idle};
     match.inputs.moves.push_back(move);
     Apply(match, move);
     return true;
@@ -192,6 +198,8 @@ Referee::HandOver Referee::HandBack(const std::string& matchId, Seat seat, const
         return HandOver::Unchanged;
     Followed& match = found->second;
     const Side side = SideOf(seat);
+    if (IsKept(match, side))
+        return HandOver::KeptUntilGameEnds;
     const Cards& holds = std::visit(
         [side](const auto& game) -> const Cards& {
             if constexpr (std::is_same_v<std::decay_t<decltype(game)>, ScopaGame>)
@@ -220,7 +228,11 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
     if (move.away)
         return Verdict::Counted;
     if (move.taken || move.handedBack) {
+        // A seat kept until the game ends goes back to nobody, whatever an input says.
+        if (move.handedBack && IsKept(match, SideOf(move.seat)))
+            return Verdict::Ignored;
         match.computerHolds[SideOf(move.seat)] = move.taken;
+        match.idleTakes[SideOf(move.seat)] += move.taken && move.idle ? 1 : 0;
         match.tableDiffers[SideOf(move.seat)] = move.tableDiffers;
         return Verdict::Counted;
     }
@@ -235,13 +247,14 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
     // The member's own throw may have reached the server first; the computer's then comes too late for its turn.
     if (!inTurn && move.byComputer)
         return Verdict::Ignored;
+    // Before the card is played: the last card of a game deals the next, in which each member plays their own seat.
+    match.computerHolds[side] = move.byComputer;
     if (!inTurn || !Play(match, side, *move.thrown)) {
         // Whoever sent it broke the rules, whichever seat it was for.
         EndByForfeit(match, move.byComputer ? Other(move.seat) : move.seat);
         return Verdict::Forfeited;
     }
     match.latestCard[side] = move.thrown->card;
-    match.computerHolds[side] = move.byComputer;
     return Verdict::Counted;
 }
 
@@ -309,6 +322,7 @@ void Referee::EndGame(Followed& match, RefereedGame game) {
     match.ended.push_back(game);
     match.computerHolds = {};
     match.tableDiffers = {};
+    match.idleTakes = {};
     match.dealSeed = online::NextSeed(match.dealSeed);
     Deal(match, true);
 }
@@ -360,6 +374,15 @@ std::optional<std::string> Referee::Table(const std::string& matchId, Seat seat)
 bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {
     const auto found = matches_.find(matchId);
     return found != matches_.end() && found->second.computerHolds[SideOf(seat)];
+}
+
+bool Referee::IsKeptUntilGameEnds(const std::string& matchId, Seat seat) const {
+    const auto found = matches_.find(matchId);
+    return found != matches_.end() && IsKept(found->second, SideOf(seat));
+}
+
+bool Referee::IsKept(const Followed& match, Side side) {
+    return match.computerHolds[side] && match.idleTakes[side] >= kIdleTakesUntilGameEnds;
 }
 
 bool Referee::IsFollowing(const std::string& matchId) const {

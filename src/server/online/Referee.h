@@ -39,6 +39,9 @@ struct RefereeInputs {
         Time at = 0;
         /// The other member's computer took the seat.
         bool taken = false;
+        /// Because the member kept the table waiting with their channel open, not because it had closed. Older
+        /// servers stored no such flag.
+        bool idle = false;
         /// The seat went back to its member.
         bool handedBack = false;
         /// And the table that they had taken up held a card that the seat had already thrown.
@@ -86,13 +89,16 @@ public:
     Verdict Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now);
 
     // Who plays a seat. It is its member's, until the other member's computer takes it, which the server allows only
-    // while the member's channel is closed; from then on only the computer's throws count for it, and the member's own
-    // are refused. It goes back to the member when the other's app gives it back or when the member, with their
-    // channel open again, takes it back themselves; from then on only the member's throws count. Each change is an
-    // input, so that it outlasts a restart, and both apps are told of it in the order of the turns.
+    // while the member's channel is closed, or once they have kept the table waiting for long; from then on only the
+    // computer's throws count for it, and the member's own are refused. It goes back to the member when the other's
+    // app gives it back or when the member, with their channel open again, takes it back themselves; from then on only
+    // the member's throws count. A seat taken a second time in one game from a member who kept the table waiting stays
+    // the computer's until that game ends. Each change is an input, so that it outlasts a restart, and both apps are
+    // told of it in the order of the turns.
 
-    /// The other member's computer takes the seat. Gives whether it holds the seat now.
-    bool Take(const std::string& matchId, Seat seat, Time now);
+    /// The other member's computer takes the seat, from a member who kept the table waiting (`idle`) or whose channel
+    /// closed. Gives whether it holds the seat now.
+    bool Take(const std::string& matchId, Seat seat, Time now, bool idle = false);
     /// What became of a seat handed back.
     enum class HandOver {
         Unchanged,
@@ -101,6 +107,8 @@ public:
         /// after it sent them its table: nobody's throws count for the seat until they take it back with a table that
         /// holds none.
         TableDiffers,
+        /// The computer keeps the seat until the game in play ends.
+        KeptUntilGameEnds,
     };
     /// The seat goes back to its member, given back by the other's app, or taken back by the member with the hand of
     /// the table that they took up.
@@ -121,6 +129,9 @@ public:
     std::optional<std::string> Table(const std::string& matchId, Seat seat) const;
     /// Whether the other member's computer holds that seat.
     bool IsComputersSeat(const std::string& matchId, Seat seat) const;
+    /// Whether it holds it until the game in play ends, taken a second time in that game from a member who kept the
+    /// table waiting.
+    bool IsKeptUntilGameEnds(const std::string& matchId, Seat seat) const;
     /// Whether it counts the throws of the match still: it knows the match, and nobody has forfeited it.
     bool IsFollowing(const std::string& matchId) const;
     /// Forgets the matches that began before then.
@@ -142,6 +153,8 @@ private:
         std::vector<RefereedGame> ended;
         PerSide<bool> computerHolds;
         PerSide<bool> tableDiffers;
+        /// The seats taken in the game in play from a member who kept the table waiting.
+        PerSide<int> idleTakes;
         PerSide<std::optional<Card>> latestCard;
         int throwsInGame = 0;
         bool forfeited = false;
@@ -149,6 +162,7 @@ private:
     };
 
     static void Deal(Followed& match, bool newGame);
+    static bool IsKept(const Followed& match, Side side);
     static Verdict Apply(Followed& match, const RefereeInputs::Move& move);
     static void EndByForfeit(Followed& match, Seat loser);
     static bool Play(Followed& match, Side side, const online::Throw& thrown);
