@@ -18,9 +18,21 @@ protected:
         Device& loser = &winner == &owner ? guest : owner;
         const int before = winner.Wallet().coins;
         Wait(kShortestMatch);
-        EXPECT_EQ(loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}))["currency1"], 0);
-        EXPECT_EQ(winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}}))["currency1"], 5000);
-        EXPECT_EQ(loser.Refusal("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}})), "ALREADY_SAVED");
+        // Each is told the game as the referee counted it, whatever they claim, and so is a claim made again.
+        const int winnersPoints = std::max(game.points.player, game.points.foe);
+        const int losersPoints = std::min(game.points.player, game.points.foe);
+        const Json lost = {{"result", "lost"}, {"points", losersPoints}, {"foePoints", winnersPoints}};
+        const Json lossClaimed = loser.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}));
+        EXPECT_EQ(lossClaimed["currency1"], 0);
+        EXPECT_EQ(lossClaimed["outcome"], lost);
+        const Json winClaimed =
+            winner.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", loser.id}, {"WON", 0}}));
+        EXPECT_EQ(winClaimed["currency1"], 5000);
+        EXPECT_EQ(winClaimed["outcome"],
+                  Json({{"result", "won"}, {"points", winnersPoints}, {"foePoints", losersPoints}}));
+        const Json again = loser.Run("events/SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", winner.id}}));
+        EXPECT_EQ(again["error"]["message"], "ALREADY_SAVED");
+        EXPECT_EQ(again["scriptData"]["outcome"], lost);
         EXPECT_EQ(winner.Wallet().coins, before + 5000);
     }
 
@@ -301,7 +313,7 @@ TEST_F(MatchResults, AFriendlyMatchThatCanNeverFinishGivesBothStakesBack) {
     EXPECT_TRUE(logged.empty()) << testing::PrintToString(logged);
 }
 
-TEST_F(MatchResults, AFriendlyMatchDrawnByTheRefereesCountGivesBothStakesBack) {
+TEST_F(MatchResults, AFriendlyMatchDrawnByTheRefereesCountGivesBothStakesBackAndOneLeftAtLevelPointsIsNoDraw) {
     Restart({{"online", {{"friendlyStake", 1000}}}});
     Device bruno(*this, "bruno");
     anna.Event("USE_CURRENCY", Stake("friendlyMatch", 1000));
@@ -323,9 +335,39 @@ TEST_F(MatchResults, AFriendlyMatchDrawnByTheRefereesCountGivesBothStakesBack) {
             "SCORE", Device::ScoreBody({{"LEV", 4}, {"FRIENDLYMATCH", 1}, {"OPP_ID", other.id}, {"WON", 1}}));
         EXPECT_EQ(saved["currency1"], 0);
         EXPECT_EQ(saved["stakeBack"]["currency1"], 1000);
+        EXPECT_EQ(saved["outcome"]["result"], "drawn");
     }
     EXPECT_EQ(anna.Wallet().coins, annaBefore + 1000);
     EXPECT_EQ(bruno.Wallet().coins, brunoBefore + 1000);
+
+    // A game that Bruno leaves while the points are level is his loss, and his stake is Anna's prize.
+    std::size_t levelAfter = 0;
+    for (seed = 1; levelAfter == 0; ++seed) {
+        briscola::MatchState match =
+            briscola::MatchState::Deal(online::Deal(seed), Side::Player, online::SideOf(online::kBriscolaLeader, true));
+        for (std::size_t thrown = 1; !match.IsOver() && levelAfter == 0; ++thrown) {
+            match.Throw(match.hands[match.turn].front());
+            if (thrown % 2 == 0 && match.Points(Side::Player) > 0 &&
+                match.Points(Side::Player) == match.Points(Side::Foe))
+                levelAfter = thrown;
+        }
+    }
+    for (Device* member : {&anna, &bruno})
+        member->Event("USE_CURRENCY", Stake("friendlyMatch", 1000));
+    const int annaStaked = anna.Wallet().coins;
+    nextDraw = seed - 2;
+    const std::string left = HostMatch(anna, bruno, true);
+    ASSERT_EQ(seeds[left], seed - 1);
+    PlayOut(left, anna, bruno, 0, 0, levelAfter);
+    bruno.Call("match/abandon", {{"matchId", left}});
+    Wait(kShortestMatch);
+    const Json lost = bruno.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", anna.id}, {"WON", 0}}));
+    EXPECT_EQ(lost["outcome"]["result"], "lost");
+    EXPECT_FALSE(lost.contains("stakeBack"));
+    const Json won = anna.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}}));
+    EXPECT_EQ(won["outcome"]["result"], "won");
+    EXPECT_EQ(anna.Wallet().coins, annaStaked + won["currency1"].get<int>());
+    EXPECT_GT(won["currency1"], 1000);
 }
 
 TEST_F(MatchResults, NoClaimPaysBeforeTheRefereeSeesTheGameEndAndThenBothArePaidByItsCount) {
@@ -872,8 +914,11 @@ TEST_F(MatchResults, AMemberWhoNeverClaimsIsPaidByTheRefereesCountOnceAfterTheTi
         EXPECT_EQ(bruno.Account()["scriptData"]["scoreExperience"],
                   brunosExperience + 20 * std::max(game.points.player, game.points.foe) / 10);
         EXPECT_EQ(anna.Wallet(), annaBefore);
-        // Nothing is paid twice: neither his late claim, nor hers, nor the next sweeps.
-        EXPECT_EQ(bruno.Refusal("SCORE", brunosClaim), "ALREADY_SAVED");
+        // Nothing is paid twice: neither his late claim, nor hers, nor the next sweeps. His app hears how it ended.
+        const Json late = bruno.Run("events/SCORE", brunosClaim);
+        EXPECT_EQ(late["error"]["message"], "ALREADY_SAVED");
+        EXPECT_EQ(late["scriptData"]["outcome"],
+                  Json({{"result", "won"}, {"points", game.points.foe}, {"foePoints", game.points.player}}));
         EXPECT_EQ(anna.Refusal("SCORE", annasClaim), "ALREADY_SAVED");
         Wait(kUnclaimedPaidAfter * 2);
         EXPECT_EQ(bruno.Wallet(), brunoBefore + Balance{5000});

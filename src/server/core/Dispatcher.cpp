@@ -106,7 +106,8 @@ std::string CarryOut(World& world, Session& session, const std::string& route, c
             return answer;
         });
     } catch (const Refusal& refusal) {
-        const Json response = {{"error", {{"message", refusal.what()}}}, {"scriptData", Json::object()}};
+        const Json details = refusal.scriptData.empty() ? Json::object() : Json::parse(refusal.scriptData);
+        const Json response = {{"error", {{"message", refusal.what()}}}, {"scriptData", details}};
         return Answer({{"response", response}});
     } catch (const CallError& problem) {
         return ErrorAnswer(problem);

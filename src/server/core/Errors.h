@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace server {
 
@@ -39,9 +40,12 @@ struct DamagedRecord : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Ends a script with "error" in its response and undoes its changes. The message is a word such as "TABLE_LOCKED".
+/// Ends a script with "error" in its response and undoes its changes. The message is a word such as "TABLE_LOCKED";
+/// the response's "scriptData" may say more (a JSON object's text), as what an earlier call already saved.
 struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
+    Refusal(const char* word, std::string details) : std::runtime_error(word), scriptData(std::move(details)) {}
+    std::string scriptData;
 };
 
 inline void RefuseUnless(bool condition, const char* word) {

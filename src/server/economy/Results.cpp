@@ -137,6 +137,10 @@ Amount SettleOnline(Request& request, Result& result, Json& scriptData) {
     result.margin = outcome.won ? result.points - result.foePoints : 0;
     result.scopeTaken = std::min(outcome.scopeTaken, rules.maxPoints);
     result.scopeReceived = std::min(outcome.scopeReceived, rules.maxPoints);
+    // A game lost by leaving it at level points is no draw.
+    result.drawn = outcome.drawn;
+    scriptData["outcome"] =
+        Told({.won = result.won, .points = result.points, .foePoints = result.foePoints, .drawn = result.drawn});
     const int rate = outcome.won ? config.winRate : config.loseRate;
     const int experience = rate * result.points / rules.pointsPerExperienceRate;
     result.experience = experience > 0 ? experience : config.leastExperience;
@@ -146,7 +150,7 @@ Amount SettleOnline(Request& request, Result& result, Json& scriptData) {
     // a game that they won could not lose it.
     const Amount stake = config.friendlyTable.stake;
     const bool further = friendly && match.gamesSaved > 0;
-    if (friendly && (IsDrawn(result) || further) && stake != Amount{}) {
+    if (friendly && (result.drawn || further) && stake != Amount{}) {
         request.wallet.Credit(stake, "Stake back at " + config.friendlyTable.code);
         scriptData["stakeBack"] = {{"currency1", stake.coins}, {"currency2", stake.gems}};
     }
@@ -187,8 +191,6 @@ Json SaveMatch(Request& request) {
     Json scriptData = Json::object();
     const Amount prize =
         result.online ? SettleOnline(request, result, scriptData) : SettleAtTable(request, result, scriptData);
-    // Online, as the match was settled: by the referee's count where it followed the game.
-    result.drawn = IsDrawn(result);
     CutToOutcome(request, result);
     Pay(request, prize, result.experience, "Match", scriptData);
     AddToMonthlyBoard(request, result.online, result.margin);

@@ -93,12 +93,23 @@ Seat SeatOf(const Match& match, const std::string& playerId) {
     return playerId == match.ownerId ? Seat::Owner : Seat::Guest;
 }
 
+/// A draw as a claim tells it, and as results saved before draws were written down read.
+bool LooksDrawn(const GameOutcome& game) {
+    return !game.won && game.points > 0 && game.points == game.foePoints;
+}
+
 Json Written(const GameOutcome& game) {
-    return {{"won", game.won}, {"points", game.points}, {"foePoints", game.foePoints}};
+    Json written = {{"won", game.won}, {"points", game.points}, {"foePoints", game.foePoints}};
+    if (game.drawn)
+        written["drawn"] = true;
+    return written;
 }
 
 GameOutcome Read(const Json& game) {
-    return {game.value("won", false), game.value("points", 0), game.value("foePoints", 0)};
+    GameOutcome read{
+        .won = game.value("won", false), .points = game.value("points", 0), .foePoints = game.value("foePoints", 0)};
+    read.drawn = game.contains("drawn") ? game.value("drawn", false) : LooksDrawn(read);
+    return read;
 }
 
 bool IsConnected(const World& world, const std::string& playerId, Edition edition) {
@@ -451,6 +462,14 @@ std::optional<Row> LatestMatchWith(Request& request, const std::string& opponent
 
 } // namespace
 
+Json Told(const GameOutcome& game) {
+    return {{"result", game.won     ? "won"
+                       : game.drawn ? "drawn"
+                                    : "lost"},
+            {"points", game.points},
+            {"foePoints", game.foePoints}};
+}
+
 HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId) {
     const auto row = LatestMatchWith(request, opponentId);
     const bool isOwner = row->Int(1) != 0;
@@ -461,11 +480,24 @@ HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId) {
 
 /// The one game of a match that the server did not follow, as one that began before the server's referee did: the
 /// claim stands, but for a win in a game that the other has already reported won, and the two scores mirror.
-GameOutcome UnfollowedGame(const Json& theirs, const GameOutcome& claim) {
-    if (theirs.empty())
-        return claim;
-    const GameOutcome other = Read(theirs.front());
-    return {.won = claim.won && !other.won, .points = other.foePoints, .foePoints = other.points};
+GameOutcome UnfollowedGame(const Json& theirs, GameOutcome claim) {
+    if (!theirs.empty()) {
+        const GameOutcome other = Read(theirs.front());
+        claim = {.won = claim.won && !other.won, .points = other.foePoints, .foePoints = other.points};
+    }
+    claim.drawn = LooksDrawn(claim);
+    return claim;
+}
+
+/// Refuses the claim of a game that is not there to save: none yet (`first`), or none after the member's saved games,
+/// in which case the refusal tells them how the latest of those went, as when the server paid it while their app was
+/// closed.
+void RefuseUnlessThere(bool there, const char* first, const Json& saved) {
+    if (there)
+        return;
+    if (saved.empty())
+        throw Refusal(first);
+    throw Refusal("ALREADY_SAVED", Dump({{"outcome", Told(Read(saved.back()))}}));
 }
 
 GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const GameOutcome& claim) {
@@ -479,7 +511,7 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, cons
     const Time shortest = request.config.editions.at(request.edition).shortestMatch;
     const Time gamesInTheTime = shortest > 0 && request.now >= created ? (request.now - created) / shortest : 1;
     const std::size_t game = mine.size();
-    RefuseUnless(static_cast<Time>(game) < gamesInTheTime, game == 0 ? "MATCH_TOO_SHORT" : "ALREADY_SAVED");
+    RefuseUnlessThere(static_cast<Time>(game) < gamesInTheTime, "MATCH_TOO_SHORT", mine);
     // Nor do a player's games go faster for being played in many matches at once: each saved game takes a shortest
     // match of its own, after the player's game saved before it.
     Time& gamesUntil = request.MyProgress().onlineGamesUntil;
@@ -487,18 +519,19 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, cons
     RefuseUnless(shortest <= 0 || gameEnds <= request.now || request.now < created, "MATCH_TOO_SHORT");
     GameOutcome outcome;
     if (!request.world.referee.Inputs(matchId)) {
-        RefuseUnless(game == 0, "ALREADY_SAVED");
+        RefuseUnlessThere(game == 0, "ALREADY_SAVED", mine);
         outcome = UnfollowedGame(ResultList(row->Text(isOwner ? 4 : 3)), claim);
     } else {
         // Only the referee's count of a game that it saw end pays, whatever the claim, and whoever's throw it awaits.
         const std::optional<RefereedGame> counted = request.world.referee.Game(matchId, game);
-        RefuseUnless(counted.has_value(), game == 0 ? "MATCH_NOT_OVER" : "ALREADY_SAVED");
+        RefuseUnlessThere(counted.has_value(), "MATCH_NOT_OVER", mine);
         const Side side = isOwner ? Side::Player : Side::Foe;
         outcome = {.won = counted->winner == (isOwner ? Seat::Owner : Seat::Guest),
                    .points = counted->points[side],
                    .foePoints = counted->points[Other(side)],
                    .scopeTaken = counted->scopas[side],
-                   .scopeReceived = counted->scopas[Other(side)]};
+                   .scopeReceived = counted->scopas[Other(side)],
+                   .drawn = !counted->winner.has_value()};
     }
     if (shortest > 0 && request.now >= created)
         gamesUntil = gameEnds;

@@ -29,7 +29,11 @@ struct GameOutcome {
     int foePoints = 0;
     int scopeTaken = 0;
     int scopeReceived = 0;
+    bool drawn = false; ///< Neither member won it.
 };
+
+/// The game as the member's app is told it: "won", "lost" or "drawn", and the points of each side.
+Json Told(const GameOutcome& game);
 
 /// The caller's latest hosted match with an opponent.
 struct HostedMatch {
