@@ -1,5 +1,6 @@
 #include "journeys/Duel.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,27 +111,72 @@ TEST_P(DroppedChannel, TheMemberTakesTheGameUpFromWhereTheServerHasItOnceTheChan
     duel.Finish();
 }
 
-TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoStaysConnectedAndNeverThrowsUntilTheyAreBack) {
+/// Lets the member throw nothing, their channel open, until the other's computer has thrown for them.
+void IdleUntilTheComputerThrowsFor(Duel& duel, Player& idler) {
+    Player& other = duel.OpponentOf(idler);
+    const std::size_t left = CardsToPlay(other);
+    for (double waited = 0; waited < kSecondsIdle && CardsToPlay(other) == left; waited += kChoiceStep)
+        duel.Run(kChoiceStep);
+    ASSERT_LT(CardsToPlay(other), left) << "the other's computer has thrown for the idle member";
+    EXPECT_EQ(CardsToPlay(idler), left) << "the computer's throws reach nobody";
+    EXPECT_FALSE(other.Shows("Network error"));
+}
+
+/// The owner plays the match to its end against their computer, while the guest is away; gives whether the guest won,
+/// and the guest's points and the owner's.
+std::tuple<bool, int, int> OwnerPlaysTheMatchOut(Duel& duel) {
+    for (int step = 0; duel.owner.Node() != "WinLose"; ++step) {
+        if (step >= 3000) {
+            ADD_FAILURE() << "the owner's match never ended";
+            return {};
+        }
+        if (duel.owner.Node() == "EndMatch")
+            duel.owner.Do("go next");
+        else if (duel.owner.Node() == "GameSingle")
+            duel.owner.PlayTurn();
+        duel.Run(kChoiceStep);
+    }
+    const Player::Json& score = duel.owner.State().at("score");
+    return {score.at("foe") > score.at("me"), score.at("foe"), score.at("me")};
+}
+
+TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoIdlesUntilTheyAreBackAndOnceMoreUntilTheGameEnds) {
     // The server gives the seat as soon as the owner's app asks for it, after its own wait.
     Duel duel("briscola", false, {}, 0);
     duel.MeetAtRandom();
+    const int guestsCoins = duel.guest.Coins();
     duel.PlayUntil("the guest's turn", [&] { return CardsToPlay(duel.guest) <= 30 && HasTurn(duel.guest); });
 
     // The guest's app stays at the table, its channel open, and throws nothing, until the owner's computer has thrown
     // for them; the guest's app says so meanwhile.
     const std::size_t left = CardsToPlay(duel.owner);
-    for (double waited = 0; waited < kSecondsIdle && CardsToPlay(duel.owner) == left; waited += kChoiceStep)
-        duel.Run(kChoiceStep);
-    ASSERT_LT(CardsToPlay(duel.owner), left) << "the owner's computer has thrown for the guest";
+    IdleUntilTheComputerThrowsFor(duel, duel.guest);
     EXPECT_TRUE(duel.guest.Shows("the computer is playing for you")) << duel.guest.State().at("popups");
-    EXPECT_EQ(CardsToPlay(duel.guest), left) << "the computer's throws reach nobody";
-    EXPECT_FALSE(duel.owner.Shows("Network error"));
 
     // Back, the guest takes the game up from the owner's table, and their seat with it.
     duel.Tap(duel.guest, "PopupSingleButton/confirm");
     duel.Await("the guest's table taken up", [&] { return CardsToPlay(duel.guest) < left; });
     duel.AwaitSameTable();
-    duel.Finish();
+
+    // Idle once more in the same game, the guest has the computer play for them until it ends, and no way back.
+    duel.PlayUntil("the guest's turn again", [&] { return CardsToPlay(duel.guest) <= 16 && HasTurn(duel.guest); });
+    IdleUntilTheComputerThrowsFor(duel, duel.guest);
+    EXPECT_TRUE(duel.guest.Shows("until this game ends")) << duel.guest.State().at("popups");
+    EXPECT_FALSE(duel.guest.Shows("I'm back"));
+    const auto [guestWon, guestsPoints, ownersPoints] = OwnerPlaysTheMatchOut(duel);
+
+    // The guest's app hears of the end on its own, and says how it went by the server's count; paid once, it goes
+    // home.
+    duel.Await("the guest told that the match ended",
+               [&] { return duel.guest.Node() == "HomePage" && duel.guest.Shows("your match ended"); });
+    EXPECT_EQ(duel.guest.Shows("You won it"), guestWon) << duel.guest.State().at("popups");
+    EXPECT_TRUE(duel.guest.Shows(fmt::format("{} to {}", guestsPoints, ownersPoints)))
+        << duel.guest.State().at("popups");
+    duel.Tap(duel.guest, "PopupSingleButton/confirm");
+    duel.Run(kSecondsShort);
+    EXPECT_EQ(duel.guest.Coins(), guestsCoins + (guestWon ? Duel::kRandomPrize : 0));
+    for (const Player* player : {&duel.owner, &duel.guest})
+        EXPECT_EQ(player->Balance(), player->Ledger(duel.ServerFolder()));
 }
 
 TEST(OnlineMatchWithAnIdleMember, AMemberBackAfterTheComputerPlayedTheMatchOutIsToldItEndedAndGoesHomePaidOnce) {
@@ -139,28 +185,16 @@ TEST(OnlineMatchWithAnIdleMember, AMemberBackAfterTheComputerPlayedTheMatchOutIs
     const int guestsCoins = duel.guest.Coins();
     duel.PlayUntil("the guest's turn", [&] { return CardsToPlay(duel.guest) <= 30 && HasTurn(duel.guest); });
 
-    const std::size_t left = CardsToPlay(duel.owner);
-    for (double waited = 0; waited < kSecondsIdle && CardsToPlay(duel.owner) == left; waited += kChoiceStep)
-        duel.Run(kChoiceStep);
-    ASSERT_LT(CardsToPlay(duel.owner), left) << "the owner's computer has thrown for the guest";
-
-    // The owner plays the match to its end against their computer, while the guest is still away.
-    for (int step = 0; duel.owner.Node() != "WinLose"; ++step) {
-        ASSERT_LT(step, 3000) << "the owner's match never ended";
-        if (duel.owner.Node() == "EndMatch")
-            duel.owner.Do("go next");
-        else if (duel.owner.Node() == "GameSingle")
-            duel.owner.PlayTurn();
-        duel.Run(kChoiceStep);
-    }
-    const Player::Json& score = duel.owner.State().at("score");
-    const bool guestWon = score.at("foe") > score.at("me");
+    IdleUntilTheComputerThrowsFor(duel, duel.guest);
+    const auto [guestWon, guestsPoints, ownersPoints] = OwnerPlaysTheMatchOut(duel);
 
     // Back, the guest is not left at a dead table: they hear how their match ended, and go home, paid once.
     duel.Tap(duel.guest, "PopupSingleButton/confirm");
     duel.Await("the guest told that the match ended",
                [&] { return duel.guest.Node() == "HomePage" && duel.guest.Shows("your match ended"); });
     EXPECT_EQ(duel.guest.Shows("You won it"), guestWon) << duel.guest.State().at("popups");
+    EXPECT_TRUE(duel.guest.Shows(fmt::format("{} to {}", guestsPoints, ownersPoints)))
+        << duel.guest.State().at("popups");
     duel.Tap(duel.guest, "PopupSingleButton/confirm");
     duel.Run(kSecondsShort);
     EXPECT_EQ(duel.guest.Node(), "HomePage");

@@ -294,6 +294,7 @@ private:
     void OnFoeIdle();
     /// The opponent's computer plays this seat, though the channel was open: the player was away from the table.
     void OfferSeatBack();
+    void TellSeatKeptUntilGameEnds();
     void WatchOwnConnection();
     void OnFoePresence(bool online);
 
@@ -358,6 +359,9 @@ private:
     bool seatHeldByFoe_ = false; ///< The server gave this seat to the opponent's computer, until the table is taken up.
     bool takingSeatBack_ = false; ///< The server is asked for the seat and its table, which the answer brings.
     bool claimingEnded_ = false;  ///< The server is asked whether the match ended while the computer held this seat.
+    /// The server keeps the opponent's seat with this app's computer until the game in play ends: it is not handed back
+    /// to them before then.
+    bool foeSeatKept_ = false;
     /// The match that this player left, and its opponent, who may not have heard it while their channel was down.
     std::string leftMatchId_;
     std::string leftFoeId_;
@@ -372,6 +376,8 @@ private:
 
     bool awaitingRoom_ = false;
     engine::Weak<engine::Popup> rejoinWaiter_;
+    /// Tells the player that the computer plays for them until the game ends.
+    engine::Weak<engine::Popup> seatKeptNotice_;
     engine::Task snapshotRequest_; ///< Runs while the opponent waits for a snapshot.
 
     std::deque<std::string> chatMessagesShown_;

@@ -193,6 +193,10 @@ void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const st
         seatHeldByFoe_ = change.taken;
         if (!change.taken)
             return;
+        if (change.untilGameEnds) {
+            TellSeatKeptUntilGameEnds();
+            return;
+        }
         Log("The computer of the opponent plays this seat until this app takes up the game again");
         // With the channel open, the player was away from the table for long. Once the channel is back from an
         // outage, the opponent's table is asked for already.
@@ -202,6 +206,7 @@ void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const st
             AskForTableBack();
         return;
     }
+    foeSeatKept_ = change.taken && change.untilGameEnds;
     if (change.taken || senderId != CGlobalsScopa::FOEID || !IsFoeReplaced())
         return;
     Log("The opponent has taken their seat back");
@@ -240,6 +245,20 @@ void MultiplayerManager::OfferSeatBack() {
         AskForTableBack();
     })});
     popup->Show();
+}
+
+/// The player kept the table waiting once too often in this game: the computer plays it out for them, and nothing
+/// takes the seat back before it ends. The app asks the opponent for the table meanwhile, who keeps it, and then the
+/// server whether the match has ended, which tells how it went.
+void MultiplayerManager::TellSeatKeptUntilGameEnds() {
+    Log("The computer of the opponent plays this seat until the game ends");
+    seatKeptNotice_ = StandardPopups::Get("PopupSingleButton");
+    if (seatKeptNotice_)
+        StandardPopups::Present(
+            *seatKeptNotice_,
+            {Lang::_L("PLAYED_FOR_YOU_TITLE"), Lang::_L("PLAYED_FOR_YOU_UNTIL_GAME_ENDS"), Lang::_L("OK")}, {});
+    if (IsInOnlineMatch() && !askedForTable_)
+        AskForTableBack();
 }
 
 void MultiplayerManager::TimeFoesThrow() {

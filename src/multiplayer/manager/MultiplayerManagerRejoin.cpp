@@ -9,6 +9,7 @@
 #include "cardtable/match/GameManager.h"
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/Constants.h"
+#include "engine/core/Text.h"
 #include "engine/io/Preferences.h"
 #include "engine/system/Device.h"
 #include "engine/views/Flow.h"
@@ -61,6 +62,32 @@ std::optional<Cards> HandOf(const std::string& snapshot) {
 bool IsPlayedOut(const IGameManager& game) {
     const std::optional<TableDescription> table = game.DescribeTable();
     return table && table->deck.empty() && table->hand.empty() && table->foeHand.empty();
+}
+
+/// How the game went, from the server's answer to the claim: paid now (`paidNow`, with what it gave), or saved before.
+std::string EndedMeanwhileText(const BCGSData& told, bool paidNow) {
+    const BCGSData outcome = told.GetBCGSData("outcome").value_or(BCGSData());
+    const std::string result = TextOf(outcome, "result");
+    const int points = outcome.GetInt("points").value_or(0);
+    const int foePoints = outcome.GetInt("foePoints").value_or(0);
+    const char* const key = result == "won"     ? "ENDED_AWAY_WON"
+                            : result == "drawn" ? "ENDED_AWAY_DRAWN"
+                            : result == "lost"  ? "ENDED_AWAY_LOST"
+                                                : nullptr;
+    if (!key)
+        return Lang::_L("ENDED_AWAY_SAVED");
+    std::vector<std::string> sentences = {Lang::_L(key, {"[%points]", points, "[%foePoints]", foePoints})};
+    if (!paidNow) {
+        sentences.push_back(Lang::_L("ENDED_AWAY_ON_ACCOUNT"));
+    } else {
+        const int coins = told.GetInt("currency1").value_or(0);
+        const int experience = told.GetInt("experience").value_or(0);
+        if (told.ContainsKey("stakeBack"))
+            sentences.push_back(Lang::_L("ENDED_AWAY_STAKE_BACK"));
+        sentences.push_back(coins > 0 ? Lang::_L("ENDED_AWAY_PRIZE", {"[%coins]", coins, "[%xp]", experience})
+                                      : Lang::_L("ENDED_AWAY_XP", {"[%xp]", experience}));
+    }
+    return engine::Text::Join(sentences, " ");
 }
 
 void SendGameStillInProgress(const std::string& profileId, const std::string& matchId) {
@@ -201,6 +228,11 @@ void MultiplayerManager::TakeSeatBack(const BCGSData& content, bool replacesTabl
             return;
         }
         const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
+        // The computer keeps the seat until the game ends, whatever table the opponent's app sent.
+        if (replacesTable && answer.GetBoolean("untilGameEnds").value_or(false)) {
+            TellSeatKeptUntilGameEnds();
+            return;
+        }
         if (answer.ContainsKey("table")) {
             const std::string servers = TextOf(answer, "table");
             if (servers != foesTable)
@@ -289,17 +321,17 @@ void MultiplayerManager::ClaimEndedMatch() {
                               claim);
 }
 
-/// The match ended while the computer held this seat, and the server has paid this player by its count: they are told
-/// what it gave, and go home.
+/// The match ended while the computer held this seat, and the server has paid this player by its count, now or
+/// before: they are told how it went, as the server counted it, and what it gave, and go home.
 void MultiplayerManager::TellMatchEndedMeanwhile(const BCGSTypedResponse& reply) {
     Log("The match ended while the computer held this seat");
     CancelInvoke(kTableAnswer);
     askedForTable_ = seatHeldByFoe_ = false;
-    const BCGSData paid = reply.HasErrors() ? BCGSData() : reply.ScriptData().value_or(BCGSData());
-    const int coins = paid.GetInt("currency1").value_or(0);
-    const int experience = paid.GetInt("experience").value_or(0);
-    const int prize = friendlyMatch_ ? CGlobals::MULTIPLAYER_WIN : CGlobals::MULTIPLAYER_WIN_RANDOM;
-    const bool stakeBack = paid.ContainsKey("stakeBack");
+    // What it tells replaces the notice that the computer would play the game out.
+    if (const auto notice = std::exchange(seatKeptNotice_, nullptr))
+        notice->Hide();
+    const BCGSData told = reply.ScriptData().value_or(BCGSData());
+    const std::string text = EndedMeanwhileText(told, !reply.HasErrors());
 
     CloseGameConnection(GAMEOVER_COMPLETE);
     CleanLobbyLocal();
@@ -310,15 +342,6 @@ void MultiplayerManager::TellMatchEndedMeanwhile(const BCGSTypedResponse& reply)
     engine::Popup* popup = StandardPopups::Get("PopupSingleButton");
     if (!popup)
         return;
-    std::string text;
-    if (reply.HasErrors())
-        text = Lang::_L("ENDED_AWAY_SAVED");
-    else if (coins >= prize && coins > 0)
-        text = Lang::_L("ENDED_AWAY_WON", {"[%coins]", coins, "[%xp]", experience});
-    else if (stakeBack)
-        text = Lang::_L("ENDED_AWAY_DRAWN", {"[%xp]", experience});
-    else
-        text = Lang::_L("ENDED_AWAY_LOST", {"[%xp]", experience});
     // The popup may still hold the action of the offer to take the seat back.
     StandardPopups::Present(*popup, {Lang::_L("ENDED_AWAY_TITLE"), text, Lang::_L("OK")}, {});
 }
@@ -368,8 +391,9 @@ void MultiplayerManager::AnswerAfterDeal() {
 }
 
 void MultiplayerManager::OnFoeAsksForTable() {
-    // The snapshot shows both hands and the deck: it is not for an opponent who is sitting at the table.
-    if (!IsFoeReplaced())
+    // The snapshot shows both hands and the deck: it is not for an opponent who is sitting at the table, nor for one
+    // whose seat the computer keeps until the game ends.
+    if (!IsFoeReplaced() || foeSeatKept_)
         return;
     snapshotRequest_.Stop();
     snapshotRequest_ = InvokeUnscaled("SnapshotRequest", kRejoinSeconds, [] { Log("No snapshot could be taken."); });

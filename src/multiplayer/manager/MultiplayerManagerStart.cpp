@@ -167,7 +167,7 @@ void MultiplayerManager::SeatPlayers() {
     newGameAccepted_.clear();
     snapshotRequest_.Stop();
     foeAwaitsDeal_ = false;
-    askedForTable_ = seatHeldByFoe_ = claimingEnded_ = takingSeatBack_ = false;
+    askedForTable_ = seatHeldByFoe_ = claimingEnded_ = takingSeatBack_ = foeSeatKept_ = false;
     leftMatchId_.clear();
     leftFoeId_.clear();
 
