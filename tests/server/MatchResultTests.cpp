@@ -853,6 +853,7 @@ TEST_F(MatchResults, TheSeatOfAMemberWhoKeepsTheTableWaitingTwiceInAGameStaysThe
             continue;
         }
         EXPECT_FALSE(his.contains("turn"));
+        EXPECT_FALSE(his.contains("table")) << "there is no table to take up before the game ends";
         EXPECT_EQ(seat.ChangeSeat(anna, kBrunosSeat, false)["computerSeat"], true);
         EXPECT_TRUE(bruno.Take("SUBMIT_TURN").empty()) << "nobody is told of a change that did not happen";
         EXPECT_FALSE(seat.Throws(bruno, thrown)) << "his throws count no more in this game, and cost him nothing";
