@@ -263,6 +263,66 @@ TEST_F(CallOrder, AMemberWhoEndsAGameInPlayWithoutAWordIsReportedToTheOtherAppOn
     EXPECT_TRUE(honest.Take("INCOMING").empty());
 }
 
+/// How the honest member leaves after the first game of a match.
+enum class GoingHome { EndsAndCloses, EndsAndStays, ClosesTheApp, ThrowsFirstAndEnds };
+
+TEST_F(CallOrder, AFurtherGameThatTheOtherNeverTookPartInIsNobodysToWinOrLose) {
+    const struct {
+        const char* name;
+        GoingHome way;
+    } cases[] = {{"ends the match and closes the channel", GoingHome::EndsAndCloses},
+                 {"ends the match and stays online", GoingHome::EndsAndStays},
+                 {"closes the app without a word", GoingHome::ClosesTheApp},
+                 {"leads the next game and then ends the match", GoingHome::ThrowsFirstAndEnds}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        // The guest leads every game of Briscola; the honest member leads the next one only in the last case.
+        const bool honestOwns = test.way != GoingHome::ThrowsFirstAndEnds;
+        Device& owner = honestOwns ? honest : cheat;
+        Device& guest = honestOwns ? cheat : honest;
+        const std::string matchId = HostMatch(owner, guest);
+        PlayOut(matchId, owner, guest);
+        Wait(kShortestMatch);
+        for (Device* member : {&honest, &cheat})
+            member->Event("SCORE",
+                          Device::ScoreBody({{"LEV", 4}, {"OPP_ID", member == &honest ? cheat.id : honest.id}}));
+        const Json before = honest.Account()["scriptData"]["playerData"]["gameData"]["BRISCOLA"];
+        const Balance cheatHad = cheat.Wallet();
+
+        const RulesPlay next = RulesPlay::Of(false, RulesPlay::Of(false, seeds.at(matchId)).nextSeed);
+        const auto send = [&](Device& member, const Json& record) {
+            return member.Call("match/submitTurn", {{"matchId", matchId}, {"state", record}}).at("data");
+        };
+        std::size_t from = 0;
+        if (test.way == GoingHome::ThrowsFirstAndEnds) {
+            EXPECT_EQ(send(honest, next.turns[from++].record)["counted"], true);
+        }
+        if (test.way != GoingHome::ClosesTheApp)
+            honest.Call("match/complete", {{"matchId", matchId}});
+        if (test.way != GoingHome::EndsAndStays)
+            honest.Disconnect();
+
+        // The cheater throws its card of the next game, asks for the honest seat for its computer, and throws for it.
+        send(cheat, next.turns[from++].record);
+        Wait(61s);
+        const online::Seat honestSeat = honestOwns ? online::Seat::Owner : online::Seat::Guest;
+        EXPECT_EQ(send(cheat, online::Write(online::SeatChange{.seat = honestSeat, .taken = true}))["computerSeat"],
+                  false);
+        for (; from < next.turns.size(); ++from) {
+            if (next.turns[from].seat == honestSeat) {
+                EXPECT_EQ(send(cheat, next.turns[from].record)["counted"], false) << from;
+            }
+        }
+        Wait(11min);
+        EXPECT_NE(cheat.Refusal("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", honest.id}})), "");
+        EXPECT_EQ(cheat.Wallet(), cheatHad);
+        if (test.way != GoingHome::EndsAndStays)
+            honest.Connect();
+        EXPECT_EQ(honest.Account()["scriptData"]["playerData"]["gameData"]["BRISCOLA"], before)
+            << "the server saved the honest member a game that they never played";
+    }
+}
+
 TEST_F(CallOrder, ABlockedPlayerSeesTheBlockerAndReachesThemOnlyWhileTheirUnendedMatchIsStillPlayed) {
     const std::string matchId = HostMatch(honest, cheat);
     PlayOut(matchId, honest, cheat, 0, 0, 3);

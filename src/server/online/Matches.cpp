@@ -314,6 +314,10 @@ Json SubmitTurn(Request& request) {
         TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, std::move(turn), number));
         return {{"matchId", match.id}, {"turn", number}};
     }
+    // Nothing is thrown in a match that a member has ended, as between two games, where ending it loses none: the other
+    // could otherwise play a further game alone.
+    if (match.ended)
+        return {{"matchId", match.id}, {"counted", false}};
     const Seat seat = SeatThrownFor(request, match, turn);
     if (match.friendly && match.myStake == kNotThrownYet && seat == sender)
         TakeStake(request, match);

@@ -166,12 +166,19 @@ Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat se
     return verdict;
 }
 
+/// The first game is in play from the match's creation, which both members asked for; a further game only once each
+/// member has thrown a card of it, so that one begun alone, as after the other went home, is nobody's to lose and no
+/// seat of it is the computer's.
+bool Referee::InPlay(const Followed& match) {
+    return match.ended.empty() || match.throwsInGame >= 2;
+}
+
 void Referee::Forfeit(const std::string& matchId, Seat seat, Time now) {
     const auto found = matches_.find(matchId);
     if (found == matches_.end() || found->second.forfeited)
         return;
     Followed& match = found->second;
-    if (!match.ended.empty() && match.throwsInGame == 0)
+    if (!InPlay(match))
         return;
     const RefereeInputs::Move move{.seat = seat, .at = now};
     match.inputs.moves.push_back(move);
@@ -180,7 +187,7 @@ void Referee::Forfeit(const std::string& matchId, Seat seat, Time now) {
 
 bool Referee::Take(const std::string& matchId, Seat seat, Time now, bool idle) {
     const auto found = matches_.find(matchId);
-    if (found == matches_.end() || found->second.forfeited)
+    if (found == matches_.end() || found->second.forfeited || !InPlay(found->second))
         return false;
     Followed& match = found->second;
     if (match.computerHolds[SideOf(seat)])
@@ -343,8 +350,7 @@ std::optional<Seat> Referee::Awaited(const std::string& matchId) const {
 
 std::optional<Time> Referee::AwaitedSince(const std::string& matchId) const {
     const auto found = matches_.find(matchId);
-    if (found == matches_.end() || found->second.forfeited ||
-        (!found->second.ended.empty() && found->second.throwsInGame == 0))
+    if (found == matches_.end() || found->second.forfeited || !InPlay(found->second))
         return std::nullopt;
     const RefereeInputs& inputs = found->second.inputs;
     return inputs.moves.empty() ? inputs.begun : std::max(inputs.begun, inputs.moves.back().at);

@@ -96,8 +96,9 @@ public:
     // the computer's until that game ends. Each change is an input, so that it outlasts a restart, and both apps are
     // told of it in the order of the turns.
 
-    /// The other member's computer takes the seat, from a member who kept the table waiting (`idle`) or whose channel
-    /// closed. Gives whether it holds the seat now.
+    /// The other member's computer takes the seat, of the first game or of a further one in which both members have
+    /// thrown, from a member who kept the table waiting (`idle`) or whose channel closed. Gives whether it holds the
+    /// seat now.
     bool Take(const std::string& matchId, Seat seat, Time now, bool idle = false);
     /// What became of a seat handed back.
     enum class HandOver {
@@ -113,15 +114,16 @@ public:
     /// The seat goes back to its member, given back by the other's app, or taken back by the member with the hand of
     /// the table that they took up.
     HandOver HandBack(const std::string& matchId, Seat seat, const std::optional<Cards>& table, Time now);
-    /// The member of that seat leaves: the game in play ends, lost by them, if it is the first or has begun.
+    /// The member of that seat leaves: the game in play ends, lost by them, if it is the first or both have thrown in
+    /// it.
     void Forfeit(const std::string& matchId, Seat seat, Time now);
 
     /// The game of that number (from 0) once it has ended.
     std::optional<RefereedGame> Game(const std::string& matchId, std::size_t index) const;
     /// Whose throw the game in play awaits.
     std::optional<Seat> Awaited(const std::string& matchId) const;
-    /// Since when the game in play (the first, or a later one that has begun) has awaited its throw: its latest input,
-    /// a counted throw or a change of seat, or the match's beginning. Nothing while no game is in play.
+    /// Since when the game in play (the first, or a later one in which both have thrown) has awaited its throw: its
+    /// latest input, a counted throw or a change of seat, or the match's beginning. Nothing while no game is in play.
     std::optional<Time> AwaitedSince(const std::string& matchId) const;
     /// The table of the game in play as the member of that seat takes it up, in the text of the apps' own snapshots:
     /// from their side, with the seed of its deal, and in Scopa the hands played and the totals before this one.
@@ -161,6 +163,7 @@ private:
         Time applying = 0; ///< When the input being applied was taken.
     };
 
+    static bool InPlay(const Followed& match);
     static void Deal(Followed& match, bool newGame);
     static bool IsKept(const Followed& match, Side side);
     static Verdict Apply(Followed& match, const RefereeInputs::Move& move);
