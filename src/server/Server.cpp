@@ -167,6 +167,8 @@ private:
                 world.database.Run("ROLLBACK");
             for (Session* session : world.sessions.All())
                 world.sessions.Restore(*session);
+            // Nor does the referee count the inputs that were lost: the apps send them again.
+            RebuildMatches(world);
         } catch (const std::exception& problem) {
             Report("could not read the database", problem.what());
         }

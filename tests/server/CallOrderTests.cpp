@@ -323,6 +323,42 @@ TEST_F(CallOrder, AFurtherGameThatTheOtherNeverTookPartInIsNobodysToWinOrLose) {
     }
 }
 
+TEST_F(CallOrder, ATurnWhoseCallFailsCountsForNothingAndTakesNoSeat) {
+    const struct {
+        const char* name;
+        Json version;
+        bool quotaUsedUp;
+    } cases[] = {{"a version that is no number", "x", false}, {"turns beyond the member's quota", 1, true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string matchId = HostMatch(honest, cheat);
+        const auto send = [&](const Json& record) {
+            return cheat.Call("match/submitTurn", {{"matchId", matchId}, {"version", test.version}, {"state", record}});
+        };
+        for (int note = 0; test.quotaUsedUp && send({{"command", "NOTE"}})["status"] == 200; ++note)
+            ASSERT_LT(note, 5000);
+        const RulesPlay play = RulesPlay::Of(false, seeds.at(matchId));
+        ASSERT_EQ(play.turns[0].seat, online::Seat::Guest);
+        EXPECT_NE(send(play.turns[0].record)["status"], 200);
+        honest.Disconnect();
+        Wait(61s);
+        EXPECT_NE(send(online::Write(online::SeatChange{.seat = online::Seat::Owner, .taken = true}))["status"], 200);
+        // Had the referee kept what the failed calls did, the honest seat would be the cheater's computer's, and the
+        // game would await its throw.
+        ASSERT_EQ(play.turns[1].seat, online::Seat::Owner);
+        EXPECT_EQ(cheat.Call("match/submitTurn", {{"matchId", matchId}, {"state", play.turns[1].record}})
+                      .value("/data/counted"_json_pointer, true),
+                  false);
+        honest.Connect();
+        if (!test.quotaUsedUp) {
+            const Json again = cheat.Call("match/submitTurn", {{"matchId", matchId}, {"state", play.turns[0].record}});
+            EXPECT_EQ(again.value("/data/counted"_json_pointer, false), true);
+            EXPECT_EQ(again.value("/data/turn"_json_pointer, 0), 1);
+        }
+        cheat.Call("match/abandon", {{"matchId", matchId}});
+    }
+}
+
 TEST_F(CallOrder, ABlockedPlayerSeesTheBlockerAndReachesThemOnlyWhileTheirUnendedMatchIsStillPlayed) {
     const std::string matchId = HostMatch(honest, cheat);
     PlayOut(matchId, honest, cheat, 0, 0, 3);

@@ -83,6 +83,28 @@ TEST_F(Calls, WritesThatFailAreReportedOnceWithACountAndTheirRepeatIsCarriedOut)
                 testing::MatchesRegex("server: [0-9]+ more failures since, and now the calls go through again"));
 }
 
+TEST_F(Calls, AThrowThatCouldNotBeWrittenCountsWhenItIsSentAgain) {
+    Device owner(*this, "owner");
+    Device guest(*this, "guest");
+    const std::string matchId = HostMatch(owner, guest);
+    const RulesPlay play = RulesPlay::Of(false, seeds.at(matchId));
+    const Json throwing = {{"matchId", matchId}, {"state", play.turns[0].record}};
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const Json failed = guest.Call("match/submitTurn", throwing);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(failed["status"], 500);
+    owner.Take("SUBMIT_TURN");
+    const Json again = guest.Repeat();
+    EXPECT_EQ(again["data"]["counted"], true) << again;
+    EXPECT_EQ(owner.Take("SUBMIT_TURN").size(), 1U) << "the other app sees the throw";
+}
+
 TEST_F(Calls, BadInputGetsAnErrorAnswer) {
     Device anna(*this, "anna");
     std::string crowded = R"({"service":"events","operation":"check")";

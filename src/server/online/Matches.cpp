@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <utility>
 
 namespace server {
@@ -219,6 +220,33 @@ std::size_t InputCount(const World& world, const std::string& matchId) {
     return inputs ? inputs->moves.size() : 0;
 }
 
+/// A call that fails keeps nothing of what it did, and neither does the referee: an input that was neither stored nor
+/// passed on to the other app must not count, or a call that fails on purpose, after the referee has counted its
+/// throw, would play a game that the other app never sees. The referee follows the match again without the call's
+/// inputs, which only ever add to the end.
+class RefereeUndo {
+public:
+    RefereeUndo(World& world, std::string matchId)
+        : world_(world), matchId_(std::move(matchId)), inputs_(InputCount(world, matchId_)) {}
+    RefereeUndo(const RefereeUndo&) = delete;
+    RefereeUndo& operator=(const RefereeUndo&) = delete;
+
+    ~RefereeUndo() {
+        const RefereeInputs* inputs = world_.referee.Inputs(matchId_);
+        if (std::uncaught_exceptions() == failing_ || !inputs || inputs->moves.size() <= inputs_)
+            return;
+        RefereeInputs before = *inputs;
+        before.moves.resize(inputs_);
+        world_.referee.Rebuild(matchId_, std::move(before));
+    }
+
+private:
+    World& world_;
+    std::string matchId_;
+    std::size_t inputs_;
+    int failing_ = std::uncaught_exceptions();
+};
+
 /// The other member's computer takes the seat of a member whose channel is closed, or who keeps the table waiting, or
 /// the seat goes back to its member: given back by the other's app, or taken back by the member once their channel is
 /// open again. A member who kept the table waiting a second time in one game is not given it back before that game
@@ -304,6 +332,7 @@ Json SubmitTurn(Request& request) {
     const Match match = MyMatch(request);
     Json turn = request.data.Record("state");
     const Seat sender = SeatOf(match, request.playerId);
+    const RefereeUndo undo(request.world, match.id);
     const std::size_t inputsBefore = InputCount(request.world, match.id);
     if (online::IsSeatChange(turn))
         return ChangeSeat(request, match, turn);
@@ -396,6 +425,7 @@ namespace {
 /// leaver's app tells it, unless that is how it ended, so that its computer plays the game out and its player is paid
 /// also when the leaver's app said nothing.
 void EndFor(Request& request, const Match& match, bool tellTheOther) {
+    const RefereeUndo undo(request.world, match.id);
     const std::size_t inputsBefore = InputCount(request.world, match.id);
     request.world.referee.Forfeit(match.id, SeatOf(match, request.playerId), request.now);
     KeepInputs(request.world, match.id, inputsBefore);
