@@ -359,6 +359,16 @@ TEST_F(CallOrder, ATurnWhoseCallFailsCountsForNothingAndTakesNoSeat) {
     }
 }
 
+TEST_F(CallOrder, AnUnfinishedMatchThatARestartFindsADayOldIsNotPaidByItsFirstClaim) {
+    const std::string matchId = HostMatch(honest, cheat);
+    PlayOut(matchId, honest, cheat, 0, 0, 6);
+    // The server was away while the match grew older than a day, and is back before its sweep has deleted it.
+    now += 25h;
+    Restart();
+    const Json forged = Device::ScoreBody({{"LEV", 4}, {"OPP_ID", honest.id}, {"PLY_SCORE", 120}, {"OPP_SCORE", 0}});
+    EXPECT_EQ(cheat.Refusal("SCORE", forged), "NO_SUCH_MATCH");
+}
+
 TEST_F(CallOrder, ABlockedPlayerSeesTheBlockerAndReachesThemOnlyWhileTheirUnendedMatchIsStillPlayed) {
     const std::string matchId = HostMatch(honest, cheat);
     PlayOut(matchId, honest, cheat, 0, 0, 3);

@@ -483,13 +483,15 @@ void DeleteOldMatches(World& world) {
 
 namespace {
 
+/// A match older than a day is too old to be saved: the referee follows it no more after a restart, and the sweep
+/// deletes it.
 std::optional<Row> LatestMatchWith(Request& request, const std::string& opponentId) {
-    const auto row =
-        request.database.First("SELECT id, owner = ?2, created, owner_results, guest_results, ended, friendly, "
-                               "CASE WHEN owner = ?2 THEN owner_stake ELSE guest_stake END FROM matches "
-                               "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
-                               "ORDER BY created DESC LIMIT 1",
-                               {Segment(request.edition), request.playerId, opponentId});
+    const auto row = request.database.First(
+        "SELECT id, owner = ?2, created, owner_results, guest_results, ended, friendly, "
+        "CASE WHEN owner = ?2 THEN owner_stake ELSE guest_stake END FROM matches "
+        "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) AND created >= ?4 "
+        "ORDER BY created DESC LIMIT 1",
+        {Segment(request.edition), request.playerId, opponentId, request.now - kMatchLifetime});
     RefuseUnless(row.has_value(), "NO_SUCH_MATCH");
     return row;
 }
