@@ -157,6 +157,26 @@ TEST_F(ResultViews, TheCloseButtonNamesEscapeOnlyWhereEscapeDoesWhatItDoes) {
     EXPECT_EQ(shortcut(), "Esc");
 }
 
+TEST_F(ResultViews, AnOnlineWinIsSharedAsOnlineAndNotAsATableOfTheComputer) {
+    platform::TestShare device;
+    Spawn<SocialShareHandler>("Sharing", device, [] { return "https://store.example"; });
+    const auto sharedWin = [&] {
+        Open("WinLose");
+        Tap("WinLose/share");
+        const std::vector<LabelOnScreen> labels = tester.Labels();
+        const auto sheet = std::ranges::find_if(
+            labels, [](const LabelOnScreen& label) { return label.text.find("Come and play") != std::string::npos; });
+        Tap("ShareSheet/done");
+        return sheet == labels.end() ? std::string() : sheet->text;
+    };
+    EXPECT_THAT(sharedWin(), testing::HasSubstr("at the table \"The Osteria\""));
+
+    HandleNetwork::SetRole(false, 1);
+    const std::string online = sharedWin();
+    EXPECT_THAT(online, testing::HasSubstr("I won an online match of"));
+    EXPECT_THAT(online, testing::Not(testing::HasSubstr("Osteria")));
+}
+
 TEST_F(ResultViews, ADeveloperCanBringUpTheShareButtonAfterADefeat) {
     model.ScorePlayer = 10;
     Open("WinLose");

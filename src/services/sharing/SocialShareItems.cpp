@@ -1,5 +1,6 @@
 #include "services/sharing/SocialShareItems.h"
 
+#include "cardtable/online/HandleNetwork.h"
 #include "cardtable/tables/SharedGlobals.h"
 #include "foundation/Edition.h"
 #include "foundation/player/GlobalsManager.h"
@@ -40,13 +41,21 @@ std::size_t TableIndex() {
 } // namespace
 
 std::optional<std::string> SocialShareGameWin::Init() const {
+    const std::string segment = Edition::Current().Segment();
+    Label("score").SetText(fmt::format("{} - {}", Result().ScorePlayer, Result().ScoreFoe));
+    // Online the opponent was a player, not a table's host, and no table of ours was played at.
+    if (!HandleNetwork::SINGLE_PLAYER) {
+        Label("message").SetKey("Message_SocialShare_GameWin_Free");
+        Label("footer").SetText(segment + " " + _L("MULTIPLAYER"));
+        Root().Set("background", kSceneries.front().background);
+        Root().Set("character", "");
+        return _L("Message_SocialShare_Text_GameWin_Online_" + segment);
+    }
     const std::size_t index = TableIndex();
     const bool isFree = index == 0;
-    const std::string segment = Edition::Current().Segment();
     const std::string tableName = _L(isFree ? "NAME_TABLE_FREE" : fmt::format("NAME_TABLE_PREMIUM_{}", index));
 
     Label("message").SetKey(isFree ? "Message_SocialShare_GameWin_Free" : "Message_SocialShare_GameWin");
-    Label("score").SetText(fmt::format("{} - {}", Result().ScorePlayer, Result().ScoreFoe));
     Label("footer").SetText(isFree ? segment + " " + tableName : tableName);
     Root().Set("background", kSceneries.at(index).background);
     Root().Set("character", kSceneries.at(index).character);

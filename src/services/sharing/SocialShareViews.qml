@@ -17,7 +17,7 @@ Item {
             spacing: 12
 
             Picture { width: 220; height: 220; name: "result/win" }
-            Picture { y: 24; width: 180; height: 180; name: gameWin.character }
+            Picture { y: 24; width: 180; height: 180; visible: gameWin.character !== ""; name: gameWin.character }
         }
 
         Title {
