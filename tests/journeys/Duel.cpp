@@ -196,4 +196,8 @@ void Duel::ExpectPaid(const Player& player) const {
     const int coinsBefore = coinsAtStart_.at(&player == &owner ? 0 : 1);
     EXPECT_EQ(player.Coins(), coinsBefore - stake + prize) << score;
     EXPECT_EQ(player.Balance(), player.Ledger(serverFolder_.Path()));
+    // The one who stayed has won, however the computer played the leaver's seat out on their table.
+    if (leaver_ && leaver_ != &player) {
+        EXPECT_TRUE(player.Shows("You win!")) << score;
+    }
 }

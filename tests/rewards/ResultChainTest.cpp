@@ -215,6 +215,27 @@ TEST_F(ResultViews, ATieShowsNoRewardsAndAWinNoContinueButton) {
     EXPECT_TRUE(tester.CanTap("WinLose/continue"));
 }
 
+TEST_F(ResultViews, AnOnlineResultSaysWhatTheServerCountedWhateverThePoints) {
+    const struct {
+        std::optional<GameResult> counted;
+        int me, foe;
+        const char* says;
+    } cases[] = {
+        {GameResult::Win, 0, 0, "You win!"},    // the other left before a card was won
+        {GameResult::Lost, 70, 50, "You lose"}, // lost by breaking the rules while ahead
+        {GameResult::Lost, 60, 60, "You lose"}, // left at level points
+        {GameResult::Tie, 60, 60, "It's a draw"}, {std::nullopt, 70, 50, "You win!"},
+    };
+    for (const auto& result : cases) {
+        model.Counted = result.counted;
+        model.ScorePlayer = result.me;
+        model.ScoreFoe = result.foe;
+        Open("WinLose", 3);
+        EXPECT_EQ(tester.TextOf("WinLose/message"), result.says) << result.me << " " << result.foe;
+        Tap("TopBar/close");
+    }
+}
+
 TEST_F(ResultViews, TheCatsCookieHoldsTheViewUntilItIsCrackedAndIsThenShared) {
     ConfigTables::Initialize(
         TableList{std::make_shared<DataTables>("premium3", 0, 0, 0, 0, "", 1, "cookie=1", "", 0, 0)});

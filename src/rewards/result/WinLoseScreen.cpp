@@ -73,6 +73,10 @@ WinLoseViewModel& WinLoseScreen::Model() {
 }
 
 WinLoseScreen::EMatchResult WinLoseScreen::MatchResult() {
+    if (const std::optional<GameResult> counted = Model().Counted)
+        return *counted == GameResult::Win   ? EMatchResult::PlayerWins
+               : *counted == GameResult::Tie ? EMatchResult::Tie
+                                             : EMatchResult::PlayerLose;
     if (Model().ScorePlayer == Model().ScoreFoe)
         return EMatchResult::Tie;
     return Model().ScorePlayer > Model().ScoreFoe ? EMatchResult::PlayerWins : EMatchResult::PlayerLose;

@@ -34,8 +34,11 @@ bool SpansSeveralHands(const ScoreData& score) {
 
 void PrepareResult(const ScoreData& score, ConfigTables::TableType table) {
     auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
-    result.ScorePlayer = score.puntiTotPlayer;
-    result.ScoreFoe = score.puntiTotFoe;
+    // An online match shows the points that the server counted.
+    if (!result.Counted) {
+        result.ScorePlayer = score.puntiTotPlayer;
+        result.ScoreFoe = score.puntiTotFoe;
+    }
     result.TypeGame = score.typeGame;
     result.IsPremium = table.isPremium;
     result.PremiumType = table.premiumType;

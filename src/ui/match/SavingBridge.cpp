@@ -45,6 +45,7 @@ int PrizeFor(const MatchReport& match) {
 
 /// Also wipes what an earlier match left behind, so that its wheel cannot be spun again.
 void ShowNoRewards(WinLoseViewModel& view) {
+    view.Counted.reset();
     view.CurrencyGained = kNone;
     view.ExperienceGained = kNone;
     view.NewPlayerLevel = kNone;
@@ -82,6 +83,7 @@ void ShowRewards(WinLoseViewModel& view, const LevelupData& answer, int coins, i
 
 void SavingBridge::StartGame(GameManagerStartGameParameters*) {
     pendingSave_.reset();
+    UIViewExtensions::GetViewModel<WinLoseViewModel>().Counted.reset();
     scoreData = nullptr;
     gameOver_ = false;
     gameSaved_ = false;
@@ -125,7 +127,23 @@ void SavingBridge::OnGameOver() {
     endMatchHandler();
 }
 
+/// Online, the game is shown as the server counted and paid it, which is not always as this table played it: after the
+/// opponent left, say, the computer played their seat out here, but the game was already the player's.
+void SavingBridge::ShowAsCounted() const {
+    if (!levelUpData || !levelUpData->counted)
+        return;
+    const LevelupData::Counted& counted = *levelUpData->counted;
+    auto& view = UIViewExtensions::GetViewModel<WinLoseViewModel>();
+    view.Counted = counted.result;
+    view.ScorePlayer = counted.points;
+    view.ScoreFoe = counted.foePoints;
+    view.CurrencyGained = counted.coins;
+    view.ExperienceGained = counted.experience;
+}
+
 void SavingBridge::endMatchHandler() const {
-    if (gameOver_ && gameSaved_)
-        LeaveTable();
+    if (!gameOver_ || !gameSaved_)
+        return;
+    ShowAsCounted();
+    LeaveTable();
 }

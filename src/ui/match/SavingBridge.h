@@ -23,6 +23,7 @@ protected:
 private:
     /// `answer` is null when the match was not saved.
     void OnGameSaved(std::shared_ptr<LevelupData> answer, int coins, int experience);
+    void ShowAsCounted() const;
     void endMatchHandler() const;
 
     std::unique_ptr<engine::Owner> pendingSave_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/requests/json/BCGSData.h"
+#include "cardrules/score/ScoreData.h"
 #include "cardrules/score/TypeGame.h"
 #include "foundation/data/KeyValue.h"
 #include "ui/views/UIViewExtensions.h"
@@ -20,6 +21,9 @@ struct WinLoseViewModel : ViewModel {
     int PremiumType = 0; ///< The premium table's number.
     int ScorePlayer = 0;
     int ScoreFoe = 0;
+    /// Online, the match as the server counted it, which a leaver's game lost at level points shows; else the points
+    /// decide.
+    std::optional<GameResult> Counted;
     scopa::TypeGame TypeGame = scopa::TypeGame::Classica;
     int NewPlayerLevel = -1;  ///< -1 when the match brought no new level.
     std::string NewFrame;     ///< The server name of a frame that the match unlocked.

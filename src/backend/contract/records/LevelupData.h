@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/requests/json/BCGSData.h"
+#include "cardrules/score/ScoreData.h"
 #include "foundation/records/BackendData.h"
 
 /// What a saved match, or its multiplier, has earned the player. The numbers are -1 without a new level.
@@ -13,4 +14,13 @@ struct LevelupData : BackendData {
     std::string newFrame;
     std::optional<std::vector<std::string>> listAchievements;
     std::optional<BCGSData> cookie;
+    /// An online game as the server counted it, and what it paid for it.
+    struct Counted {
+        GameResult result = GameResult::Lost;
+        int points = 0;
+        int foePoints = 0;
+        int coins = 0;
+        int experience = 0;
+    };
+    std::optional<Counted> counted;
 };
