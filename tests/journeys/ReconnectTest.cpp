@@ -152,17 +152,25 @@ TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoIdlesUntilTheyAre
     const std::size_t left = CardsToPlay(duel.owner);
     IdleUntilTheComputerThrowsFor(duel, duel.guest);
     EXPECT_TRUE(duel.guest.Shows("the computer is playing for you")) << duel.guest.State().at("popups");
+    // Behind the popup the guest's table calls on nobody, and the owner's says who plays the guest's cards.
+    EXPECT_FALSE(duel.guest.Shows("Your turn"));
+    EXPECT_TRUE(duel.guest.Shows("The computer plays for you"));
+    EXPECT_TRUE(duel.owner.Shows("Computer playing"));
 
     // Back, the guest takes the game up from the owner's table, and their seat with it.
     duel.Tap(duel.guest, "PopupSingleButton/confirm");
     duel.Await("the guest's table taken up", [&] { return CardsToPlay(duel.guest) < left; });
     duel.AwaitSameTable();
+    EXPECT_FALSE(duel.owner.Shows("Computer playing"));
+    EXPECT_FALSE(duel.guest.Shows("The computer plays for you"));
 
     // Idle once more in the same game, the guest has the computer play for them until it ends, and no way back.
     duel.PlayUntil("the guest's turn again", [&] { return CardsToPlay(duel.guest) <= 16 && HasTurn(duel.guest); });
     IdleUntilTheComputerThrowsFor(duel, duel.guest);
     EXPECT_TRUE(duel.guest.Shows("until this game ends")) << duel.guest.State().at("popups");
     EXPECT_FALSE(duel.guest.Shows("I'm back"));
+    EXPECT_FALSE(duel.guest.Shows("Your turn"));
+    EXPECT_TRUE(duel.owner.Shows("Computer playing"));
     const auto [guestWon, guestsPoints, ownersPoints] = OwnerPlaysTheMatchOut(duel);
 
     // The guest's app hears of the end on its own, and says how it went by the server's count; paid once, it goes

@@ -31,6 +31,7 @@ struct NotingViews : LobbyView, OnlineMatchView, MatchHost {
 
     void PopupFoeDisconnected() override { shown.emplace_back("disconnected"); }
     void PopupFoeLeaveGame() override {}
+    void ShowFoePlayedByComputer(bool shown) override { foePlayedByComputer = shown; }
     void CheckNetworkPopup() override {}
     void EnableAlertChat(const std::string& text) override { shown.push_back("unread " + text); }
 
@@ -41,6 +42,7 @@ struct NotingViews : LobbyView, OnlineMatchView, MatchHost {
 
     std::vector<std::string> shown;
     bool isWaitingForFoe = false;
+    bool foePlayedByComputer = false;
 };
 
 /// The manager of the player "me", with a real Briscola table. The test plays the server, event by event, so that it

@@ -1,9 +1,13 @@
 
 #include "backend/contract/links/PopupLinks.h"
 #include "cardrules/online/OnlineRules.h"
+#include "cardtable/layout/CSetLayoutBase.h"
+#include "engine/system/Localization.h"
 #include "engine/views/Flow.h"
 #include "engine/views/Popup.h"
 #include "multiplayer/ManagerTest.h"
+
+#include <nlohmann/json.hpp>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -18,6 +22,10 @@ BCGSDictionary Throw(const std::string& card) {
     return {{"command", "MM5"}, {"param1", 0}, {"param2", 2}, {"param3", card}, {"turnVersion", 1}};
 }
 
+BCGSDictionary SeatChange(online::Seat seat, bool taken) {
+    return BCGSData(online::Write(online::SeatChange{.seat = seat, .taken = taken}).dump()).BaseData();
+}
+
 BCGSDictionary About(const char* command) {
     return {{"command", command}, {"lobbyId", "match"}};
 }
@@ -28,6 +36,11 @@ protected:
         controller->GetGameManager()->ExecLocalCommand(COMMANDS::THROWS_CARD, 0, HandleNetwork::MY_NETWORK_ID,
                                                        Table().hand.at(0), "");
         tester.Run(2);
+    }
+
+    std::string TurnBanner() const {
+        const CSetLayoutBase* layout = controller->GetGameManager()->CardGameLayout();
+        return layout && layout->turnIndicator ? layout->turnIndicator->Caption() : "";
     }
 
     void AskToRejoin() {
@@ -132,6 +145,40 @@ TEST_F(RunningMatch, TheComputerThrowsOnlyOnceTheServerHasGivenItTheSeatAndTheOp
     ReceiveTurn("foe", Throw(card));
     tester.Run(2);
     EXPECT_THAT(Table().desk, ElementsAre(card)) << "the opponent's throw counted, and is played here too";
+}
+
+TEST_F(RunningMatch, TheOpponentsPanelSaysTheComputerPlaysForThemFromTheSeatsGrantUntilTheyTakeItBack) {
+    StartMatch();
+    givesTheSeat = false;
+    GoOffline("foe");
+    tester.Run(kPastTheReconnection);
+    EXPECT_FALSE(views.foePlayedByComputer) << "the server kept the seat for the opponent";
+
+    // The grant comes in the order of the turns, and the opponent's hand-back the same way.
+    ReceiveTurn("me", SeatChange(online::Seat::Guest, true));
+    EXPECT_TRUE(views.foePlayedByComputer);
+    ReceiveTurn("foe", SeatChange(online::Seat::Guest, false));
+    EXPECT_FALSE(views.foePlayedByComputer);
+
+    // A server that gives the seat in its answer alone has the computer sit, which the panel says too.
+    givesTheSeat = true;
+    GoOffline("foe");
+    tester.Run(kPastTheReconnection);
+    EXPECT_EQ(Table().desk.size(), 1U);
+    EXPECT_TRUE(views.foePlayedByComputer);
+}
+
+TEST_F(RunningMatch, ThePlayerWhoseSeatTheComputerPlaysIsNotCalledOnToThrow) {
+    StartMatch("foe", "me");
+    ASSERT_TRUE(Table().myTurn);
+    const std::string callsOnMe = TurnBanner();
+    EXPECT_EQ(callsOnMe, engine::Localization::Find("YOUR_TURN"));
+
+    ReceiveTurn("foe", SeatChange(online::Seat::Guest, true));
+    tester.Run(1);
+    EXPECT_FALSE(Table().myTurn);
+    EXPECT_EQ(TurnBanner(), engine::Localization::Find("COMPUTER_PLAYS_FOR_YOU"));
+    EXPECT_FALSE(views.foePlayedByComputer) << "it is this player's seat, not the opponent's";
 }
 
 TEST_F(RunningMatch, ATurnThatOvertakesAMissingOneFetchesTheMissedOnesUntilTheServerAnswers) {

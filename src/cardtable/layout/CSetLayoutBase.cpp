@@ -2,6 +2,7 @@
 
 #include "cardtable/match/GameManager.h"
 #include "cardtable/online/HandleNetwork.h"
+#include "cardtable/online/OnlineLink.h"
 #include "cardtable/tables/Constants.h"
 #include "cardtable/tables/SharedGlobals.h"
 #include "engine/core/Console.h"
@@ -223,6 +224,7 @@ void CSetLayoutBase::ForgetObjects() {
     portraits = {};
     names = {};
     turnIndicator = textSelectCards = nullptr;
+    turnIndicatorSide_.reset();
     keepsItsTurn_.clear();
 }
 
@@ -345,8 +347,20 @@ void CSetLayoutBase::PointTurnIndicatorAt(Side side) {
     const ObjectRef& place = side == Side::Player ? placeHolderTurnPlayer : placeHolderTurnFoe;
     if (!turnIndicator || !place)
         return;
-    turnIndicator->setLocalizationKey(side == Side::Player ? "YOUR_TURN" : "THINKING");
+    turnIndicatorSide_ = side;
+    RefreshTurnIndicator();
     turnIndicator->Object().SetPosition(place->Position());
+}
+
+void CSetLayoutBase::RefreshTurnIndicator() {
+    if (!turnIndicator || !turnIndicatorSide_)
+        return;
+    const OnlineLink* link = HandleNetwork::SINGLE_PLAYER ? nullptr : OnlineLink::Current();
+    if (*turnIndicatorSide_ == Side::Foe)
+        turnIndicator->setLocalizationKey("THINKING");
+    else
+        turnIndicator->setLocalizationKey(link && link->IsOwnSeatPlayedByComputer() ? "COMPUTER_PLAYS_FOR_YOU"
+                                                                                    : "YOUR_TURN");
 }
 
 void CSetLayoutBase::ShowTurnIndicator(bool shown) {

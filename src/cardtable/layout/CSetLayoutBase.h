@@ -105,8 +105,11 @@ public:
 
     // Whose turn it is.
 
-    /// Moves the banner to that side and gives it that side's words, without showing or hiding it.
+    /// Moves the banner to that side and gives it that side's words, without showing or hiding it. Online, while the
+    /// other's computer plays the user's seat, the user's side says so rather than calling on them.
     void PointTurnIndicatorAt(Side side);
+    /// Gives the banner its side's words again, after a change of who plays the user's seat.
+    void RefreshTurnIndicator();
     /// Shown, the banner waits until no card is moving, so that it never calls a turn during a deal.
     void ShowTurnIndicator(bool shown);
     /// Lights the felt under the user's hand while they may throw.
@@ -205,6 +208,7 @@ private:
     ORIENTATION precLayoutOrientation_ = ORIENTATION::PORTRAIT;
     float precAspectRatio_ = 0;
     bool turnIndicatorWaits_ = false;
+    std::optional<Side> turnIndicatorSide_; ///< Where the banner was last pointed on this table.
     bool rotationInProgress_ = false;
     bool isFromLandscapeToLandscape_ = false;
     std::optional<bool> inputBeforeRotation_;

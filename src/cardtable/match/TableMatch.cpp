@@ -95,7 +95,10 @@ void TableMatch::UnlockInput() {
     inputCard_.SetEnabled(true);
 }
 
+/// Online, the user throws nothing while the other's computer plays their seat: the server would not count it.
 void TableMatch::SetEnableCardsUserInteractive(bool interactive) {
+    const OnlineLink* link = Link();
+    interactive = interactive && !(link && link->IsOwnSeatPlayedByComputer());
     GameManager::SetEnableCardsUserInteractive(interactive);
     layout_.LightHand(interactive);
 }

@@ -29,4 +29,8 @@ public:
     virtual void StopAllPingPongTimeout() = 0;
     /// Throws have no time limit, so by default there is nothing to switch.
     virtual void EnableThrowCardTimeout(bool /*enable*/) {}
+    /// The server has given this player's seat to the other's computer: nothing here calls on them to throw.
+    virtual bool IsOwnSeatPlayedByComputer() const { return false; }
+    /// The computer of this app plays the opponent's seat.
+    virtual bool IsFoesSeatPlayedByComputer() const { return false; }
 };

@@ -161,6 +161,10 @@ public:
     void FoeLeaveGame(bool declined);
     /// The opponent has gone from this match and has not come back.
     bool IsFoeReplaced() const { return foeSeat_ != FoeSeat::Present; }
+    bool IsOwnSeatPlayedByComputer() const override { return seatHeldByFoe_; }
+    /// From the moment the server gives the seat, in the order of the turns, or the computer sits, until the opponent
+    /// takes it back.
+    bool IsFoesSeatPlayedByComputer() const override { return foeSeatGiven_ || foeSeat_ == FoeSeat::Computer; }
 
     // End
 
@@ -289,6 +293,8 @@ private:
     void SeatComputerAgain();
     void OnSeatChange(const online::SeatChange& change, const std::string& senderId);
     void SeatFoe();
+    /// Tells the match view and the table who plays each seat now.
+    void ShowWhoPlaysTheSeats() const;
     /// Starts the opponent's clock again: every turn of the match, and each time they are seated, sets it going.
     void TimeFoesThrow();
     void OnFoeIdle();
@@ -357,6 +363,8 @@ private:
     std::string connectionId_;                    ///< The connection on which the opponent knows this player to be.
     bool askedForTable_ = false; ///< Since the channel came back, in case the opponent's computer took this seat.
     bool seatHeldByFoe_ = false; ///< The server gave this seat to the opponent's computer, until the table is taken up.
+    bool foeSeatGiven_ =
+        false; ///< The server gave the opponent's seat to this app's computer, until they take it back.
     bool takingSeatBack_ = false; ///< The server is asked for the seat and its table, which the answer brings.
     bool claimingEnded_ = false;  ///< The server is asked whether the match ended while the computer held this seat.
     /// The server keeps the opponent's seat with this app's computer until the game in play ends: it is not handed back

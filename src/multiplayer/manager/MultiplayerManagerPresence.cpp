@@ -1,5 +1,6 @@
 #include "backend/braincloud/realtime/BraincloudManager.h"
 #include "cardrules/online/OnlineRules.h"
+#include "cardtable/layout/CSetLayoutBase.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
 #include "cardtable/match/MatchHost.h"
@@ -173,6 +174,7 @@ void MultiplayerManager::SitComputer() {
         return;
     }
 
+    ShowWhoPlaysTheSeats();
     GameManager& game = *GameManager::gminstance;
     Log(fmt::format("L'avversario è andato via, abilito l'autobot. Stato: {}, MStato: {}", game.WaitOpponent(),
                     static_cast<int>(game.state)));
@@ -191,6 +193,7 @@ void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const st
     const online::Seat mine = IsOwner() ? online::Seat::Owner : online::Seat::Guest;
     if (change.seat == mine) {
         seatHeldByFoe_ = change.taken;
+        ShowWhoPlaysTheSeats();
         if (!change.taken)
             return;
         if (change.untilGameEnds) {
@@ -207,6 +210,8 @@ void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const st
         return;
     }
     foeSeatKept_ = change.taken && change.untilGameEnds;
+    foeSeatGiven_ = change.taken;
+    ShowWhoPlaysTheSeats();
     if (change.taken || senderId != CGlobalsScopa::FOEID || !IsFoeReplaced())
         return;
     Log("The opponent has taken their seat back");
@@ -226,8 +231,23 @@ void MultiplayerManager::SeatFoe() {
     CancelInvoke(kFoeAway);
     CancelInvoke(kFoeReturning);
     foeSeat_ = FoeSeat::Present;
-    foeAsksForMatch_ = false;
+    foeSeatGiven_ = foeAsksForMatch_ = false;
+    ShowWhoPlaysTheSeats();
     TimeFoesThrow();
+}
+
+/// The opponent's panel says whether the computer plays their cards, and the table calls on the player only while their
+/// own seat is theirs: behind the offer to take it back, the computer throws for them.
+void MultiplayerManager::ShowWhoPlaysTheSeats() const {
+    if (OnlineMatchView* view = OnlineMatchView::Current())
+        view->ShowFoePlayedByComputer(IsFoesSeatPlayedByComputer());
+    IGameManager* game = GameManager::getInstance();
+    if (!game)
+        return;
+    if (seatHeldByFoe_)
+        game->SetEnableCardsUserInteractive(false);
+    if (CSetLayoutBase* layout = game->CardGameLayout())
+        layout->RefreshTurnIndicator();
 }
 
 /// The computer plays on for the player until they are back; then the game is taken up from the opponent's table, as

@@ -159,6 +159,7 @@ void MultiplayerManager::StartGame() {
 
 void MultiplayerManager::SeatPlayers() {
     CleanFoeChache();
+    askedForTable_ = seatHeldByFoe_ = claimingEnded_ = takingSeatBack_ = foeSeatKept_ = false;
     SeatFoe();
     HandleNetwork::CleanQueue();
     playerIds_ = InSeatingOrder(membersCache_);
@@ -167,7 +168,6 @@ void MultiplayerManager::SeatPlayers() {
     newGameAccepted_.clear();
     snapshotRequest_.Stop();
     foeAwaitsDeal_ = false;
-    askedForTable_ = seatHeldByFoe_ = claimingEnded_ = takingSeatBack_ = foeSeatKept_ = false;
     leftMatchId_.clear();
     leftFoeId_.clear();
 

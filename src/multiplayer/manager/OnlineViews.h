@@ -53,6 +53,8 @@ public:
 
     virtual void PopupFoeDisconnected() = 0;
     virtual void PopupFoeLeaveGame() = 0;
+    /// Says, beside the opponent, that the computer plays their cards; or no longer says it.
+    virtual void ShowFoePlayedByComputer(bool shown) = 0;
     /// A turn has arrived, so a popup about the connection is out of date.
     virtual void CheckNetworkPopup() = 0;
     /// Shows the number of unread chat lines.

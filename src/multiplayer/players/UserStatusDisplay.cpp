@@ -75,6 +75,10 @@ void UserStatusDisplay::SetVisibility(bool show) const {
     CanvasGroupExtensions::SetVisibility(Root(), show);
 }
 
+void UserStatusDisplay::ShowPlayedByComputer(bool shown) const {
+    Root().Set("playedByComputer", shown);
+}
+
 void UserStatusDisplay::OnAspectRatioValuesChanged(AspectRatioType /*type*/, const AspectRatioValues& values) {
     const engine::Vec2 position = Root().Position();
     Root().SetPosition({position.x, values.GetValue("top", position.y)});

@@ -14,6 +14,8 @@ public:
     void SetUp(bool isPlayer);
     void SetupFriendsButtons(bool show) const;
     void SetVisibility(bool show) const;
+    /// The opponent's panel says, under their name, that the computer plays their cards.
+    void ShowPlayedByComputer(bool shown) const;
     /// Moves the panel to the value "top", if there is one.
     void OnAspectRatioValuesChanged(AspectRatioType type, const AspectRatioValues& values) override;
 

@@ -2,7 +2,9 @@ import QtQuick
 import Kit
 import "../../ui/player"
 
-// One player's portrait, name, experience and chat choice.
+// One player's portrait, name, experience and chat choice. While the computer plays the opponent's cards, their panel
+// says so in place of their experience, and a badge on their portrait shows it: the panel keeps its size, so that it
+// covers nothing of either table.
 Box {
     id: panel
 
@@ -10,6 +12,7 @@ Box {
     property string name
     property bool chat: false
     property bool offersButtons: false
+    property bool playedByComputer: false
 
     component FoeAction: Pressable {
         id: action
@@ -74,11 +77,41 @@ Box {
             anchors.bottom: parent.bottom
             width: parent.width
             height: panel.offersButtons ? 10 : 14
+            opacity: computerTag.visible ? 0 : 1
 
             ProgressBar {
                 objectName: "userExperience"
                 anchors.fill: parent
             }
+        }
+        Label {
+            id: computerTag
+            objectName: "playedByComputer"
+            visible: panel.playedByComputer && !panel.mine
+            anchors.verticalCenter: experience.verticalCenter
+            width: parent.width
+            height: 16
+            key: "COMPUTER_PLAYS_FOR_FOE"
+            color: Theme.goldLight
+            font { pixelSize: Theme.small; bold: true }
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+    }
+    Box {
+        visible: computerTag.visible
+        anchors { top: portrait.top; right: portrait.right; topMargin: -4; rightMargin: -6 }
+        width: 24
+        height: 24
+        radius: height / 2
+        color: Theme.walnutEdge
+        border { width: 1; color: Theme.goldLight }
+
+        Icon {
+            anchors.centerIn: parent
+            name: "smart_toy"
+            size: 16
+            color: Theme.goldLight
         }
     }
     Row {

@@ -4,6 +4,7 @@
 #include "cardtable/layout/CSetLayoutBase.h"
 #include "cardtable/layout/CardTapInput.h"
 #include "cardtable/online/HandleNetwork.h"
+#include "cardtable/online/OnlineLink.h"
 #include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/views/Flow.h"
@@ -84,6 +85,8 @@ void GameSingleScreen::EnterScreen() {
     CSetLayoutBase::SetAnimationSpeed(player.SettingsData.animationSpeed);
     if (!HandleNetwork::SINGLE_PLAYER)
         userStatusFoe_->SetUp(false);
+    const OnlineLink* link = HandleNetwork::SINGLE_PLAYER ? nullptr : OnlineLink::Current();
+    userStatusFoe_->ShowPlayedByComputer(link && link->IsFoesSeatPlayedByComputer());
     userStatusFoe_->SetVisibility(!HandleNetwork::SINGLE_PLAYER);
     chatMenu_->ClearChat();
     ShowChatButton(player.SettingsData.chatEnabled);

@@ -53,6 +53,7 @@ public:
     void PopupNetworkError() override;
     void PopupFoeDisconnected() override;
     void PopupFoeLeaveGame() override;
+    void ShowFoePlayedByComputer(bool shown) override;
     void CheckNetworkPopup() override;
     void AskToLeave() override;
     void closePopupWaiter();

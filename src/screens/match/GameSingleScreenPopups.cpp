@@ -12,6 +12,7 @@
 #include "foundation/records/OpponentData.h"
 #include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
+#include "multiplayer/players/UserStatusDisplay.h"
 #include "screens/match/GameSingleScreen.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsTable.h"
@@ -132,6 +133,11 @@ void GameSingleScreen::PopupFoeLeaveGame() {
         if (!engine::Flow::IsAt("Multiplayer"))
             ConfirmExit(MultiplayerManager::GAMEOVER_ABANDONED);
     });
+}
+
+void GameSingleScreen::ShowFoePlayedByComputer(bool shown) {
+    if (!HandleNetwork::SINGLE_PLAYER)
+        userStatusFoe_->ShowPlayedByComputer(shown);
 }
 
 void GameSingleScreen::PopupNetworkError() {
