@@ -866,6 +866,58 @@ TEST_F(MatchResults, TheSeatOfAMemberWhoKeepsTheTableWaitingTwiceInAGameStaysThe
     }
 }
 
+TEST_F(MatchResults, AMemberWhoClosesTheChannelAndTakesTheSeatBackBeforeTheComputerThrowsLosesItUntilTheGameEnds) {
+    Device bruno(*this, "bruno");
+    // Bruno's channel comes and goes while the game awaits his throw, which he holds back, or Anna's, which is hers to
+    // think about while his network is bad; or he stays away while Anna's app gives his seat back and takes it again.
+    struct Case {
+        const char* name;
+        online::Seat awaited;
+        bool heTakesItBack;
+        bool kept;
+    };
+    for (const Case& test :
+         {Case{"his throw awaited", kBrunosSeat, true, true}, Case{"hers awaited", online::Seat::Owner, true, false},
+          Case{"given back while he is away", kBrunosSeat, false, false}}) {
+        SCOPED_TRACE(test.name);
+        const std::string matchId = HostMatch(anna, bruno);
+        const RulesPlay game = RulesPlay::Of(false, seeds.at(matchId));
+        std::size_t thrown = 4;
+        while (game.turns[thrown].seat != test.awaited)
+            ++thrown;
+        PlayOut(matchId, anna, bruno, 0, 0, thrown);
+        const SeatOfAMatch seat(matchId, game);
+        bool kept = false;
+        if (!test.heTakesItBack) {
+            bruno.Disconnect();
+            Wait(kReconnectWindow);
+        }
+        for (int cycle = 0; cycle < 4 && !kept; ++cycle) {
+            if (test.heTakesItBack) {
+                bruno.Disconnect();
+                Wait(kReconnectWindow);
+            }
+            const Json taken = seat.ChangeSeat(anna, kBrunosSeat, true);
+            ASSERT_EQ(taken["computerSeat"], true) << cycle;
+            if (test.heTakesItBack)
+                bruno.Connect();
+            kept = seat.ChangeSeat(test.heTakesItBack ? bruno : anna, kBrunosSeat, false)["computerSeat"] == true;
+            EXPECT_EQ(kept, taken.value("untilGameEnds", false)) << cycle;
+        }
+        EXPECT_EQ(kept, test.kept) << "the game never moved while he held it";
+        if (!bruno.IsConnected())
+            bruno.Connect();
+        if (!kept) {
+            PlayOut(matchId, anna, bruno, 0, thrown);
+            ExpectBothPaidByTheCount(game, anna, bruno);
+            continue;
+        }
+        for (; thrown < game.turns.size(); ++thrown)
+            EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
+        ExpectBothPaidByTheCount(game, anna, bruno);
+    }
+}
+
 TEST_F(MatchResults, AMemberWhoLeftMidGameHasLostItAlsoAfterARestart) {
     Device bruno(*this, "bruno");
     for (const char* leaving : {"match/abandon", "match/complete"}) {

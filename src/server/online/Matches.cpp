@@ -139,6 +139,15 @@ bool KeepsTheTableWaiting(const World& world, const Match& match, Seat seat, Tim
     return awaited == seat && since && now >= std::max(*since, world.started) + world.config.idleWindow;
 }
 
+/// A member whose seat went back to them, and who left it again before anybody threw while the table awaited their
+/// throw, kept the table waiting too, whatever their channel did: else closing the channel and taking the seat back
+/// before the computer throws, again and again, would hold the game for good. Only once the member has been away as
+/// long as a closed channel is waited for, so that the other's app cannot give the seat back and take it at once.
+bool LeftAgainUnplayed(const World& world, const Match& match, Seat seat, Time now) {
+    const std::optional<Time> back = world.referee.HandedBackSinceThrow(match.id, seat);
+    return back && now >= *back + world.config.reconnectWindow && world.referee.Awaited(match.id) == seat;
+}
+
 /// The seat that a throw is for, as its thrower says: the sender's own, or the other member's, which counts only while
 /// the sender's computer holds it. A throw that names no seat is the sender's.
 Seat SeatThrownFor(Request& request, const Match& match, const Json& turn) {
@@ -269,7 +278,8 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
         const std::string& memberId = change->seat == Seat::Owner ? match.ownerId : match.guestId;
         const bool atTheTable = IsAtTheTable(request.world, memberId, match.edition, request.now);
         if (!atTheTable || KeepsTheTableWaiting(request.world, match, change->seat, request.now))
-            referee.Take(match.id, change->seat, request.now, atTheTable);
+            referee.Take(match.id, change->seat, request.now,
+                         atTheTable || LeftAgainUnplayed(request.world, match, change->seat, request.now));
     } else {
         // A member is back once their channel is open again: an app that asks for its seat without one would leave
         // the other's computer a seat that nobody plays.

@@ -238,9 +238,11 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
         // A seat kept until the game ends goes back to nobody, whatever an input says.
         if (move.handedBack && IsKept(match, SideOf(move.seat)))
             return Verdict::Ignored;
-        match.computerHolds[SideOf(move.seat)] = move.taken;
-        match.idleTakes[SideOf(move.seat)] += move.taken && move.idle ? 1 : 0;
-        match.tableDiffers[SideOf(move.seat)] = move.tableDiffers;
+        const Side side = SideOf(move.seat);
+        match.computerHolds[side] = move.taken;
+        match.idleTakes[side] += move.taken && move.idle ? 1 : 0;
+        match.tableDiffers[side] = move.tableDiffers;
+        match.backSinceThrow[side] = move.handedBack ? std::optional(move.at) : std::nullopt;
         return Verdict::Counted;
     }
     if (!move.thrown) {
@@ -262,6 +264,7 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
         return Verdict::Forfeited;
     }
     match.latestCard[side] = move.thrown->card;
+    match.backSinceThrow = {};
     return Verdict::Counted;
 }
 
@@ -330,6 +333,7 @@ void Referee::EndGame(Followed& match, RefereedGame game) {
     match.computerHolds = {};
     match.tableDiffers = {};
     match.idleTakes = {};
+    match.backSinceThrow = {};
     match.dealSeed = online::NextSeed(match.dealSeed);
     Deal(match, true);
 }
@@ -375,6 +379,11 @@ std::optional<std::string> Referee::Table(const std::string& matchId, Seat seat)
                                    .hand = game.hand,
                                    .totals = game.totals,
                                    .numRoundPlayed = game.handsPlayed + 1});
+}
+
+std::optional<Time> Referee::HandedBackSinceThrow(const std::string& matchId, Seat seat) const {
+    const auto found = matches_.find(matchId);
+    return found == matches_.end() ? std::nullopt : found->second.backSinceThrow[SideOf(seat)];
 }
 
 bool Referee::IsComputersSeat(const std::string& matchId, Seat seat) const {

@@ -129,6 +129,8 @@ public:
     /// from their side, with the seed of its deal, and in Scopa the hands played and the totals before this one.
     /// Nothing for a match that it does not follow.
     std::optional<std::string> Table(const std::string& matchId, Seat seat) const;
+    /// When the seat went back to its member, if no card of the game in play was thrown since, nor the seat taken.
+    std::optional<Time> HandedBackSinceThrow(const std::string& matchId, Seat seat) const;
     /// Whether the other member's computer holds that seat.
     bool IsComputersSeat(const std::string& matchId, Seat seat) const;
     /// Whether it holds it until the game in play ends, taken a second time in that game from a member who kept the
@@ -157,6 +159,8 @@ private:
         PerSide<bool> tableDiffers;
         /// The seats taken in the game in play from a member who kept the table waiting.
         PerSide<int> idleTakes;
+        /// When each seat went back to its member, if no card of the game in play was thrown since.
+        PerSide<std::optional<Time>> backSinceThrow;
         PerSide<std::optional<Card>> latestCard;
         int throwsInGame = 0;
         bool forfeited = false;
