@@ -918,6 +918,26 @@ TEST_F(MatchResults, AMemberWhoClosesTheChannelAndTakesTheSeatBackBeforeTheCompu
     }
 }
 
+TEST_F(MatchResults, AClaimOfAFurtherGameInPlayIsNotOverWhateverWasSavedBefore) {
+    Device bruno(*this, "bruno");
+    const std::string matchId = HostMatch(anna, bruno);
+    ExpectBothPaidByTheCount(PlayOut(matchId, anna, bruno), anna, bruno);
+    // An app that is told its game was saved takes the match for over, and ends it: so it would lose a game in play.
+    const struct {
+        std::size_t thrown;
+        const char* refusal;
+    } steps[] = {{0, "ALREADY_SAVED"}, {1, "ALREADY_SAVED"}, {2, "MATCH_NOT_OVER"}, {7, "MATCH_NOT_OVER"}};
+    std::size_t thrown = 0;
+    for (const auto& step : steps) {
+        PlayOut(matchId, anna, bruno, 1, thrown, step.thrown);
+        thrown = step.thrown;
+        Wait(kShortestMatch);
+        EXPECT_EQ(anna.Refusal("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}})), step.refusal)
+            << "after " << thrown << " throws of the next game";
+    }
+    ExpectBothPaidByTheCount(PlayOut(matchId, anna, bruno, 1, thrown), anna, bruno);
+}
+
 TEST_F(MatchResults, AMemberWhoLeftMidGameHasLostItAlsoAfterARestart) {
     Device bruno(*this, "bruno");
     for (const char* leaving : {"match/abandon", "match/complete"}) {

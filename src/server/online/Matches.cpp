@@ -570,6 +570,9 @@ GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, cons
     } else {
         // Only the referee's count of a game that it saw end pays, whatever the claim, and whoever's throw it awaits.
         const std::optional<RefereedGame> counted = request.world.referee.Game(matchId, game);
+        // A further game in play is not over, however many were saved before it: an app that took it for saved would
+        // end the match, and lose the game.
+        RefuseUnless(counted || request.world.referee.GameInPlay(matchId) != game, "MATCH_NOT_OVER");
         RefuseUnlessThere(counted.has_value(), "MATCH_NOT_OVER", mine);
         const Side side = isOwner ? Side::Player : Side::Foe;
         outcome = {.won = counted->winner == (isOwner ? Seat::Owner : Seat::Guest),

@@ -345,6 +345,13 @@ std::optional<RefereedGame> Referee::Game(const std::string& matchId, std::size_
     return found->second.ended[index];
 }
 
+std::optional<std::size_t> Referee::GameInPlay(const std::string& matchId) const {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || found->second.forfeited || !InPlay(found->second))
+        return std::nullopt;
+    return found->second.ended.size();
+}
+
 std::optional<Seat> Referee::Awaited(const std::string& matchId) const {
     const auto found = matches_.find(matchId);
     if (found == matches_.end())

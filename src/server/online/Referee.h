@@ -120,6 +120,9 @@ public:
 
     /// The game of that number (from 0) once it has ended.
     std::optional<RefereedGame> Game(const std::string& matchId, std::size_t index) const;
+    /// The number (from 0) of the game in play: the first, or a further one in which both members have thrown. Nothing
+    /// while none is, as between two games or once the match was forfeited.
+    std::optional<std::size_t> GameInPlay(const std::string& matchId) const;
     /// Whose throw the game in play awaits.
     std::optional<Seat> Awaited(const std::string& matchId) const;
     /// Since when the game in play (the first, or a later one in which both have thrown) has awaited its throw: its
