@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 using online::Seat;
@@ -87,6 +89,55 @@ TEST(Referee, AThrowOutOfTurnOfACardTheSenderHoldsLosesTheGameInEitherGame) {
             << static_cast<int>(edition);
         ASSERT_TRUE(referee.Game("m", 0));
         EXPECT_EQ(referee.Game("m", 0)->winner, leader) << static_cast<int>(edition);
+    }
+}
+
+/// A game and the further one that its end deals, as honest apps play them.
+RulesPlay TwoGames(Edition edition, std::int32_t seed) {
+    RulesPlay games = RulesPlay::Of(edition == Edition::Scopa, seed);
+    const RulesPlay next = RulesPlay::Of(edition == Edition::Scopa, games.nextSeed);
+    games.turns.insert(games.turns.end(), next.turns.begin(), next.turns.end());
+    games.points = next.points;
+    return games;
+}
+
+/// Whether a seat throws the card of its throw before, which it can only do in a new deal.
+bool ThrowsItsLastCardAgain(const RulesPlay& games) {
+    std::map<Seat, nlohmann::ordered_json> last;
+    for (const RulesPlay::Turn& turn : games.turns) {
+        if (last.contains(turn.seat) && last[turn.seat].at("param3") == turn.record.at("param3"))
+            return true;
+        last[turn.seat] = turn.record;
+    }
+    return false;
+}
+
+TEST(Referee, TheCardThatEndedADealCountsWhenItsSeatThrowsItInTheNextAndIsNothingNewWhenSentAgain) {
+    for (const Edition edition : {Edition::Briscola, Edition::Scopa}) {
+        std::int32_t seed = 1;
+        while (seed < 10'000 && !ThrowsItsLastCardAgain(TwoGames(edition, seed)))
+            ++seed;
+        const RulesPlay again = TwoGames(edition, seed);
+        ASSERT_TRUE(ThrowsItsLastCardAgain(again)) << static_cast<int>(edition);
+        Referee referee;
+        referee.Begin("m", edition, "owner", "guest", seed, 0);
+        for (std::size_t thrown = 0; thrown < again.turns.size(); ++thrown)
+            ASSERT_EQ(Send(referee, again, thrown, thrown + 1), Referee::Verdict::Counted)
+                << static_cast<int>(edition) << " seed " << seed << " throw " << thrown;
+        ASSERT_TRUE(referee.Game("m", 1));
+        EXPECT_EQ(referee.Game("m", 1)->points, again.points);
+
+        // The last throw of a game sent again once the next is dealt counts for nothing, and costs nothing.
+        const RulesPlay first = RulesPlay::Of(edition == Edition::Scopa, kSeed);
+        const RulesPlay both = TwoGames(edition, kSeed);
+        ASSERT_FALSE(ThrowsItsLastCardAgain(both));
+        Referee resent;
+        resent.Begin("m", edition, "owner", "guest", kSeed, 0);
+        Send(resent, first, 0, first.turns.size());
+        EXPECT_EQ(Send(resent, first, first.turns.size() - 1, first.turns.size()), Referee::Verdict::Repeated);
+        EXPECT_EQ(Send(resent, both, first.turns.size(), both.turns.size()), Referee::Verdict::Counted);
+        ASSERT_TRUE(resent.Game("m", 1));
+        EXPECT_EQ(resent.Game("m", 1)->points, both.points);
     }
 }
 

@@ -53,6 +53,14 @@ Side Turn(const auto& scopa) {
     return scopa.turn;
 }
 
+bool Holds(const briscola::MatchState& match, Side side, Card card) {
+    return std::ranges::find(match.hands[side], card) != match.hands[side].end();
+}
+
+bool Holds(const auto& scopa, Side side, Card card) {
+    return std::ranges::find(scopa.hand.hands[side], card) != scopa.hand.hands[side].end();
+}
+
 } // namespace
 
 Json WriteMove(const RefereeInputs::Move& move) {
@@ -250,9 +258,13 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
         return Verdict::Forfeited;
     }
     const Side side = SideOf(move.seat);
-    if (match.latestCard[side] == move.thrown->card)
-        return Verdict::Repeated;
+    const Card card = move.thrown->card;
     const bool inTurn = std::visit([&](const auto& game) { return Turn(game) == side; }, match.game);
+    // The seat's latest card once more is nothing new, unless the seat may throw it now: the card that ended one deal
+    // can be dealt to the same seat in the next, which may lead with it.
+    const bool mayThrow = inTurn && std::visit([&](const auto& game) { return Holds(game, side, card); }, match.game);
+    if (match.latestCard[side] == card && !mayThrow)
+        return Verdict::Repeated;
     // The member's own throw may have reached the server first; the computer's then comes too late for its turn.
     if (!inTurn && move.byComputer)
         return Verdict::Ignored;
@@ -263,7 +275,7 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
         EndByForfeit(match, move.byComputer ? Other(move.seat) : move.seat);
         return Verdict::Forfeited;
     }
-    match.latestCard[side] = move.thrown->card;
+    match.latestCard[side] = card;
     match.backSinceThrow = {};
     return Verdict::Counted;
 }

@@ -71,7 +71,7 @@ public:
     /// What became of a throw.
     enum class Verdict {
         Counted,
-        Repeated, ///< The seat's latest counted card once more: nothing new.
+        Repeated, ///< The seat's latest counted card once more, which it may not throw now: nothing new.
         Forfeited,
         Ignored,    ///< The match was forfeited, the seat is the other's computer's, or its throw came too late.
         Unfollowed, ///< A match that it does not know, as after a restart that lost its inputs.
