@@ -24,14 +24,6 @@ std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds) {
     return config.dump();
 }
 
-bool SeeTheSameCards(const Player& one, const Player& other) {
-    const auto same = [&](const char* onesPlace, const char* othersPlace) {
-        return std::ranges::is_permutation(CardsIn(one, onesPlace), CardsIn(other, othersPlace));
-    };
-    return CardsIn(one, "deck") == CardsIn(other, "deck") && same("desk", "desk") && same("hand", "foeHand") &&
-           same("foeHand", "hand") && same("pile", "foePile") && same("foePile", "pile");
-}
-
 bool HasResult(const Player* player) {
     return player->Node() == "WinLose";
 }
@@ -41,6 +33,14 @@ bool HasResult(const Player* player) {
 CardNames CardsIn(const Player& player, const char* place) {
     const Player::Json& table = player.State().at("table");
     return table.is_null() ? CardNames() : table.at(place).get<CardNames>();
+}
+
+bool SeeTheSameCards(const Player& one, const Player& other) {
+    const auto same = [&](const char* onesPlace, const char* othersPlace) {
+        return std::ranges::is_permutation(CardsIn(one, onesPlace), CardsIn(other, othersPlace));
+    };
+    return CardsIn(one, "deck") == CardsIn(other, "deck") && same("desk", "desk") && same("hand", "foeHand") &&
+           same("foeHand", "hand") && same("pile", "foePile") && same("foePile", "pile");
 }
 
 bool HasTurn(const Player& player) {

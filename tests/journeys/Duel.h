@@ -86,3 +86,5 @@ private:
 /// One of the six lists of the player's table; empty without a table.
 CardNames CardsIn(const Player& player, const char* place);
 bool HasTurn(const Player& player);
+/// Each from their own side.
+bool SeeTheSameCards(const Player& one, const Player& other);

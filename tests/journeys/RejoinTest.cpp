@@ -100,6 +100,52 @@ TEST(RejoinWithoutARestart, APlayerWhoseNetworkWasDownLongerThanTheOtherWaitsTak
     duel.Finish();
 }
 
+/// How the member was away while the other's computer played their seat.
+enum class Absence { AppKilled, NetworkDown };
+
+class WithoutTheOthersTable : public testing::TestWithParam<Absence> {};
+
+INSTANTIATE_TEST_SUITE_P(, WithoutTheOthersTable, testing::Values(Absence::AppKilled, Absence::NetworkDown),
+                         [](const testing::TestParamInfo<Absence>& info) {
+                             return info.param == Absence::AppKilled ? "app_killed" : "network_down";
+                         });
+
+TEST_P(WithoutTheOthersTable,
+       AMemberWhomTheStayingAppNeverSendsItsTableTakesTheSeatBackFromTheServerAndIsPaidByItsCount) {
+    Duel duel("briscola");
+    Player& victim = duel.guest;
+    Player& stayer = duel.owner;
+    duel.MeetAtRandom();
+    duel.PlayUntil("the middle", [&] { return CardsToPlay(victim) <= 24 && CardsToPlay(victim) % 2 == 0; });
+    const std::size_t left = CardsToPlay(stayer);
+    if (GetParam() == Absence::AppKilled) {
+        duel.Kill(victim);
+        duel.PlayUntil("the computer's throws", [&] { return CardsToPlay(stayer) + 3 <= left; });
+        duel.Restart(victim);
+        duel.Await("the offer to rejoin", [&] { return victim.CanTap("PopupRequester/confirm"); });
+    } else {
+        victim.Do("network down");
+        duel.PlayUntil("the computer's throws", [&] { return CardsToPlay(stayer) + 3 <= left; });
+    }
+
+    // The staying app never hears the member ask for its table, as if it ignored them: its channel is closed, and its
+    // clock stands still, until the member has the table back, and the server keeps no message of the match for later.
+    // It stops while it awaits its own throw, when its table is the server's.
+    duel.Await("the staying player's turn", [&] { return HasTurn(stayer); });
+    stayer.Do("network drop");
+    if (GetParam() == Absence::AppKilled)
+        victim.Do("tap PopupRequester/confirm");
+    else
+        victim.Do("network up");
+    victim.Await("the server's table", [&] {
+        return victim.Node() == "GameSingle" && SeeTheSameCards(victim, stayer) &&
+               !victim.Shows("The computer plays for you") && !victim.HasPopup();
+    });
+    stayer.Do("network up");
+    duel.AwaitSameTable();
+    duel.Finish();
+}
+
 /// How a modified staying app spoils the table that it sends to the member who comes back.
 enum class Forgery {
     HandHoldsAThrownCard, ///< Which the server finds, and which would leave the seat to nobody.

@@ -179,6 +179,12 @@ void MultiplayerManager::RejoinLobby() {
         ConnectToRoom(room);
     else
         GetTableStatus();
+    // An opponent whose app never sends its table would keep this seat for its computer: the seat is taken back with
+    // the server's table all the same.
+    InvokeUnscaled(kTableAnswer, kTableAnswerSeconds, [this] {
+        if (stage_ == Stage::Rejoining && !lobbyIdCache_.empty())
+            TakeSeatBack(BCGSData(), false);
+    });
 }
 
 void MultiplayerManager::GetTableStatus() const {
@@ -201,20 +207,26 @@ void MultiplayerManager::TakeUpFoesTable(const BCGSData& content) {
 
 /// The seat is taken back before any throw of this app's: the server counts no other's throws for it from then on,
 /// whether or not the other's app has given it back. The server's answer holds its own table, which is the one taken
-/// up: the opponent's app may have sent another. Only a match that the server does not follow is taken up from the
-/// opponent's table.
+/// up: the opponent's app may have sent another, or none at all (`content` is then empty). Only a match that the server
+/// does not follow is taken up from the opponent's table; without one, an outage goes on with the claim, which tells
+/// whether the match has ended, and a rejoin waits for the opponent's table until it gives up.
 void MultiplayerManager::TakeSeatBack(const BCGSData& content, bool replacesTable) {
     if (std::exchange(takingSeatBack_, true))
         return;
     CancelInvoke(kTableAnswer);
     const std::string foesTable = TextOf(content, "gameData");
-    Log("SetTableData " + foesTable);
-    const std::int64_t turnVersion = std::max(1, NumberOf(content, "turnVersion").value_or(1));
+    const bool withoutFoesTable = foesTable.empty();
+    if (withoutFoesTable)
+        Log("The opponent has sent no table: taking the seat back with the server's");
+    else
+        Log("SetTableData " + foesTable);
+    const std::int64_t turnVersion =
+        std::max<std::int64_t>(1, NumberOf(content, "turnVersion").value_or(replacesTable ? turnVersion_ : 1));
     const online::Seat mine = IsOwner() ? online::Seat::Owner : online::Seat::Guest;
     const auto stillAtIt = [this, replacesTable, matchId = lobbyIdCache_] {
         return matchId == lobbyIdCache_ && (replacesTable ? IsInOnlineMatch() : stage_ == Stage::Rejoining);
     };
-    const auto onAnswer = [this, content, replacesTable, foesTable, turnVersion, mine,
+    const auto onAnswer = [this, content, replacesTable, foesTable, withoutFoesTable, turnVersion, mine,
                            stillAtIt](const platform::CloudReply& reply) {
         if (!takingSeatBack_ || !stillAtIt())
             return;
@@ -228,20 +240,36 @@ void MultiplayerManager::TakeSeatBack(const BCGSData& content, bool replacesTabl
             return;
         }
         const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
-        // The computer keeps the seat until the game ends, whatever table the opponent's app sent.
+        // The computer keeps the seat until the game ends, whatever table the opponent's app sent; the player was told
+        // so when it was taken.
         if (replacesTable && answer.GetBoolean("untilGameEnds").value_or(false)) {
-            TellSeatKeptUntilGameEnds();
+            if (withoutFoesTable)
+                AskForTableBack();
+            else
+                TellSeatKeptUntilGameEnds();
             return;
         }
-        if (answer.ContainsKey("table")) {
+        // Without the opponent's table, the server's is taken up only with the seat: a seat that stays the computer's
+        // is one of a game that has ended, or that the server follows no further.
+        const bool seatIsMine = !answer.GetBoolean("computerSeat").value_or(true);
+        if (answer.ContainsKey("table") && (seatIsMine || !withoutFoesTable)) {
             const std::string servers = TextOf(answer, "table");
             if (servers != foesTable)
                 Log("The opponent's table is not the server's: taking up the server's | " + servers);
             // A hand that the server did not find its own left the seat to nobody: the server's table settles it.
             if (answer.GetBoolean("tableDiffers").value_or(false))
                 SubmitSeatChange({.seat = mine, .hand = HandOf(servers)}, nullptr);
-            if (TakeUpTable(servers, answer.GetLong("tableTurn").value_or(0), turnVersion, replacesTable))
+            if (TakeUpTable(servers, answer.GetLong("tableTurn").value_or(0), turnVersion, replacesTable)) {
+                // A table that the opponent's app sends later is not taken up again.
+                askedForTable_ = false;
                 return;
+            }
+        }
+        if (withoutFoesTable) {
+            Log("The server has no table of this match either");
+            if (replacesTable && askedForTable_)
+                AskForTableBack();
+            return;
         }
         Log("The server has no table of this match: taking up the opponent's");
         TakeUpTable(foesTable, std::nullopt, turnVersion, replacesTable);
@@ -314,7 +342,14 @@ void MultiplayerManager::ClaimEndedMatch() {
                                       TellMatchEndedMeanwhile(reply);
                                       return;
                                   }
-                                  // Still in play, or the server could not be reached: the table is asked for again.
+                                  // Still in play: an opponent's app that never sends its table cannot keep this
+                                  // seat, which is taken back with the server's table.
+                                  if (reply.Mentions("MATCH_NOT_OVER") && seatHeldByFoe_) {
+                                      Log("The match is not over: taking the seat back with the server's table");
+                                      TakeSeatBack(BCGSData(), true);
+                                      return;
+                                  }
+                                  // The server could not be reached: the table is asked for again.
                                   Log("The match is not over: asking for the table again | " + reply.JSONString());
                                   AskForTableBack();
                               }),
