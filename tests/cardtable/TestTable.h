@@ -89,6 +89,7 @@ public:
     void StopGame() override {}
     void ResumeGame() override {}
     void GameOver(int, int) override {}
+    void EndNow() override {}
     void ShowPoints(bool) override {}
     void Dispose() override {}
     void LockInput() override {}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +24,9 @@ std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds) {
                         {"online", {{"reconnectSeconds", 0}, {"idleSeconds", idleSeconds}}}});
     return config.dump();
 }
+
+/// The notice that the match is the player's, since the other left it: they play on.
+constexpr const char* kFoeLeftNotice = "The match is yours";
 
 bool HasResult(const Player* player) {
     return player->Node() == "WinLose";
@@ -166,7 +170,9 @@ void Duel::PlayUntil(const std::string& what, const std::function<bool()>& condi
         if (step == kLongestMatch)
             GiveUp(what);
         for (Player* player : Living()) {
-            if (player->Node() == "EndMatch")
+            if (player->CanTap("PopupRequester/cancel") && player->Shows(kFoeLeftNotice))
+                player->Do("tap PopupRequester/cancel");
+            else if (player->Node() == "EndMatch")
                 player->Do("go next");
             else if (player->Node() == "GameSingle")
                 player->PlayTurn();
@@ -200,4 +206,16 @@ void Duel::ExpectPaid(const Player& player) const {
     if (leaver_ && leaver_ != &player) {
         EXPECT_TRUE(player.Shows("You win!")) << score;
     }
+    // The view says what the server counted and paid, also where the other left and the computer then won the
+    // play-out.
+    EXPECT_EQ(score.at("verdict").get<std::string>(), won ? "won" : drawn ? "drawn" : "lost") << score;
+    // A game won by the other's leaving says so, unless the server's count of that moment already shows the win.
+    if (leaver_ && won) {
+        const std::string line = player.TextOf("WinLose/score");
+        int points = 0;
+        int foePoints = 0;
+        const bool counted = std::sscanf(line.c_str(), "%d - %d", &points, &foePoints) == 2;
+        EXPECT_TRUE(line == "Opponent left" || (counted && points > foePoints)) << line;
+    }
+    EXPECT_EQ(score.at("coins"), prize) << score;
 }

@@ -144,4 +144,55 @@ TEST_P(OnlineMatch, AThirdClientsForgedAndMalformedMessagesChangeNothing) {
     duel.Finish();
 }
 
+/// One member leaves a match that the server follows; the other stays.
+class LeftMatch : public testing::TestWithParam<std::string> {
+protected:
+    void LeaveAfterAFewThrows() {
+        const std::size_t dealt = CardsIn(owner, "deck").size();
+        duel.PlayUntil("a few throws", [&] { return CardsIn(owner, "deck").size() + 4 <= dealt; });
+        duel.Tap(owner, "TopBar/back");
+        duel.Tap(owner, "PopupRequester/cancel");
+        duel.Await("the lobby", [&] { return owner.Node() == "Multiplayer"; });
+        duel.Leave(owner);
+        duel.Kill(owner);
+    }
+
+    // The deal is fixed, so that each run meets the same play-out.
+    static constexpr std::int32_t kDealSeed = 11;
+    Duel duel{GetParam(), false, kDealSeed};
+    Player& owner = duel.owner;
+    Player& guest = duel.guest;
+};
+
+INSTANTIATE_TEST_SUITE_P(, LeftMatch, testing::Values("briscola", "scopa"), [](const auto& it) { return it.param; });
+
+TEST_P(LeftMatch, TheOneWhoStaysIsToldItIsTheirsAndTheResultSaysTheWinThatWasPaidAfterAPlayOutLost) {
+    duel.MeetAtRandom();
+    LeaveAfterAFewThrows();
+    duel.Await("the notice", [&] { return guest.Shows("The match is yours"); });
+    duel.Tap(guest, "PopupRequester/cancel");
+
+    // The stayer throws away the play-out, which the computer then wins at the table.
+    for (int step = 0; guest.Node() != "WinLose"; ++step) {
+        ASSERT_LT(step, 3000) << guest.State().dump();
+        if (guest.Node() == "EndMatch" && !guest.HasPopup())
+            guest.Do("go next");
+        else if (guest.Node() == "GameSingle")
+            guest.PlayTurn(Aim::Lose);
+        duel.Run(0.5);
+    }
+    const Player::Json& score = guest.State().at("score");
+    ASSERT_LT(score.at("me"), score.at("foe")) << "the play-out was to be lost at the table";
+    duel.Finish();
+}
+
+TEST_P(LeftMatch, TheOneWhoStaysMayEndAtOnceAndIsPaidTheWin) {
+    duel.MeetAtRandom();
+    LeaveAfterAFewThrows();
+    // Nobody throws for the stayer meanwhile: the match ends without its play-out.
+    duel.Tap(guest, "PopupRequester/confirm");
+    duel.Await("the end", [&] { return guest.Node() == "EndMatch" || guest.Node() == "WinLose"; });
+    duel.Finish();
+}
+
 } // namespace

@@ -32,6 +32,7 @@ struct NotingViews : LobbyView, OnlineMatchView, MatchHost {
     void PopupFoeDisconnected() override { shown.emplace_back("disconnected"); }
     void PopupFoeLeaveGame() override {}
     void ShowFoePlayedByComputer(bool shown) override { foePlayedByComputer = shown; }
+    void PopupFoeLeftMatchIsYours() override { shown.emplace_back("foe left, match is yours"); }
     void CheckNetworkPopup() override {}
     void EnableAlertChat(const std::string& text) override { shown.push_back("unread " + text); }
 

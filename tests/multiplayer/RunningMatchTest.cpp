@@ -99,7 +99,7 @@ TEST_F(RunningMatch, ARefusedTurnIsAnErrorUnlessTheOpponentHasLeft) {
     Receive("foe", About("LEAVE_GAME"));
     // Both throws, and the computer asking for the seat.
     EXPECT_THAT(TakeCalls(), Contains("match submitTurn").Times(3));
-    EXPECT_THAT(views.shown, IsEmpty());
+    EXPECT_THAT(views.shown, ElementsAre("foe left, match is yours"));
     EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "");
 }
 

@@ -37,6 +37,7 @@ public:
     void ShowPoints(bool enable) override;
     /// Ends the match with these points; a negative number leaves that side's as they are.
     void GameOver(int scorePlayer, int scoreFoe) override;
+    void EndNow() override { GameOver(-1, -1); }
 
     IDataTransfer* User() const override;
     CPlayer* OtherPlayer() const override;

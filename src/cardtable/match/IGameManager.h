@@ -38,6 +38,8 @@ public:
     virtual void ResumeGame() = 0;
     /// Ends the match with these scores.
     virtual void GameOver(int scorePlayer, int scoreFoe) = 0;
+    /// Ends the match at once at the count of the moment, as when the opponent has left it and it is the player's.
+    virtual void EndNow() = 0;
     virtual void ShowPoints(bool enable) = 0;
     virtual void Dispose() = 0;
     virtual GameEvents& Events() = 0;

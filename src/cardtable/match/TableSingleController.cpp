@@ -87,6 +87,11 @@ void TableSingleController::GameOver(int scorePlayer, int scoreFoe) {
         gameManager_->GameOver(scorePlayer, scoreFoe);
 }
 
+void TableSingleController::EndNow() {
+    if (gameManager_)
+        gameManager_->EndNow();
+}
+
 void TableSingleController::ShowPoints(bool enable) {
     if (gameManager_)
         gameManager_->ShowPoints(enable);

@@ -39,6 +39,7 @@ public:
     void PauseGame();
     void ResumeGame();
     void GameOver(int scorePlayer, int scoreFoe);
+    void EndNow();
     void ShowPoints(bool enable);
     void StopGame();
     /// Disconnects the table. Its objects stay until the caller destroys `Table()`.

@@ -325,6 +325,7 @@ private:
     void OnTableUnanswered();
     void ClaimEndedMatch();
     void TellMatchEndedMeanwhile(const BCGSTypedResponse& reply);
+    void TellFoeLeft() const;
     void EndRejoinWait();
     void GiveUpRejoin();
     void OnFoeAsksForMatch();

@@ -106,6 +106,7 @@ void MultiplayerManager::ParseMatchMessage(const std::string& command, const BCG
         CleanLobbyLocal();
         snapshotRequest_.Stop();
         FoeLeaveGame(false);
+        TellFoeLeft();
     } else if (command == MSG_FOE_PING && IsOnlineTableRunning()) {
         ThrowCardPong();
     } else if (command == MSG_GAME_IN_PROGRESS && TextOf(content, "lobbyId") == lobbyIdCache_) {

@@ -13,6 +13,7 @@
 #include "multiplayer/manager/Protocol.h"
 #include "platform/cloud/CloudClient.h"
 #include "ui/popups/StandardPopups.h"
+#include "ui/views/ViewModels.h"
 
 #include <fmt/core.h>
 
@@ -112,6 +113,18 @@ void MultiplayerManager::FoeLeaveGame(bool declined) {
     } else if (IsInOnlineMatch()) {
         foeSeat_ = FoeSeat::Vacant;
     }
+}
+
+/// The opponent has said that they left the match, as their app or the server does for one who abandons it. The server
+/// counts the game in play as this player's win, whatever the computer's play-out then gives: the result view says so,
+/// and the player may go there at once. An opponent who is only away, or asks for the match back, is not told of here.
+void MultiplayerManager::TellFoeLeft() const {
+    if (!IsOnlineTableRunning())
+        return;
+    UIViewExtensions::GetViewModel<WinLoseViewModel>().FoeLeft = true;
+    OnlineMatchView* view = OnlineMatchView::Current();
+    if (view && engine::Flow::IsAt(kMatchNode))
+        view->PopupFoeLeftMatchIsYours();
 }
 
 /// The computer asks the server for the opponent's seat, and sits once the server has given it and every throw that

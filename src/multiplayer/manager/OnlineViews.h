@@ -55,6 +55,9 @@ public:
     virtual void PopupFoeLeaveGame() = 0;
     /// Says, beside the opponent, that the computer plays their cards; or no longer says it.
     virtual void ShowFoePlayedByComputer(bool shown) = 0;
+    /// The opponent has left a match that the server follows: it is the player's, who may see the result at once or
+    /// play the game out against the computer.
+    virtual void PopupFoeLeftMatchIsYours() = 0;
     /// A turn has arrived, so a popup about the connection is out of date.
     virtual void CheckNetworkPopup() = 0;
     /// Shows the number of unread chat lines.

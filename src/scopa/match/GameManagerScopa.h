@@ -40,6 +40,7 @@ public:
     void ShowPoints(bool) override {}
     /// Scores the hand as it stands on top of these totals; a negative one leaves that total as it is.
     void GameOver(int scorePlayer, int scoreFoe) override;
+    void EndNow() override;
 
     IDataTransfer* Options() const override;
     IDataTransfer* User() const override;

@@ -54,6 +54,24 @@ void GameManagerScopa::GameOver() {
     gameEvents.Invoke(EGameEventType::GameOver_ScoreData, {}, lastScoreData_);
 }
 
+/// Unlike the end of a hand, which deals the next one below the target, this ends the match with the hand in play.
+void GameManagerScopa::EndNow() {
+    if (!gameStarted || phase_ == Phase::Over)
+        return;
+    HaltPlay();
+    lastScoreData_ = std::make_shared<ScoreData>(CheckScore(hand_, scoreTot_));
+    scoreTot_ = {lastScoreData_->puntiTotPlayer, lastScoreData_->puntiTotFoe};
+    Invoke("CheckForEndGame", kDelayCheckScore, [this] {
+        const bool won = scoreTot_.player > scoreTot_.foe;
+        SettleReward(won ? GameResult::Win : GameResult::Lost);
+        SendNewSeed();
+        if (MatchAdverts* adverts = MatchAdverts::Current())
+            adverts->DestroyBanner();
+        EndMatch(won);
+    });
+    gameEvents.Invoke(EGameEventType::GameOver_ScoreData, {}, lastScoreData_);
+}
+
 void GameManagerScopa::CheckForEndGame() {
     const auto result = MatchResult(scoreTot_, POINTS_FOR_WIN);
     if (!result) {

@@ -54,6 +54,7 @@ public:
     void PopupFoeDisconnected() override;
     void PopupFoeLeaveGame() override;
     void ShowFoePlayedByComputer(bool shown) override;
+    void PopupFoeLeftMatchIsYours() override;
     void CheckNetworkPopup() override;
     void AskToLeave() override;
     void closePopupWaiter();

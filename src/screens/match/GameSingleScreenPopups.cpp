@@ -24,6 +24,7 @@ using Lang::_L;
 namespace {
 
 constexpr int kStayButton = 1;
+constexpr int kPlayOnButton = 0;
 
 void ReportInterruptedMatch() {
     const UserSettings& player = GlobalsManager::Settings();
@@ -138,6 +139,31 @@ void GameSingleScreen::PopupFoeLeaveGame() {
 void GameSingleScreen::ShowFoePlayedByComputer(bool shown) {
     if (!HandleNetwork::SINGLE_PLAYER)
         userStatusFoe_->ShowPlayedByComputer(shown);
+}
+
+/// The match is over for the server, which counts it as the player's win whatever the computer's play-out gives; the
+/// player need not sit through it.
+void GameSingleScreen::PopupFoeLeftMatchIsYours() {
+    CloseLeavePopup();
+    closePopupWaiter();
+    const auto seeResult = [this] {
+        CLog::Log("Multiplayer", "The opponent left: ending the match at once");
+        tableController_->ResumeGame();
+        tableController_->EndNow();
+    };
+    const auto playOn = [this] {
+        CLog::Log("Multiplayer", "The opponent left: playing the game out against the computer");
+        tableController_->ResumeGame();
+    };
+    popupWaiter_ = DirectPopup::Show(DirectPopup::Type::Doublebutton,
+                                     {_L("Opponent_left_yours_TITLE"), _L("Opponent_left_yours_MSG"),
+                                      _L("Opponent_left_yours_PLAY_ON"), _L("Opponent_left_yours_RESULT")},
+                                     {Guard(playOn), Guard(seeResult)});
+    if (!popupWaiter_)
+        return;
+    // The back key plays on, which changes nothing.
+    popupWaiter_->Root().Set("cancelIndex", kPlayOnButton);
+    tableController_->PauseGame();
 }
 
 void GameSingleScreen::PopupNetworkError() {
