@@ -109,6 +109,27 @@ TEST_F(ConverterTest, TheLevelUpPrizeIsTheLastNumberOfItsText) {
     EXPECT_FALSE(FromScriptData<LevelupData>(R"({"wheelValues":[1,2]})")->prizeWheelData);
 }
 
+TEST_F(ConverterTest, AnOnlineAnswerGivesTheGameAsTheServerCountedItAndWhatItPaid) {
+    const auto paid = FromScriptData<LevelupData>(
+        R"({"outcome":{"result":"won","points":0,"foePoints":0},"currency1":5000,"currency2":0,"experience":2})");
+    ASSERT_TRUE(paid && paid->counted);
+    EXPECT_EQ(paid->counted->result, GameResult::Win);
+    EXPECT_EQ(paid->counted->points + paid->counted->foePoints, 0);
+    EXPECT_EQ(paid->counted->coins, 5000);
+    EXPECT_EQ(paid->counted->experience, 2);
+
+    const auto drawn = FromScriptData<LevelupData>(R"({"outcome":{"result":"drawn","points":60,"foePoints":60}})");
+    ASSERT_TRUE(drawn && drawn->counted);
+    EXPECT_EQ(drawn->counted->result, GameResult::Tie);
+    EXPECT_EQ(drawn->counted->foePoints, 60);
+    // A table's answer, or an outcome that says nothing known, leaves the table's own figures.
+    for (const char* answer : {R"({"currency1":9600,"experience":40})", R"({"outcome":{"result":"forfeit"}})"}) {
+        const auto kept = FromScriptData<LevelupData>(answer);
+        ASSERT_TRUE(kept) << answer;
+        EXPECT_FALSE(kept->counted) << answer;
+    }
+}
+
 TEST_F(ConverterTest, ATableListedTwiceKeepsItsPlaceAndTakesItsLastValues) {
     const auto table = [](const char* code, int bet) {
         return fmt::format(R"({{"shortCode":"{}","unlockValue":1,"bet":{},"win":3,"winSelector":4,"unlockReward":5,

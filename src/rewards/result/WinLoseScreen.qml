@@ -14,6 +14,8 @@ View {
     property bool showsRewards: true
     property bool showsWinObjects: true
     property bool unsaved: false
+    /// Why nothing is shown as earned: the match could not be saved, or the server had saved it before.
+    property string unsavedKey: "Result_NoRewards"
     readonly property bool celebrating: result === "win" && showsWinObjects
 
     Box {
@@ -115,7 +117,7 @@ View {
             Label {
                 objectName: "unsaved"
                 anchors { fill: parent; margins: Theme.margin }
-                key: "Result_NoRewards"
+                key: view.unsavedKey
                 color: Theme.parchment
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -40,6 +40,12 @@ Verdict VerdictOf(EMatchResult result) {
     return {"tie", "Message_Tie_Simple", "result/ribbon_loss"};
 }
 
+/// A game that the server counts as won at no more points than the other's was won by the other's leaving, also where
+/// the news of it never reached this app: its count of that moment says nothing of the game.
+bool ShowsFoeLeft(const WinLoseViewModel& model) {
+    return model.Counted == GameResult::Win && (model.FoeLeft || model.ScorePlayer <= model.ScoreFoe);
+}
+
 std::string TableCode(const WinLoseViewModel& model) {
     return ConfigTables::PREMIUM_ROOT_KEY + std::to_string(model.PremiumType);
 }
@@ -89,6 +95,7 @@ void WinLoseScreen::InitializeLayout(EMatchResult result) {
     Root().Set("showsRewards", true);
     Root().Set("showsWinObjects", true);
     Root().Set("unsaved", !isSaved);
+    Root().Set("unsavedKey", Model().SavedBefore ? "Result_SavedBefore" : "Result_NoRewards");
     Root().Set("result", VerdictOf(result).name);
     ShowWaysOn(!hasSpecialObject);
     PlayResultSounds(result, hasSpecialObject);
@@ -98,7 +105,8 @@ void WinLoseScreen::CreateBanner(EMatchResult result) {
     auto& banner = ItemComponent::Create<BannerScore>(*layout_, Find("bannerPlace"));
     banner.SetBanner(engine::Picture::Load(VerdictOf(result).banner));
     banner.SetMessage(Lang::_L(VerdictOf(result).messageKey));
-    banner.SetScore(fmt::format("{}  -  {}", Model().ScorePlayer, Model().ScoreFoe));
+    banner.SetScore(ShowsFoeLeft(Model()) ? Lang::_L("Result_FoeLeft")
+                                          : fmt::format("{}  -  {}", Model().ScorePlayer, Model().ScoreFoe));
 }
 
 void WinLoseScreen::CreateRewards() {

@@ -46,6 +46,7 @@ int PrizeFor(const MatchReport& match) {
 /// Also wipes what an earlier match left behind, so that its wheel cannot be spun again.
 void ShowNoRewards(WinLoseViewModel& view) {
     view.Counted.reset();
+    view.SavedBefore = false;
     view.CurrencyGained = kNone;
     view.ExperienceGained = kNone;
     view.NewPlayerLevel = kNone;
@@ -83,7 +84,9 @@ void ShowRewards(WinLoseViewModel& view, const LevelupData& answer, int coins, i
 
 void SavingBridge::StartGame(GameManagerStartGameParameters*) {
     pendingSave_.reset();
-    UIViewExtensions::GetViewModel<WinLoseViewModel>().Counted.reset();
+    auto& view = UIViewExtensions::GetViewModel<WinLoseViewModel>();
+    view.Counted.reset();
+    view.FoeLeft = false;
     scoreData = nullptr;
     gameOver_ = false;
     gameSaved_ = false;
@@ -97,7 +100,10 @@ void SavingBridge::SaveGame(const DataMap& record) {
     const MatchReport match = ReportOf(record);
     const int coins = match.won != 0 ? PrizeFor(match) : 0;
     const int experience = NumberOf(record, "EXPERIENCE");
-    const auto finish = [this, coins, experience](const std::shared_ptr<LevelupData>& answer) {
+    // An opponent who leaves once the game has ended here leaves no game of theirs behind.
+    const bool foeLeft = UIViewExtensions::GetViewModel<WinLoseViewModel>().FoeLeft;
+    const auto finish = [this, coins, experience, foeLeft](const std::shared_ptr<LevelupData>& answer) {
+        UIViewExtensions::GetViewModel<WinLoseViewModel>().FoeLeft = foeLeft;
         OnGameSaved(answer, coins, experience);
     };
 
@@ -113,7 +119,7 @@ void SavingBridge::OnGameSaved(std::shared_ptr<LevelupData> answer, int coins, i
     levelUpData = std::move(answer);
     auto& view = UIViewExtensions::GetViewModel<WinLoseViewModel>();
     ShowNoRewards(view);
-    if (levelUpData) {
+    if (levelUpData && !levelUpData->savedBefore) {
         CLog::Log("Game", "Data saved on remote server.");
         EventSystem::Raise(&IBackendDataRequest::OnBackendDataRequest);
         ShowRewards(view, *levelUpData, coins, experience);
@@ -137,8 +143,10 @@ void SavingBridge::ShowAsCounted() const {
     view.Counted = counted.result;
     view.ScorePlayer = counted.points;
     view.ScoreFoe = counted.foePoints;
-    view.CurrencyGained = counted.coins;
-    view.ExperienceGained = counted.experience;
+    view.SavedBefore = levelUpData->savedBefore;
+    // What the server paid before is on the account already, and is not shown as earned now.
+    view.CurrencyGained = view.SavedBefore ? kNone : counted.coins;
+    view.ExperienceGained = view.SavedBefore ? kNone : counted.experience;
 }
 
 void SavingBridge::endMatchHandler() const {

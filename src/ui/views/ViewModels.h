@@ -24,6 +24,10 @@ struct WinLoseViewModel : ViewModel {
     /// Online, the match as the server counted it, which a leaver's game lost at level points shows; else the points
     /// decide.
     std::optional<GameResult> Counted;
+    /// Online: the opponent left the match before its end, which made the game the player's.
+    bool FoeLeft = false;
+    /// The server had saved the game before, and paid nothing for it now.
+    bool SavedBefore = false;
     scopa::TypeGame TypeGame = scopa::TypeGame::Classica;
     int NewPlayerLevel = -1;  ///< -1 when the match brought no new level.
     std::string NewFrame;     ///< The server name of a frame that the match unlocked.

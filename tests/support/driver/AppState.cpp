@@ -72,7 +72,16 @@ void AppState::Follow() {
     // The summary hands its totals to the result's model, and clears its own once the match is over.
     if (entered && (node == EndMatchViewModel::kName || node == WinLoseViewModel::kName)) {
         const auto& result = UIViewExtensions::GetViewModel<WinLoseViewModel>();
-        score_ = {result.ScorePlayer, result.ScoreFoe};
+        // The result's verdict is the server's count, where its answer has come.
+        const GameResult shows = result.Counted.value_or(result.ScorePlayer == result.ScoreFoe  ? GameResult::Tie
+                                                         : result.ScorePlayer > result.ScoreFoe ? GameResult::Win
+                                                                                                : GameResult::Lost);
+        const char* verdict = node != WinLoseViewModel::kName ? ""
+                              : shows == GameResult::Win      ? "won"
+                              : shows == GameResult::Tie      ? "drawn"
+                                                              : "lost";
+        const bool shown = node == WinLoseViewModel::kName;
+        score_ = {result.ScorePlayer, result.ScoreFoe, verdict, shown ? result.CurrencyGained : -1};
     } else if (score_ && node == "GameSingle") {
         if (const auto table = CurrentTable(); table && !table->deck.empty())
             score_.reset();
@@ -138,5 +147,9 @@ Json AppState::Describe() {
             {"focus", focus},
             {"labels", labels},
             {"table", table},
-            {"score", progress.score ? Json{{"me", progress.score->me}, {"foe", progress.score->foe}} : Json()}};
+            {"score", progress.score ? Json{{"me", progress.score->me},
+                                            {"foe", progress.score->foe},
+                                            {"verdict", progress.score->verdict},
+                                            {"coins", progress.score->coins}}
+                                     : Json()}};
 }

@@ -4,6 +4,7 @@
 #include "support/Tester.h"
 
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 /// Reads the running app for the driver's answers.
 class AppState {
@@ -11,6 +12,10 @@ public:
     struct Score {
         int me = 0;
         int foe = 0;
+        /// On the result view: "won", "lost" or "drawn" as it shows.
+        std::string verdict;
+        /// On the result view: the coins that it shows as earned, -1 for none.
+        int coins = -1;
 
         bool operator==(const Score&) const = default;
     };

@@ -63,19 +63,8 @@ LevelupData BraincloudDataConverter::ConvertToLevelupData(const LogEventResponse
     if (response.Mentions("cookie"))
         result.cookie = RequiredObject(RequiredScriptData(response), "cookie");
     // Online, the game as the server counted it, which is what pays.
-    if (response.Mentions("outcome")) {
-        const BCGSData script = RequiredScriptData(response);
-        if (const std::optional<BCGSData> counted = script.GetBCGSData("outcome")) {
-            const std::string told = counted->GetString("result");
-            result.counted = LevelupData::Counted{.result = told == "won"     ? GameResult::Win
-                                                            : told == "drawn" ? GameResult::Tie
-                                                                              : GameResult::Lost,
-                                                  .points = NumberOr(*counted, "points", 0),
-                                                  .foePoints = NumberOr(*counted, "foePoints", 0),
-                                                  .coins = NumberOr(script, "currency1", 0),
-                                                  .experience = NumberOr(script, "experience", 0)};
-        }
-    }
+    if (response.Mentions("outcome"))
+        result.counted = CountedOf(RequiredScriptData(response));
     return result;
 }
 

@@ -62,8 +62,28 @@ void BraincloudDataManipulator::SaveGame(RecordCallback<LevelupData> onResponse,
     else if (match.multiAborted == "false")
         ++StatisticsPlayer::GAME_COMPLETED_MULTIPLAYER;
 
-    ScoreScript(match, online ? OnlineOpponent() : OpponentData(), online ? "old" : match.tableType)
-        .Send(AnswerWithRecord(Service(), onResponse));
+    const LogEventRequest script =
+        ScoreScript(match, online ? OnlineOpponent() : OpponentData(), online ? "old" : match.tableType);
+    if (!online) {
+        script.Send(AnswerWithRecord(Service(), onResponse));
+        return;
+    }
+    // A game that the server saved before, as when it ended by a forfeit and was paid meanwhile, is refused, and the
+    // refusal still tells how the server counted it.
+    const BackendService& service = Service();
+    script.Send(service.Guard([&service, onResponse](const BCGSTypedResponse& reply) {
+        std::shared_ptr<LevelupData> record;
+        if (!reply.HasErrors()) {
+            record = ConvertReply<LevelupData>(service, reply);
+        } else if (reply.Mentions("ALREADY_SAVED")) {
+            if (const auto counted = CountedOf(reply.ScriptData().value_or(BCGSData()))) {
+                record = std::make_shared<LevelupData>();
+                record->counted = counted;
+                record->savedBefore = true;
+            }
+        }
+        CallIfSet(onResponse, record);
+    }));
 }
 
 void BraincloudDataManipulator::ClaimOnlineMatch(std::function<void(const BCGSTypedResponse&)> onReply,

@@ -23,4 +23,10 @@ struct LevelupData : BackendData {
         int experience = 0;
     };
     std::optional<Counted> counted;
+    /// The server had saved the game before, and paid nothing for it now: `counted` says how it went.
+    bool savedBefore = false;
 };
+
+/// The `outcome` of an answer to an online claim, or of its refusal as already saved, with what the answer paid;
+/// none without one, or with a result that it does not know.
+std::optional<LevelupData::Counted> CountedOf(const BCGSData& scriptData);
