@@ -140,6 +140,17 @@ std::tuple<bool, int, int> OwnerPlaysTheMatchOut(Duel& duel) {
     return {score.at("foe") > score.at("me"), score.at("foe"), score.at("me")};
 }
 
+/// The guest, back home, is told how the match ended by the server's count, and closes the notice.
+void ExpectToldHowTheMatchEnded(Duel& duel, bool guestWon, int guestsPoints, int ownersPoints) {
+    duel.Await("the guest told that the match ended",
+               [&] { return duel.guest.Node() == "HomePage" && duel.guest.Shows("your match ended"); });
+    EXPECT_EQ(duel.guest.Shows("You won it"), guestWon) << duel.guest.State().at("popups");
+    EXPECT_TRUE(duel.guest.Shows(fmt::format("{} to {}", guestsPoints, ownersPoints)))
+        << duel.guest.State().at("popups");
+    duel.Tap(duel.guest, "PopupSingleButton/confirm");
+    duel.Run(kSecondsShort);
+}
+
 TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoIdlesUntilTheyAreBackAndOnceMoreUntilTheGameEnds) {
     // The server gives the seat as soon as the owner's app asks for it, after its own wait.
     Duel duel("briscola", false, {}, 0);
@@ -175,13 +186,7 @@ TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoIdlesUntilTheyAre
 
     // The guest's app hears of the end on its own, and says how it went by the server's count; paid once, it goes
     // home.
-    duel.Await("the guest told that the match ended",
-               [&] { return duel.guest.Node() == "HomePage" && duel.guest.Shows("your match ended"); });
-    EXPECT_EQ(duel.guest.Shows("You won it"), guestWon) << duel.guest.State().at("popups");
-    EXPECT_TRUE(duel.guest.Shows(fmt::format("{} to {}", guestsPoints, ownersPoints)))
-        << duel.guest.State().at("popups");
-    duel.Tap(duel.guest, "PopupSingleButton/confirm");
-    duel.Run(kSecondsShort);
+    ExpectToldHowTheMatchEnded(duel, guestWon, guestsPoints, ownersPoints);
     EXPECT_EQ(duel.guest.Coins(), guestsCoins + (guestWon ? Duel::kRandomPrize : 0));
     for (const Player* player : {&duel.owner, &duel.guest})
         EXPECT_EQ(player->Balance(), player->Ledger(duel.ServerFolder()));
@@ -198,13 +203,7 @@ TEST(OnlineMatchWithAnIdleMember, AMemberBackAfterTheComputerPlayedTheMatchOutIs
 
     // Back, the guest is not left at a dead table: they hear how their match ended, and go home, paid once.
     duel.Tap(duel.guest, "PopupSingleButton/confirm");
-    duel.Await("the guest told that the match ended",
-               [&] { return duel.guest.Node() == "HomePage" && duel.guest.Shows("your match ended"); });
-    EXPECT_EQ(duel.guest.Shows("You won it"), guestWon) << duel.guest.State().at("popups");
-    EXPECT_TRUE(duel.guest.Shows(fmt::format("{} to {}", guestsPoints, ownersPoints)))
-        << duel.guest.State().at("popups");
-    duel.Tap(duel.guest, "PopupSingleButton/confirm");
-    duel.Run(kSecondsShort);
+    ExpectToldHowTheMatchEnded(duel, guestWon, guestsPoints, ownersPoints);
     EXPECT_EQ(duel.guest.Node(), "HomePage");
     EXPECT_FALSE(duel.guest.Shows("your match ended"));
     EXPECT_EQ(duel.guest.Coins(), guestsCoins + (guestWon ? Duel::kRandomPrize : 0));
