@@ -144,8 +144,10 @@ TEST_P(OnlineMatch, AThirdClientsForgedAndMalformedMessagesChangeNothing) {
     duel.Finish();
 }
 
-/// One member leaves a match that the server follows; the other stays.
-class LeftMatch : public testing::TestWithParam<std::string> {
+/// One member leaves a match that the server follows; the other stays. The members meet through the server's channel
+/// alone, or also in a relay room, whose closing says that the leaver's connection is gone.
+template <bool kInARoom>
+class LeftMatchOf : public testing::TestWithParam<std::string> {
 protected:
     void LeaveAfterAFewThrows() {
         const std::size_t dealt = CardsIn(owner, "deck").size();
@@ -159,12 +161,17 @@ protected:
 
     // The deal is fixed, so that each run meets the same play-out.
     static constexpr std::int32_t kDealSeed = 11;
-    Duel duel{GetParam(), false, kDealSeed};
+    Duel duel{GetParam(), kInARoom, kDealSeed};
     Player& owner = duel.owner;
     Player& guest = duel.guest;
 };
 
+using LeftMatch = LeftMatchOf<false>;
+using LeftMatchInARoom = LeftMatchOf<true>;
+
 INSTANTIATE_TEST_SUITE_P(, LeftMatch, testing::Values("briscola", "scopa"), [](const auto& it) { return it.param; });
+INSTANTIATE_TEST_SUITE_P(, LeftMatchInARoom, testing::Values("briscola", "scopa"),
+                         [](const auto& it) { return it.param; });
 
 TEST_P(LeftMatch, TheOneWhoStaysIsToldItIsTheirsAndTheResultSaysTheWinThatWasPaidAfterAPlayOutLost) {
     duel.MeetAtRandom();
@@ -188,6 +195,17 @@ TEST_P(LeftMatch, TheOneWhoStaysMayEndAtOnceAndIsPaidTheWin) {
     duel.MeetAtRandom();
     LeaveAfterAFewThrows();
     // Nobody throws for the stayer meanwhile: the match ends without its play-out.
+    duel.Tap(guest, "PopupRequester/confirm");
+    duel.Await("the end", [&] { return guest.Node() == "EndMatch" || guest.Node() == "WinLose"; });
+    duel.Finish();
+}
+
+TEST_P(LeftMatchInARoom, TheNoticeThatTheMatchIsYoursOutlastsTheRoomsClosingAndTheWinIsPaidAtOnce) {
+    duel.MeetAtRandom();
+    LeaveAfterAFewThrows();
+    // Long past the room's word that the leaver's connection is gone, and the wait for one who lost it.
+    duel.Run(60);
+    ASSERT_TRUE(guest.Shows("The match is yours")) << guest.State().dump();
     duel.Tap(guest, "PopupRequester/confirm");
     duel.Await("the end", [&] { return guest.Node() == "EndMatch" || guest.Node() == "WinLose"; });
     duel.Finish();

@@ -103,6 +103,15 @@ TEST_F(RunningMatch, ARefusedTurnIsAnErrorUnlessTheOpponentHasLeft) {
     EXPECT_EQ(MultiplayerManager::GetLobbyLocal(), "");
 }
 
+TEST_F(RunningMatch, TheNoticeThatTheMatchIsYoursIsNotCoveredByTheLeaversLostConnection) {
+    StartMatch("foe", "me");
+    Receive("foe", About("LEAVE_GAME"));
+    // The leaver's app closes: the room and the server say that their connection is gone.
+    manager->OnRelaySystemCallback(R"({"op": "DISCONNECT", "cxId": "room:foe"})");
+    tester.Run(kPastTheReconnection);
+    EXPECT_THAT(views.shown, ElementsAre("foe left, match is yours"));
+}
+
 TEST_F(RunningMatch, ANetworkErrorNeverCoversTheOfferToReload) {
     struct Watch : IConnectionWatch {
         bool IsPopupVisible() const override { return isVisible; }

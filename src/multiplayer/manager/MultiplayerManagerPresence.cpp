@@ -100,9 +100,11 @@ void MultiplayerManager::WatchOwnConnection() {
     AskForTableBack();
 }
 
+/// An opponent who has left, or whose seat the computer takes, is not waited for: the popup would cover the notice
+/// that the match is the player's, and offer only to quit a table that plays on.
 void MultiplayerManager::ShowFoeDisconnected() const {
     OnlineMatchView* view = OnlineMatchView::Current();
-    if (view && IsOnlineTableRunning() && engine::Flow::IsAt(kMatchNode))
+    if (view && IsOnlineTableRunning() && !IsFoeReplaced() && engine::Flow::IsAt(kMatchNode))
         view->PopupFoeDisconnected();
 }
 
