@@ -100,6 +100,8 @@ private:
     engine::Weak<UserStatusDisplay> userStatusFoe_;
     engine::Weak<GameSingleDebugPanel> debugPanel_;
     engine::Weak<engine::Popup> popupWaiter_;
+    /// The popup in `popupWaiter_` stopped the clock, which its closing by another must start again.
+    bool popupWaiterPaused_ = false;
     engine::Weak<engine::Popup> leavePopup_;
     /// Owns the wait for the backend's row, so that a late answer finds nobody.
     std::unique_ptr<engine::Owner> selectorRequest_;

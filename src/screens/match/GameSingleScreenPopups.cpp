@@ -104,6 +104,8 @@ void GameSingleScreen::ConfirmExit(int abandonCode) {
 void GameSingleScreen::closePopupWaiter() {
     if (const auto popup = std::exchange(popupWaiter_, nullptr))
         popup->Hide();
+    if (std::exchange(popupWaiterPaused_, false))
+        tableController_->ResumeGame();
 }
 
 void GameSingleScreen::WaitForFoePopup(bool show) {
@@ -148,11 +150,13 @@ void GameSingleScreen::PopupFoeLeftMatchIsYours() {
     closePopupWaiter();
     const auto seeResult = [this] {
         CLog::Log("Multiplayer", "The opponent left: ending the match at once");
+        popupWaiterPaused_ = false;
         tableController_->ResumeGame();
         tableController_->EndNow();
     };
     const auto playOn = [this] {
         CLog::Log("Multiplayer", "The opponent left: playing the game out against the computer");
+        popupWaiterPaused_ = false;
         tableController_->ResumeGame();
     };
     popupWaiter_ = DirectPopup::Show(DirectPopup::Type::Doublebutton,
@@ -164,6 +168,7 @@ void GameSingleScreen::PopupFoeLeftMatchIsYours() {
     // The back key plays on, which changes nothing.
     popupWaiter_->Root().Set("cancelIndex", kPlayOnButton);
     tableController_->PauseGame();
+    popupWaiterPaused_ = true;
 }
 
 void GameSingleScreen::PopupNetworkError() {

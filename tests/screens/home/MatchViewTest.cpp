@@ -133,6 +133,19 @@ TEST_F(MatchViewTest, AConnectionPopupGivesWayToTheNextAndEndsWithAReceivedTurn)
     EXPECT_TRUE(CardTapInput::ENABLE_INPUT_GENERAL);
 }
 
+TEST_F(MatchViewTest, TheNoticeThatTheMatchIsYoursStartsTheClockAgainWhenAnotherPopupClosesIt) {
+    LaunchAndGoHome();
+    StartMatch();
+    HandleNetwork::SINGLE_PLAYER = false;
+    match->PopupFoeLeftMatchIsYours();
+    tester.Run(0.5);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    match->CheckNetworkPopup();
+    tester.Run(0.5);
+    EXPECT_THAT(engine::Popup::Open(), testing::IsEmpty());
+    EXPECT_EQ(engine::Time::Scale(), 1) << "the table would stay stopped for good";
+}
+
 TEST_F(MatchViewTest, AScopaMatchCarriesItsTotalsThroughTheSummary) {
     LaunchAndGoHome(Edition::Game::Scopa);
     GlobalsManager::Globals().SetPointsType("LONG");
