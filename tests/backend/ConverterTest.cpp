@@ -114,7 +114,7 @@ TEST_F(ConverterTest, AnOnlineAnswerGivesTheGameAsTheServerCountedItAndWhatItPai
         R"({"outcome":{"result":"won","points":0,"foePoints":0},"currency1":5000,"currency2":0,"experience":2})");
     ASSERT_TRUE(paid && paid->counted);
     EXPECT_EQ(paid->counted->result, GameResult::Win);
-    EXPECT_EQ(paid->counted->points + paid->counted->foePoints, 0);
+    EXPECT_EQ(paid->counted->playerPoints + paid->counted->foePoints, 0);
     EXPECT_EQ(paid->counted->coins, 5000);
     EXPECT_EQ(paid->counted->experience, 2);
 

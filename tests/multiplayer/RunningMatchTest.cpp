@@ -43,6 +43,16 @@ protected:
         return layout && layout->turnIndicator ? layout->turnIndicator->Caption() : "";
     }
 
+    /// The guest, at a running match, is asked for its table by an opponent who comes back; gives the guest's table.
+    TableDescription SendTheGuestsTable() {
+        StartMatch("foe", "me");
+        TableDescription guestsTable = Table();
+        Receive("foe", About("GAME_IN_PROGRESS"));
+        Receive("foe", About("GET_TABLE_DATA"));
+        tester.Run(0.1);
+        return guestsTable;
+    }
+
     void AskToRejoin() {
         manager->RequestRejoin("match");
         Receive("me", About("REJOIN"));
@@ -259,11 +269,7 @@ TEST_F(RunningMatch, BothDevicesDealTheNextGameFromTheSeedBeforeAndNeitherSendsI
 
 TEST_F(RunningMatch, ASnapshotCountsOnlyFromTheOpponentAndOnlyWhileRejoining) {
     // The guest takes the snapshot, and the same device then comes back as the owner.
-    StartMatch("foe", "me");
-    const TableDescription guestsTable = Table();
-    Receive("foe", About("GAME_IN_PROGRESS"));
-    Receive("foe", About("GET_TABLE_DATA"));
-    tester.Run(0.1);
+    const TableDescription guestsTable = SendTheGuestsTable();
     // The seat goes back at the server before the table goes to the opponent, whose throws then count.
     EXPECT_THAT(TakeCalls(), ElementsAre("foe <- GAME_STILL_IN_PROGRESS", "match submitTurn", "foe <- SET_TABLE_DATA",
                                          "presence watch"));
@@ -287,11 +293,7 @@ TEST_F(RunningMatch, ASnapshotCountsOnlyFromTheOpponentAndOnlyWhileRejoining) {
 }
 
 TEST_F(RunningMatch, ARejoinTakesUpTheServersTableWhateverTheOpponentSentAndPlaysOnlyTheTurnsAfterIt) {
-    StartMatch("foe", "me");
-    const TableDescription guestsTable = Table();
-    Receive("foe", About("GAME_IN_PROGRESS"));
-    Receive("foe", About("GET_TABLE_DATA"));
-    tester.Run(0.1);
+    const TableDescription guestsTable = SendTheGuestsTable();
     const std::string servers = lastMessage.GetString("gameData");
 
     // The same device comes back as the owner, and the guest's app sends it a table that is not the server's.

@@ -11,6 +11,15 @@ namespace {
 
 class MatchResults : public ServerTest {
 protected:
+    /// Anna hosts a match with Bruno, and they throw until his turn comes with the fifth card: gives the match and its
+    /// game.
+    std::pair<std::string, RulesPlay> HostUntilBrunosTurn(Device& bruno) {
+        std::string matchId = HostMatch(anna, bruno);
+        RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+        EXPECT_EQ(game.turns[4].seat, online::Seat::Guest) << "pick a deal in which Bruno throws next";
+        return {std::move(matchId), std::move(game)};
+    }
+
     /// Once the shortest match has passed, both members claim: the one whom the referee counted the winner of `game`
     /// is paid the random prize once, the other nothing, whatever either claims.
     void ExpectBothPaidByTheCount(const RulesPlay& game, Device& owner, Device& guest) {
@@ -416,10 +425,8 @@ constexpr auto kReconnectWindow = 30s;
 
 TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayOnlyOnceTheServerHasGivenItTheirSeatAndItIsPaidByTheCount) {
     Device bruno(*this, "bruno");
-    const std::string matchId = HostMatch(anna, bruno);
-    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+    const auto [matchId, game] = HostUntilBrunosTurn(bruno);
     const SeatOfAMatch seat(matchId, game);
-    ASSERT_EQ(game.turns[4].seat, kBrunosSeat) << "pick a deal in which Bruno throws next";
     EXPECT_FALSE(seat.Throws(anna, 4)) << "Bruno is at the table: his seat is not Anna's to play";
     EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
     EXPECT_FALSE(seat.TakeSeat(bruno, online::Seat::Owner)) << "nor is Anna's his";
@@ -461,10 +468,8 @@ TEST_F(MatchResults, TheComputerThrowsForAMemberWhoIsAwayOnlyOnceTheServerHasGiv
 
 TEST_F(MatchResults, AMemberWhoIsBackTakesTheirSeatFromAnAppThatKeepsThrowingForThemAndTheirOwnThrowsCount) {
     Device bruno(*this, "bruno");
-    const std::string matchId = HostMatch(anna, bruno);
-    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+    const auto [matchId, game] = HostUntilBrunosTurn(bruno);
     const SeatOfAMatch seat(matchId, game);
-    ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
     bruno.Disconnect();
     Wait(kReconnectWindow);
     ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
@@ -506,8 +511,7 @@ TEST_F(MatchResults, AMemberWhoIsBackTakesTheirSeatFromAnAppThatKeepsThrowingFor
 
 TEST_F(MatchResults, AMemberWhoseTableHoldsACardThatTheComputerHasThrownSinceCountsNoThrowUntilTheyTakeUpTheRightOne) {
     Device bruno(*this, "bruno");
-    const std::string matchId = HostMatch(anna, bruno);
-    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+    const auto [matchId, game] = HostUntilBrunosTurn(bruno);
     const SeatOfAMatch seat(matchId, game);
     // Bruno's hand after the first throws, as Anna's app and the server see it.
     const auto brunosHand = [&](std::size_t throws) {
@@ -679,10 +683,8 @@ TEST_F(MatchResults, AMemberWhoTakesTheirSeatBackGetsTheRefereesTableAsTheirAppR
 
 TEST_F(MatchResults, AMembersOwnThrowsCountUntilTheServerGivesTheirSeatToTheComputerAndNotAfter) {
     Device bruno(*this, "bruno");
-    const std::string matchId = HostMatch(anna, bruno);
-    const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+    const auto [matchId, game] = HostUntilBrunosTurn(bruno);
     const SeatOfAMatch seat(matchId, game);
-    ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
     anna.Take("SUBMIT_TURN");
     bruno.Disconnect();
     // His channel has closed, but a throw that his app sent still reaches the server before Anna's computer has his
@@ -718,8 +720,7 @@ TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
     for (const RestartWhen when :
          {RestartWhen::BrunoWentAway, RestartWhen::TheComputerTookHisSeat, RestartWhen::HeTookItBack}) {
         SCOPED_TRACE(static_cast<int>(when));
-        const std::string matchId = HostMatch(anna, bruno);
-        const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+        const auto [matchId, game] = HostUntilBrunosTurn(bruno);
         const SeatOfAMatch seat(matchId, game);
         const auto restart = [&] {
             Restart();
@@ -762,10 +763,8 @@ TEST_F(MatchResults, TheComputerTakesTheSeatOfAMemberWhoKeepsTheTableWaitingWith
     Device bruno(*this, "bruno");
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted);
-        const std::string matchId = HostMatch(anna, bruno);
-        const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+        const auto [matchId, game] = HostUntilBrunosTurn(bruno);
         const SeatOfAMatch seat(matchId, game);
-        ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
         if (restarted) {
             Wait(kIdleWindow);
             Restart();
@@ -809,10 +808,8 @@ TEST_F(MatchResults, TheSeatOfAMemberWhoKeepsTheTableWaitingTwiceInAGameStaysThe
     for (const Case& when : {Case{true, false}, Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(fmt::format("idling first {}, restart {}", when.firstTakenForIdling, when.restartAfterTheSecond));
         const bool kept = when.firstTakenForIdling;
-        const std::string matchId = HostMatch(anna, bruno);
-        const RulesPlay game = PlayOut(matchId, anna, bruno, 0, 0, 4);
+        const auto [matchId, game] = HostUntilBrunosTurn(bruno);
         const SeatOfAMatch seat(matchId, game);
-        ASSERT_EQ(game.turns[4].seat, kBrunosSeat);
         if (when.firstTakenForIdling) {
             Wait(kIdleWindow);
         } else {

@@ -138,10 +138,10 @@ void SavingBridge::OnGameOver() {
 void SavingBridge::ShowAsCounted() const {
     if (!levelUpData || !levelUpData->counted)
         return;
-    const LevelupData::Counted& counted = *levelUpData->counted;
+    const GameResultData& counted = *levelUpData->counted;
     auto& view = UIViewExtensions::GetViewModel<WinLoseViewModel>();
     view.Counted = counted.result;
-    view.ScorePlayer = counted.points;
+    view.ScorePlayer = counted.playerPoints;
     view.ScoreFoe = counted.foePoints;
     view.SavedBefore = levelUpData->savedBefore;
     // What the server paid before is on the account already, and is not shown as earned now.

@@ -15,18 +15,11 @@ struct LevelupData : BackendData {
     std::optional<std::vector<std::string>> listAchievements;
     std::optional<BCGSData> cookie;
     /// An online game as the server counted it, and what it paid for it.
-    struct Counted {
-        GameResult result = GameResult::Lost;
-        int points = 0;
-        int foePoints = 0;
-        int coins = 0;
-        int experience = 0;
-    };
-    std::optional<Counted> counted;
+    std::optional<GameResultData> counted;
     /// The server had saved the game before, and paid nothing for it now: `counted` says how it went.
     bool savedBefore = false;
 };
 
 /// The `outcome` of an answer to an online claim, or of its refusal as already saved, with what the answer paid;
 /// none without one, or with a result that it does not know.
-std::optional<LevelupData::Counted> CountedOf(const BCGSData& scriptData);
+std::optional<GameResultData> CountedOf(const BCGSData& scriptData);
