@@ -165,7 +165,7 @@ TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoIdlesUntilTheyAre
     EXPECT_TRUE(duel.guest.Shows("the computer is playing for you")) << duel.guest.State().at("popups");
     // Behind the popup the guest's table calls on nobody, and the owner's says who plays the guest's cards.
     EXPECT_FALSE(duel.guest.Shows("Your turn"));
-    EXPECT_TRUE(duel.guest.Shows("The computer plays for you"));
+    EXPECT_TRUE(duel.guest.Shows("Computer plays"));
     EXPECT_TRUE(duel.owner.Shows("Computer playing"));
 
     // Back, the guest takes the game up from the owner's table, and their seat with it.
@@ -173,7 +173,7 @@ TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoIdlesUntilTheyAre
     duel.Await("the guest's table taken up", [&] { return CardsToPlay(duel.guest) < left; });
     duel.AwaitSameTable();
     EXPECT_FALSE(duel.owner.Shows("Computer playing"));
-    EXPECT_FALSE(duel.guest.Shows("The computer plays for you"));
+    EXPECT_FALSE(duel.guest.Shows("Computer plays"));
 
     // Idle once more in the same game, the guest has the computer play for them until it ends, and no way back.
     duel.PlayUntil("the guest's turn again", [&] { return CardsToPlay(duel.guest) <= 16 && HasTurn(duel.guest); });

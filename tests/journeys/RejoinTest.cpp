@@ -139,7 +139,7 @@ TEST_P(WithoutTheOthersTable,
         victim.Do("network up");
     victim.Await("the server's table", [&] {
         return victim.Node() == "GameSingle" && SeeTheSameCards(victim, stayer) &&
-               !victim.Shows("The computer plays for you") && !victim.HasPopup();
+               !victim.Shows("Computer plays") && !victim.HasPopup();
     });
     stayer.Do("network up");
     duel.AwaitSameTable();
