@@ -138,8 +138,8 @@ TEST_P(WithoutTheOthersTable,
     else
         victim.Do("network up");
     victim.Await("the server's table", [&] {
-        return victim.Node() == "GameSingle" && SeeTheSameCards(victim, stayer) &&
-               !victim.Shows("Computer plays") && !victim.HasPopup();
+        return victim.Node() == "GameSingle" && SeeTheSameCards(victim, stayer) && !victim.Shows("Computer plays") &&
+               !victim.HasPopup();
     });
     stayer.Do("network up");
     duel.AwaitSameTable();
