@@ -1,7 +1,10 @@
 #include "cardtable/online/HandleNetwork.h"
 #include "cardtable/players/CPlayer.h"
+#include "foundation/log/CLog.h"
 #include "scopa/ScopaTableTest.h"
 #include "scopa/undo/HandleUndo.h"
+
+#include <gmock/gmock.h>
 
 namespace scopa {
 namespace {
@@ -83,6 +86,20 @@ TEST_F(Online, TheBannerCallsATurnOnlyOnceTheCardsHaveLanded) {
         EXPECT_EQ(bannerFramesWhileMoving, 0) << "the banner was up during a deal";
         bannerFrames = bannerFramesWhileMoving = 0;
     }
+}
+
+TEST_F(Online, BothDevicesLogTheNetworkIdOfTheSideThatLeads) {
+    std::vector<int> leaders;
+    for (const int role : {kOwner, kGuest}) {
+        SCOPED_TRACE(role);
+        CLog::StartSession();
+        StartOnline(role, kDeck);
+        ASSERT_TRUE(AwaitPause());
+        leaders.push_back(Match().WaitOpponent() ? kOwner + kGuest - role : role);
+        EXPECT_THAT(CLog::GetSessionLogs(),
+                    testing::HasSubstr(fmt::format("[Multiplayer] Player hand: {}\n", leaders.back())));
+    }
+    EXPECT_EQ(leaders.at(0), leaders.at(1)) << "the devices disagree on who leads";
 }
 
 TEST_F(Online, AReceivedThrowIsPlayedOnlyIfItIsLegal) {

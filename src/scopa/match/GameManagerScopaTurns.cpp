@@ -83,6 +83,8 @@ Side GameManagerScopa::ChooseSinglePlayerStarter() {
 
 void GameManagerScopa::switchTurn(Side starter) {
     PLAYER_HAND = IdOf(starter);
+    if (!HandleNetwork::SINGLE_PLAYER)
+        CLog::Log("Multiplayer", fmt::format("Player hand: {}", PLAYER_HAND));
     AnnounceTurn();
     if (starter == Side::Foe)
         CallDelayAutobotAction();

@@ -1,5 +1,6 @@
 #include "screens/social/AllTablesScreen.h"
 
+#include "foundation/log/CLog.h"
 #include "multiplayer/lobby/MultiplayerScreen.h"
 #include "multiplayer/lobby/TableListElement.h"
 
@@ -57,14 +58,21 @@ void AllTablesScreen::ShowTables(std::size_t count) {
 }
 
 int AllTablesScreen::FindTableByProfileId(const std::string& profileId) const {
-    for (std::size_t i = 0; i < liveCount_; ++i)
-        if (tables_[i]->GetProfileId() == profileId)
+    return IndexOfOwner(profileId, "Table profile id: ");
+}
+
+int AllTablesScreen::IndexOfOwner(const std::string& profileId, std::string_view logPrefix) const {
+    for (std::size_t i = 0; i < liveCount_; ++i) {
+        const std::string& owner = tables_[i]->GetProfileId();
+        CLog::Log("Multiplayer", fmt::format("{}{}, pid: {}", logPrefix, owner, profileId));
+        if (owner == profileId)
             return static_cast<int>(i);
+    }
     return -1;
 }
 
 void AllTablesScreen::RemoveTable(const std::string& profileId) {
-    const int index = FindTableByProfileId(profileId);
+    const int index = IndexOfOwner(profileId, "Remove table profile id: ");
     if (index < 0)
         return;
     const auto row = tables_.begin() + index;

@@ -31,6 +31,8 @@ protected:
 private:
     /// Shows that many from the start of the list, and hides the rest.
     void ShowTables(std::size_t count);
+    /// The first live row that the player owns, or -1; each row compared is logged with the prefix.
+    int IndexOfOwner(const std::string& profileId, std::string_view logPrefix) const;
 
     std::vector<engine::Weak<TableListElement>> tables_;
     std::size_t liveCount_ = 0; ///< The rows beyond it are left over from a longer list.

@@ -1,6 +1,7 @@
 #include "backend/contract/events/SocialEvents.h"
 #include "engine/io/Files.h"
 #include "foundation/events/Subscribed.h"
+#include "foundation/log/CLog.h"
 #include "foundation/player/GlobalsManager.h"
 #include "main/EmbeddedTransport.h"
 #include "platform/cloud/CloudClient.h"
@@ -130,11 +131,18 @@ TEST_F(SocialLists, TablesComeTenAtATimeAndOnlyLiveOnesCount) {
     }
 
     tables.UpdateList(Tables(3));
+    // Each row compared is logged, up to the one found.
+    CLog::StartSession();
     tables.RemoveTable("1");
+    EXPECT_EQ(CLog::GetSessionLogs(), "[Multiplayer] Remove table profile id: 0, pid: 1\n"
+                                      "[Multiplayer] Remove table profile id: 1, pid: 1\n");
     Enter(tables);
     EXPECT_EQ(RowsShown(tables), 2);
     EXPECT_EQ(tables.FindTableByProfileId("2"), 1);
+    CLog::StartSession();
     EXPECT_EQ(tables.FindTableByProfileId("3"), -1);
+    EXPECT_EQ(CLog::GetSessionLogs(), "[Multiplayer] Table profile id: 0, pid: 3\n"
+                                      "[Multiplayer] Table profile id: 2, pid: 3\n");
 }
 
 TEST_F(SocialLists, ALateLeaderboardIsNotShownTwice) {
