@@ -28,8 +28,7 @@ bool IsLaterHand() {
 }
 
 void ReportMatchStart() {
-    UserSettings& player = GlobalsManager::Settings();
-    player.lastTableGuid = Util::GetGUIDSingleplayer();
+    const UserSettings& player = GlobalsManager::Settings();
     const auto table = player.lastTableData ? ConfigTables::GetTableData(player.lastTableData->tableCode) : nullptr;
     if (table)
         EventSystem::Raise(&IAnalyticsCallbacks::OnPlayStart, table->shortCode, player.lastTableGuid, table->bet,
@@ -41,6 +40,8 @@ void ReportMatchStart() {
 void GameSingleScreen::setupRewardSelector() {
     if (IsLaterHand())
         return startTable();
+    // The match has its id from its deal, so that leaving it while the backend is asked reports it, not the last one.
+    GlobalsManager::Settings().lastTableGuid = Util::GetGUIDSingleplayer();
 
     const std::string tableCode = CurrentTableCode();
     const auto table = ConfigTables::GetTableData(tableCode);

@@ -51,14 +51,16 @@ void HomeTest::RestOfApp::Load(const std::shared_ptr<AccountDetailsData>& accoun
     GlobalsManager::Globals().SetTableData(account->tablesData);
 }
 
-void HomeTest::RestOfApp::OnPlayStart(const std::string& table, const std::string&, int stake, int, int, int gems,
-                                      int) {
+void HomeTest::RestOfApp::OnPlayStart(const std::string& table, const std::string& gameId, int stake, int, int,
+                                      int gems, int) {
     heard.push_back(fmt::format("start {} {} {}", table, stake, gems));
+    gameIds.push_back(gameId);
 }
 
-void HomeTest::RestOfApp::OnPlayEnd(const std::string& table, const std::string&, int, int, const std::string& result,
-                                    int, int, int, int, int) {
+void HomeTest::RestOfApp::OnPlayEnd(const std::string& table, const std::string& gameId, int, int,
+                                    const std::string& result, int, int, int, int, int) {
     heard.push_back(fmt::format("end {} {}", table, result));
+    gameIds.push_back(gameId);
 }
 
 HomeTest::~HomeTest() {

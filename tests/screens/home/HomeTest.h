@@ -34,11 +34,13 @@ protected:
         void OnGotoLobby(const std::string& lobbyId) override { heard.push_back("rejoin " + lobbyId); }
         void OnDataRequest() override { heard.emplace_back("daily prize"); }
         void OnRedeemRequest() override {}
-        void OnPlayStart(const std::string& table, const std::string&, int stake, int, int, int gems, int) override;
-        void OnPlayEnd(const std::string& table, const std::string&, int, int, const std::string& result, int, int, int,
-                       int, int) override;
+        void OnPlayStart(const std::string& table, const std::string& gameId, int stake, int, int, int gems,
+                         int) override;
+        void OnPlayEnd(const std::string& table, const std::string& gameId, int, int, const std::string& result, int,
+                       int, int, int, int) override;
 
         Lines heard;
+        Lines gameIds; ///< Of each start and end heard, in turn.
     };
 
     ~HomeTest() override;

@@ -92,6 +92,23 @@ TEST_F(MatchViewTest, LeavingAsksFirstAndHoldsTheMatchMeanwhile) {
     EXPECT_EQ(app.heard, (Lines{"start free 0 0", "end free interrupt"}));
 }
 
+TEST_F(MatchViewTest, AMatchLeftWhileTheBackendChoosesItsPrizeIsReportedUnderItsOwnId) {
+    LaunchAndGoHome();
+    StartMatch();
+    Quit();
+    // The backend is silent, so the new table waits for the selector's row when the player leaves.
+    cloud->Link().SetNetwork(Network::Silent);
+    engine::Flow::Send("Homepage", "StartGameSingle");
+    tester.Run(1);
+    ASSERT_TRUE(engine::View::Named("GameSingle")->Find("selectorWait").IsVisible());
+    Quit();
+    EXPECT_EQ(app.heard, (Lines{"start free 0 0", "end free interrupt", "end free interrupt"}));
+    ASSERT_EQ(app.gameIds.size(), 3U);
+    EXPECT_EQ(app.gameIds[1], app.gameIds[0]);
+    EXPECT_NE(app.gameIds[2], app.gameIds[0]) << "the second match was reported as the first";
+    EXPECT_THAT(app.gameIds[2], testing::StartsWith("sp-"));
+}
+
 TEST_F(MatchViewTest, AMatchThatEndsUnderTheQuestionLeavesTheClockRunning) {
     LaunchAndGoHome();
     StartMatch();
