@@ -23,6 +23,11 @@ namespace {
 
 using Message = std::shared_ptr<RemoteMessageType>;
 
+/// A popup that asks something of the player never lands on a match, nor on a table that is being dealt.
+bool PlayerIsAtTheTable() {
+    return GameManager::IsMatchRunning() || GlobalsManager::Settings().isUserPlaying;
+}
+
 std::string ButtonText(const RemoteMessageType& message) {
     return message.textButton.empty() ? Lang::_L("OK") : message.textButton;
 }
@@ -50,7 +55,7 @@ class RemoteMessageBehaviourRateUs : public PopupOnlyBehaviour {
 public:
     bool CanBeDisplayed() const override {
         const UserSettings& player = GlobalsManager::Settings();
-        return !player.has_rated_android && !player.has_rated_ios;
+        return !player.has_rated_android && !player.has_rated_ios && !PlayerIsAtTheTable();
     }
 
     engine::Popup* ShowMessage(const Message& message) const override {
@@ -108,7 +113,7 @@ private:
 
 class RemoteMessageBehaviourRequestFriendship : public PopupOnlyBehaviour {
 public:
-    bool CanBeDisplayed() const override { return !GameManager::IsMatchRunning(); }
+    bool CanBeDisplayed() const override { return !PlayerIsAtTheTable(); }
     bool IsOpenToPlayers() const override { return true; }
 
     engine::Popup* ShowMessage(const Message& message) const override {

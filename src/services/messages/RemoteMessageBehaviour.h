@@ -20,7 +20,7 @@ public:
     virtual engine::Popup* ShowMessage(const std::shared_ptr<RemoteMessageType>& message) const = 0;
     /// Adjusts a record as it is read.
     virtual void ModifyMessage(RemoteMessageType& /*message*/) const {}
-    /// While false, such messages are not listed; the backend offers them again later.
+    /// While false, such messages are not listed, and one listed before waits; the backend offers them again later.
     virtual bool CanBeDisplayed() const { return true; }
     /// Whether such a message may come from another player.
     virtual bool IsOpenToPlayers() const { return false; }

@@ -172,13 +172,18 @@ int RemoteMessageManager::TotMessageNotRead() const {
     return static_cast<int>(std::ranges::count_if(listDataMessage_, [](const Message& m) { return m->read == 0; }));
 }
 
-RemoteMessageManager::Message RemoteMessageManager::GetDataLastPopUpMessageNoRead() const {
-    const auto newest = std::find_if(listDataMessage_.rbegin(), listDataMessage_.rend(), [](const Message& message) {
-        return (message->android || message->ios) && message->popup && message->read == 0;
+RemoteMessageManager::Message RemoteMessageManager::NewestUnreadPopup(bool onlyShowableNow) const {
+    const auto newest = std::find_if(listDataMessage_.rbegin(), listDataMessage_.rend(), [&](const Message& message) {
+        return (message->android || message->ios) && message->popup && message->read == 0 &&
+               (!onlyShowableNow || messagesTable_.Find(message->ctaCode)->CanBeDisplayed());
     });
-    if (newest == listDataMessage_.rend())
+    return newest == listDataMessage_.rend() ? nullptr : *newest;
+}
+
+RemoteMessageManager::Message RemoteMessageManager::GetDataLastPopUpMessageNoRead(bool onlyShowableNow) const {
+    Message message = NewestUnreadPopup(onlyShowableNow);
+    if (!message)
         return nullptr;
-    const Message& message = *newest;
     if (message->nativeMessage)
         MarkMessageAsRead(message->id);
     else
@@ -193,11 +198,12 @@ void RemoteMessageManager::Update() {
         closed->isShowing = false;
     if (!messageInbound_ || !PopupQueue::IsFree())
         return;
-
-    currentMessage_ = GetDataLastPopUpMessageNoRead();
-    messageInbound_ = currentMessage_ != nullptr;
-    if (!currentMessage_)
+    // A message that may not be shown now, such as a question over a match, waits for its moment.
+    currentMessage_ = GetDataLastPopUpMessageNoRead(true);
+    if (!currentMessage_) {
+        messageInbound_ = NewestUnreadPopup(false) != nullptr;
         return;
+    }
     currentMessage_->read = 1;
     currentMessage_->isShowing = true;
     currentPopup_ = messagesTable_.Find(currentMessage_->ctaCode)->ShowMessage(currentMessage_);

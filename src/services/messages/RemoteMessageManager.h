@@ -24,8 +24,9 @@ public:
     void ShowMessages() override { messageInbound_ = true; }
 
     int TotMessageNotRead() const;
-    /// The next message to show, which the backend is told has been read; null when there is none.
-    Message GetDataLastPopUpMessageNoRead() const;
+    /// The next message to show, which the backend is told has been read; null when there is none. With
+    /// `onlyShowableNow`, a message whose kind may not be shown at the moment is passed over.
+    Message GetDataLastPopUpMessageNoRead(bool onlyShowableNow = false) const;
     /// Marks a message of the messaging inbox as read.
     static void MarkMessageAsRead(const std::string& messageId);
     /// Marks one of the backend's own messages as read.
@@ -43,6 +44,8 @@ private:
     void ParseBCMessage(const BCGSData& messageData, const std::string& messageId);
     void Append(RemoteMessageType record);
     void DownloadPicture(const Message& message) const;
+    /// The newest unread message that is a popup, or null.
+    Message NewestUnreadPopup(bool onlyShowableNow) const;
 
     RemoteMessagesTable messagesTable_;
     std::vector<Message> listDataMessage_; ///< In the order received.

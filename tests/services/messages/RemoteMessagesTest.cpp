@@ -7,6 +7,8 @@
 #include "support/EngineTest.h"
 #include "support/FreshPlayerState.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -73,6 +75,19 @@ TEST_F(RemoteMessages, HavingRatedSilencesTheRatingRequestButNotAReferralReward)
     inbox.ParseMessagesNew({Announcement("rate", "RATE_US"), Announcement("invited", "REFERRAL_REWARD")});
     EXPECT_EQ(inbox.TotMessageNotRead(), 1);
     EXPECT_EQ(inbox.GetDataLastPopUpMessageNoRead()->id, "invited");
+}
+
+TEST_F(RemoteMessages, TheRatingRequestWaitsUntilThePlayerHasLeftTheTable) {
+    inbox.ParseMessagesNew({Announcement("rate", "RATE_US")});
+    GlobalsManager::Settings().isUserPlaying = true;
+    inbox.ShowMessages();
+    tester.Run(1);
+    EXPECT_EQ(inbox.TotMessageNotRead(), 1) << "the request was shown over the match";
+    EXPECT_THAT(engine::Popup::Open(), testing::IsEmpty());
+
+    GlobalsManager::Settings().isUserPlaying = false;
+    tester.Run(1);
+    EXPECT_EQ(inbox.TotMessageNotRead(), 0);
 }
 
 TEST_F(RemoteMessages, APlayerCannotPoseAsARewardOrTheHouseOrHaveAnAddressFetched) {
