@@ -35,6 +35,27 @@ TEST(Trick, ATrumpBeatsAnySuitAndOnlyTheLedSuitBeatsTheLead) {
             << trick.led << " " << trick.answer;
 }
 
+TEST(MatchState, TheCavalloTakesTheFanteForFivePointsWhicheverIsLed) {
+    const struct {
+        const char* leaderHand;
+        const char* answererHand;
+        Side winner;
+    } cases[] = {{"c8", "c9", Side::Player}, {"c9", "c8", Side::Foe}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.leaderHand) + " led");
+        // The foe is served first and leads; the face-up card makes spade trumps.
+        const std::string start = std::string(c.leaderHand) + c.answererHand + "b2b4b5b6";
+        MatchState match = MatchState::Deal(StackedDeck(start, "s5"), Side::Foe, Side::Foe);
+        match.Throw(CardOf(c.leaderHand));
+        const std::optional<Trick> trick = match.Throw(CardOf(c.answererHand));
+        ASSERT_TRUE(trick);
+        EXPECT_EQ(trick->winner, c.winner);
+        EXPECT_EQ(match.Points(c.winner), 5);
+        EXPECT_EQ(match.Points(Other(c.winner)), 0);
+        EXPECT_EQ(match.turn, c.winner);
+    }
+}
+
 TEST(MatchState, TheDealServesInPairsAndLeavesTheFaceUpCardLastInTheDeck) {
     const MatchState match = MatchState::Deal(StackedDeck("c3c1s4s5s6s7", "d5"), Side::Foe, Side::Player);
     EXPECT_EQ(match.hands.foe, CardsOf("c3s4s6"));

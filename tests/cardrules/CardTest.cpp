@@ -1,5 +1,8 @@
 #include "cardrules/RulesCards.h"
+#include "cardrules/briscola/Trick.h"
 #include "cardrules/cards/SeededRandom.h"
+#include "cardrules/score/TakenCardsPlayers.h"
+#include "support/CardFacts.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +42,21 @@ TEST(Card, TheDeckIsWorth120BriscolaPoints) {
     EXPECT_EQ(BriscolaPoints(3), 10);
     EXPECT_EQ(BriscolaPoints(10), 4);
     EXPECT_EQ(BriscolaPoints(11), 0);
+}
+
+TEST(Card, EachValueHasItsPointsAndRankInBothGames) {
+    for (const CardFacts& facts : kCardFacts) {
+        SCOPED_TRACE(facts.name);
+        const Card card{Suit::Coppe, facts.value};
+        EXPECT_EQ(card.Points(), facts.briscolaPoints);
+        EXPECT_EQ(TakenCardsPlayers::cardPointsPrimiera.at(facts.value - 1), facts.primiera);
+        // Within a suit that is not trumps, the higher rank takes the trick whichever card was led.
+        for (const CardFacts& other : kCardFacts) {
+            const Card led{Suit::Coppe, other.value};
+            EXPECT_EQ(briscola::AnswerWins(led, card, Suit::Spade), facts.briscolaRank < other.briscolaRank)
+                << facts.name << " answering " << other.name;
+        }
+    }
 }
 
 TEST(SeededRandom, GivesTheSequenceThatPeersExpect) {

@@ -101,6 +101,24 @@ TEST(Throws, ScoreAScopaOnlyForARealSweepAndCanBeTakenBack) {
     }
 }
 
+TEST(Throws, TheLastCapturerTakesWhatIsLeftOnTheTableWhicheverSideItIs) {
+    for (const Side capturer : {Side::Player, Side::Foe}) {
+        SCOPED_TRACE(capturer == Side::Player ? "the player captured last" : "the foe captured last");
+        // The last two throws of the hand: the capturer's 3 takes the 3, and the other's 9 stays beside the 5.
+        HandState hand{.table = CardsOf("c3b5"), .lastHandWinner = Other(capturer), .throwedCards = kThrowsPerHand - 2};
+        hand.hands[capturer] = CardsOf("d3");
+        hand.hands[Other(capturer)] = CardsOf("s9");
+        hand.Play(capturer, CardOf("d3"), CardsOf("c3"));
+        hand.Play(Other(capturer), CardOf("s9"), std::nullopt);
+        ASSERT_TRUE(hand.IsOver());
+
+        EXPECT_EQ(Sorted(hand.TakeLastCards()), CardsOf("b5s9"));
+        EXPECT_TRUE(hand.table.empty());
+        EXPECT_EQ(hand.Pile(capturer), CardsOf("d3b5c3s9"));
+        EXPECT_EQ(hand.Pile(Other(capturer)), Cards{});
+    }
+}
+
 TEST(Throws, OnlyACardOfTheHandThatTakesOneOfItsCapturesIsLegal) {
     const HandState hand{.hands = {.player = CardsOf("d7d9")}, .table = CardsOf("c3c4c2")};
     EXPECT_TRUE(hand.IsLegal(Side::Player, CardOf("d7"), CardsOf("c4c3")));
@@ -121,6 +139,22 @@ TEST(Scoring, EachValueCountsItsOwnPointsForThePrimiera) {
     EXPECT_EQ(WithPiles(Classica, "d7d6d1c5c2s10s4b3b9", "").Taken(Side::Player).Primiera(), 21 + 15 + 14 + 13)
         << "the best card of each suit";
     EXPECT_EQ(WithPiles(Classica, "d7c7s7", "").Taken(Side::Player).Primiera(), 0) << "a suit missing";
+}
+
+TEST(Scoring, EveryCardAloneScoresWhatTheVariantMakesItWorth) {
+    // A pile of one card against none: the point for the cards, and whatever that card brings of its own. Neither
+    // side has a primiera, and no run of coins is long enough for a napola.
+    for (const TypeGame rules : {Classica, Napola, Rebello, AssoNapReb}) {
+        const bool kingOfCoinsScores = rules == Rebello || rules == AssoNapReb;
+        for (const Card card : OrderedDeck()) {
+            SCOPED_TRACE(testing::Message() << card << " in variant " << static_cast<int>(rules));
+            const bool coins = card.suit == Suit::Denari;
+            const int points = 1 + (coins ? 1 : 0) + (coins && card.value == 7 ? 1 : 0) +
+                               (coins && card.value == 10 && kingOfCoinsScores ? 1 : 0);
+            const ScoreData score = CheckScore(WithPiles(rules, CompactOf({card}), ""), {});
+            EXPECT_EQ((PerSide<int>{score.puntiManoPlayer, score.puntiManoFoe}), (PerSide<int>{points, 0}));
+        }
+    }
 }
 
 TEST(Scoring, AwardsEachPointByTheVariant) {

@@ -2,6 +2,7 @@
 
 #include "cardrules/briscola/Snapshot.h"
 #include "cardrules/online/CompactCards.h"
+#include "cardrules/scopa/Scoring.h"
 #include "cardrules/scopa/Snapshot.h"
 #include "server/store/Database.h"
 

@@ -3,16 +3,21 @@
 #include "cardrules/briscola/MatchState.h"
 #include "cardrules/online/OnlineRules.h"
 #include "cardrules/scopa/CardText.h"
-#include "cardrules/scopa/Scoring.h"
+#include "cardrules/scopa/HandState.h"
+#include "support/CardFacts.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 /// A whole game of an online match as two honest apps play it from the server's seed: each seat throws the first card
-/// that it may and takes that card's first capture. The tests send these throws through the real routes.
+/// that it may and takes that card's first capture. The tests send these throws through the real routes. The points
+/// are counted here from the games' rules, trick by trick and capture by capture, so that a fault of the rules module
+/// shows as a count of the server's that differs from this one.
 struct RulesPlay {
     struct Turn {
         online::Seat seat;
@@ -30,12 +35,20 @@ struct RulesPlay {
         RulesPlay play;
         briscola::MatchState match =
             briscola::MatchState::Deal(online::Deal(seed), Side::Player, SideOf(online::kBriscolaLeader));
+        std::optional<std::pair<Side, Card>> led;
         while (!match.IsOver()) {
-            const Card card = match.hands[match.turn].front();
-            play.Add(SeatOf(match.turn), card, 0, "");
+            const Side thrower = match.turn;
+            const Card card = match.hands[thrower].front();
+            play.Add(SeatOf(thrower), card, 0, "");
             match.Throw(card);
+            if (!led) {
+                led = {thrower, card};
+                continue;
+            }
+            const Side winner = AnswerTakesTheTrick(led->second, card, match.faceUp.suit) ? thrower : led->first;
+            play.points[winner] += FactsOf(led->second).briscolaPoints + FactsOf(card).briscolaPoints;
+            led.reset();
         }
-        play.points = {match.Points(Side::Player), match.Points(Side::Foe)};
         play.nextSeed = online::NextSeed(seed);
         return play;
     }
@@ -48,23 +61,26 @@ struct RulesPlay {
             state.DealHands(Side::Player);
             state.DealTable();
             Side turn = hand % 2 == 0 ? SideOf(online::kScopaFirstLeader) : Other(SideOf(online::kScopaFirstLeader));
+            ScopaPiles piles;
             while (!state.IsOver()) {
                 const Card card = state.hands[turn].front();
                 const std::vector<Cards> captures = state.CapturesOf(card).combinations;
                 play.Add(SeatOf(turn), card, 0, scopa::CombinationsToString(captures));
+                if (!captures.empty())
+                    piles.Capture(turn, card, captures.front(), state.table.size(), state.throwedCards);
                 state.Play(turn, card, captures.empty() ? std::nullopt : std::optional(captures.front()));
                 if (state.HandsAreEmpty() && !state.IsOver())
                     state.DealHands(Side::Player);
                 turn = Other(turn);
             }
+            piles.TakeWhatIsLeft(state.table);
             state.TakeLastCards();
-            const ScoreData score = scopa::CheckScore(state, play.points);
-            play.points = {score.puntiTotPlayer, score.puntiTotFoe};
-            play.scopas.player += score.scopePlayer;
-            play.scopas.foe += score.scopeFoe;
+            const PerSide<int> points = piles.Points();
+            play.points = {play.points.player + points.player, play.points.foe + points.foe};
+            play.scopas = {play.scopas.player + piles.scopas.player, play.scopas.foe + piles.scopas.foe};
             seed = online::NextSeed(seed);
-            const auto result = scopa::MatchResult(play.points, online::kScopaTarget);
-            if (result && *result != GameResult::Tie) {
+            const bool reached = std::max(play.points.player, play.points.foe) >= online::kScopaTarget;
+            if (reached && play.points.player != play.points.foe) {
                 play.nextSeed = seed;
                 return play;
             }
@@ -83,6 +99,55 @@ struct RulesPlay {
     }
 
 private:
+    /// What each side has captured in a Scopa hand of the online rules, which have no extras.
+    struct ScopaPiles {
+        static constexpr int kThrowsThatMaySweep = 35;
+        static constexpr int kMoreThanHalfTheCards = 21;
+        static constexpr int kMoreThanHalfTheCoins = 6;
+
+        PerSide<Cards> piles;
+        PerSide<int> scopas;
+        Side lastCapturer = Side::Player;
+
+        void Capture(Side side, Card card, const Cards& capture, std::size_t onTable, int throwsBefore) {
+            piles[side].push_back(card);
+            piles[side].insert(piles[side].end(), capture.begin(), capture.end());
+            if (capture.size() == onTable && throwsBefore < kThrowsThatMaySweep)
+                ++scopas[side];
+            lastCapturer = side;
+        }
+        void TakeWhatIsLeft(const Cards& table) {
+            piles[lastCapturer].insert(piles[lastCapturer].end(), table.begin(), table.end());
+        }
+
+        PerSide<int> Points() const {
+            PerSide<int> points = scopas;
+            const auto coins = [&](Side side) {
+                return static_cast<int>(std::ranges::count(piles[side], Suit::Denari, &Card::suit));
+            };
+            for (const Side side : {Side::Player, Side::Foe}) {
+                const bool settebello = std::ranges::count(piles[side], Card{Suit::Denari, 7}) > 0;
+                points[side] += (piles[side].size() >= kMoreThanHalfTheCards ? 1 : 0) +
+                                (coins(side) >= kMoreThanHalfTheCoins ? 1 : 0) + (settebello ? 1 : 0) +
+                                (Primiera(piles[side]) > Primiera(piles[Other(side)]) ? 1 : 0);
+            }
+            return points;
+        }
+        /// The best card of each suit, or 0 for a pile that lacks a suit.
+        static int Primiera(const Cards& pile) {
+            int sum = 0;
+            for (const Suit suit : kSuits) {
+                int best = 0;
+                for (const Card card : pile)
+                    best = card.suit == suit ? std::max(best, FactsOf(card).primiera) : best;
+                if (best == 0)
+                    return 0;
+                sum += best;
+            }
+            return sum;
+        }
+    };
+
     static constexpr Side SideOf(online::Seat seat) { return online::SideOf(seat, true); }
     static constexpr online::Seat SeatOf(Side side) {
         return side == Side::Player ? online::Seat::Owner : online::Seat::Guest;

@@ -45,6 +45,8 @@ struct Throw {
     int choice = 0;       ///< Which of the listed captures the card makes.
     int thrower = 0;      ///< 1 for the owner's device, 2 for the guest's.
     std::string captures; ///< The captures that the thrower's device listed for the card, in Scopa.
+
+    bool operator==(const Throw&) const = default;
 };
 
 /// The record's fields, which the sender may add to: `{"command": "MM5", "param1".."param4"}`.
@@ -66,6 +68,8 @@ struct SeatChange {
     /// Taken until the game in play ends, from a member who kept the table waiting once too often in it: nobody hands
     /// it back before then. Only the server says so.
     bool untilGameEnds = false;
+
+    bool operator==(const SeatChange&) const = default;
 };
 nlohmann::ordered_json Write(const SeatChange& change);
 /// Whether the record claims to be a change of seat, well formed or not.
