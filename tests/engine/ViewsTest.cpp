@@ -212,6 +212,26 @@ TEST_F(ViewsTest, KeysPressOnlyWhatATapWouldReach) {
     EXPECT_THAT(log, ElementsAre("main", "main", "3", "plain", "yes", "no"));
 }
 
+TEST_F(ViewsTest, AFieldThatAPopupCoversGivesItsKeysToThePopup) {
+    const auto field = AddPart<Field>("Field", "name");
+    field.OnAccepted(owner, [this] { log.push_back("accepted"); });
+    Popup::Define("Question", "engine/Kit/MessagePopup.qml");
+    tester.Run(0.3);
+    log.clear();
+    field.Focus();
+    tester.Type("Ada");
+    tester.Key("Return");
+    const Weak<Popup> popup = Popup::Get("Question");
+    popup->SetTexts({"Title", "Saved", "OK"});
+    popup->SetActions({[this] { log.push_back("ok"); }});
+    popup->Show();
+    tester.Run(0.3);
+    tester.Key("Return");
+    tester.Run(0.3);
+    EXPECT_FALSE(popup);
+    EXPECT_THAT(log, ElementsAre("accepted", "ok"));
+}
+
 TEST_F(ViewsTest, EveryNameThatTheKeyboardReadsOfAControlIsOneThatTheKitsControlsHave) {
     for (const std::string type : {"Button", "IconButton", "Tile", "ListRow", "Switch", "Link"}) {
         const Item control = AddPart<Item>(type, type);

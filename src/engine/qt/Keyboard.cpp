@@ -336,8 +336,14 @@ bool Keyboard::Press(QQuickWindow& window, const QKeyEvent& key) {
         MoveFocus(window, code == Qt::Key_Tab && !key.modifiers().testFlag(Qt::ShiftModifier));
         return true;
     }
-    if (IsWriting(window.activeFocusItem()))
-        return false;
+    if (QQuickItem* writing = window.activeFocusItem(); IsWriting(writing)) {
+        QQuickItem* field = ControlAround(writing);
+        if (!field || IsReachable(*field))
+            return false;
+        // A popup has come over the field: the keys go to what lies on top, or Enter would press the field's
+        // button again beneath it.
+        writing->setFocus(false);
+    }
     const std::optional<Key> playing = PlayingKey(code);
     if (!playing)
         return Scroll(window, code);
