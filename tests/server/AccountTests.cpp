@@ -1,5 +1,7 @@
 #include "server/ServerTest.h"
 
+#include "server/store/Database.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -103,6 +105,110 @@ TEST_F(Accounts, TwoNicknamesAreFreeAndTheServerDecidesWhatIsValid) {
         EXPECT_EQ(anna.Wallet().coins, step.coins) << step.name;
     }
     EXPECT_EQ(anna.Account()["displayName"], "Third");
+}
+
+TEST_F(Accounts, ANameThatPassesForTheHouseIsRefusedHoweverItIsWritten) {
+    Restart({{"startingBalance", {{"coins", 100000}}}});
+    Device anna(*this, "anna");
+    const struct {
+        const char* name;
+        bool refused;
+    } cases[] = {
+        {"Fenwaldo Support", true},
+        {"Support Team", true},
+        {"SupportTeam", true},
+        {"ADMIN", true},
+        {"Moderator", true},
+        {"M o d e r a t o r", true},
+        {"S.u.p.p.o.r.t", true},
+        {"Fen_Waldo fan", true},
+        {"Fenwa1do", true},                       // A digit for a letter.
+        {"\u0410dmin", true},                     // A Cyrillic capital A.
+        {"M\u03BFderator", true},                 // A Greek omicron.
+        {"O\uFB03cial", true},                    // A ligature.
+        {"\uFF33\uFF54\uFF41\uFF46\uFF46", true}, // Full width.
+        {"Squadra Fenwaldo", true},
+        {"Supporto tecnico", true},
+        {"Amministratore", true},
+        {"Ufficiale", true},
+        {"Equipo de Soporte", true},
+        {"Administrador", true},
+        {"Mod\u00E9rador", true},
+        {"Oficial", true},
+        {"Personale", true},
+        // Names in which such a word is only a part of another.
+        {"Teammate", false},
+        {"Badminton", false},
+        {"Steamboat", false},
+        {"Officina Anna", false},
+        {"Personality", false},
+        {"Fenway", false},
+    };
+    for (const auto& test : cases) {
+        const Json response = anna.Run("events/CHANGE_NAME", {{"newName", test.name}, {"forFree", true}});
+        EXPECT_EQ(response.value("/error/USERNAME/rule"_json_pointer, ""), test.refused ? "RESERVED" : "") << test.name;
+        EXPECT_EQ(response.contains("scriptData"), !test.refused) << test.name;
+    }
+    // Refusals cost nothing, and use up none of the free changes.
+    const int taken = static_cast<int>(std::ranges::count_if(cases, [](const auto& test) { return !test.refused; }));
+    EXPECT_EQ(anna.Wallet().coins, 100000 - 1500 * (taken - 2));
+}
+
+TEST_F(Accounts, AnEarlierNameThatNowPassesForTheHouseIsKeptWithAWordToItsPlayer) {
+    Device anna(*this, "anna");
+    Device bruno(*this, "bruno");
+    server.reset();
+    server::Database(folder.Path()).Run("UPDATE players SET name = 'Fenwaldo Staff' WHERE id = ?", {anna.id});
+    Restart();
+
+    EXPECT_EQ(anna.Account()["displayName"], "Fenwaldo Staff");
+    EXPECT_TRUE(bruno.Event("GET_MESSAGES")["items"].empty());
+    const Json notices = anna.Event("GET_MESSAGES")["items"];
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0]["data"]["type"], "INFO");
+    for (const char* language : {"en", "it", "esp"})
+        EXPECT_FALSE(notices[0]["data"]["localData"][language].value("body", "").empty()) << language;
+
+    // Keeping it is no change; another such name is refused; the word is said once.
+    EXPECT_EQ(anna.Run("events/CHANGE_NAME", {{"newName", "Fenwaldo Staff"}})["scriptData"]["free"], true);
+    EXPECT_EQ(anna.Run("events/CHANGE_NAME", {{"newName", "Fenwaldo Team"}, {"forFree", true}})
+                  .value("/error/USERNAME/rule"_json_pointer, ""),
+              "RESERVED");
+    anna.Event("SAVE_MESSAGE", {{"messageId", notices[0]["id"]}});
+    EXPECT_TRUE(anna.Event("GET_MESSAGES")["items"].empty());
+    EXPECT_EQ(anna.Account()["displayName"], "Fenwaldo Staff");
+}
+
+TEST_F(Accounts, AFacebookPictureIsWornOnlyByTheAccountLinkedToIt) {
+    Device anna(*this, "anna");
+    Device bruno(*this, "bruno");
+    anna.Call("identity/attach", kFacebook);
+    const auto wear = [](Device& device, const std::string& avatar) {
+        return device.Run("ootb/ChangeUserDetailsRequest", {{"scriptData", {{"avatar", avatar}}}});
+    };
+    const auto shownOf = [&](Device& device) {
+        return bruno.Run("events/SEARCH_USER", {{"text", device.Account()["displayName"]}})["scriptData"]["players"].at(
+            0);
+    };
+    EXPECT_EQ(wear(bruno, "fb_1234").value("/error/message"_json_pointer, ""), "AVATAR_NOT_YOURS");
+    EXPECT_EQ(wear(bruno, "fb_").value("/error/message"_json_pointer, ""), "AVATAR_NOT_YOURS");
+    EXPECT_EQ(bruno.Account()["scriptData"]["playerData"]["avatar"], "newAvatar_01");
+
+    // The id reaches others only with the picture that the player chose.
+    EXPECT_EQ(shownOf(anna)["facebookId"], "");
+    EXPECT_FALSE(wear(anna, "fb_1234").contains("error"));
+    EXPECT_EQ(shownOf(anna)["avatarName"], "fb_1234");
+    EXPECT_EQ(shownOf(anna)["facebookId"], "1234");
+    EXPECT_FALSE(wear(anna, "newAvatar_05").contains("error"));
+    EXPECT_EQ(shownOf(anna)["facebookId"], "");
+    EXPECT_FALSE(wear(anna, "newAvatar_fb").contains("error"));
+    EXPECT_EQ(shownOf(anna)["facebookId"], "1234");
+
+    // Once the link is undone, the picture is no longer shown.
+    wear(anna, "fb_1234");
+    anna.Call("identity/detach", kFacebook);
+    EXPECT_EQ(shownOf(anna)["avatarName"], "newAvatar_01");
+    EXPECT_EQ(shownOf(anna)["facebookId"], "");
 }
 
 TEST_F(Accounts, MailGoesOnlyToSupportWithNoLineBreakInAHeader) {

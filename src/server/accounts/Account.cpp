@@ -84,12 +84,15 @@ Json UserStats(const Statistics& statistics) {
 
 /// The app reads the reason from the response itself, and would not find it if there were a "scriptData". A name
 /// that the rules refuse also says which rule.
-Json NameRefused(const char* reason, std::optional<NameProblem> problem = std::nullopt) {
+Json NameRefused(const char* reason, const char* rule = nullptr) {
     Json refusal = {{"message", reason}};
-    if (problem)
-        refusal["rule"] = NameOfProblem(*problem);
+    if (rule)
+        refusal["rule"] = rule;
     return {{"error", {{"USERNAME", std::move(refusal)}}}};
 }
+
+/// A name that would pass for the house's.
+constexpr const char* kReservedRule = "RESERVED";
 
 } // namespace
 
@@ -139,8 +142,10 @@ Json ChangeUserDetails(Request& request) {
         request.MyProgress().chatEnabled = changes.Flag("userChatEnabled");
     if (changes.Has("serverMigrationAccepted"))
         profile.migrationConsent = changes.Text("serverMigrationAccepted", kMaxChoiceBytes);
-    if (changes.Has("avatar"))
+    if (changes.Has("avatar")) {
         profile.avatar = changes.Text("avatar", kMaxChoiceBytes);
+        RefuseUnless(MayWear(profile, profile.avatar), "AVATAR_NOT_YOURS");
+    }
     if (changes.Has("frame")) {
         profile.frame = changes.Text("frame");
         RefuseUnless(profile.frames.contains(profile.frame), "FRAME_LOCKED");
@@ -151,12 +156,15 @@ Json ChangeUserDetails(Request& request) {
 Json ChangeName(Request& request) {
     const NameCheck check = CheckNickname(Trimmed(request.data.TextOr("newName", "", Server::kMaxCallBytes)));
     if (check.problem)
-        return NameRefused("INVALID_NAME", check.problem);
+        return NameRefused("INVALID_NAME", NameOfProblem(*check.problem));
     const std::string& name = check.name;
     Profile& profile = request.MyProfile();
     // Keeping one's name is no change: it costs nothing and uses up none of the free ones.
     if (name == profile.name)
         return ScriptData({{"displayName", name}, {"free", true}});
+    // The app shows its word for a name that cannot be used, as for any rule that it does not know.
+    if (IsReservedName(name))
+        return NameRefused("INVALID_NAME", kReservedRule);
     const bool isFree = request.data.Flag("forFree") && profile.nameChanges < kFreeNameChanges;
     if (!isFree && !request.wallet.Charge({request.config.nicknamePrice}, "Nickname"))
         return NameRefused("NO_COINS");

@@ -4,9 +4,11 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace server {
@@ -20,6 +22,14 @@ constexpr UChar32 kJoiner = 0x200D;
 constexpr UChar32 kNonJoiner = 0x200C;
 constexpr UChar32 kBrailleBlank = 0x2800;
 constexpr std::uint8_t kViramaClass = 9;
+
+/// The game's own name reads as the house's wherever it stands in a name.
+constexpr std::string_view kGameName = "Fenwaldo";
+/// Words that speak for the house when they stand on their own, in the languages that the game speaks.
+constexpr std::string_view kHouseWords[] = {
+    "support",  "team",       "staff",   "admin",     "administrator",  "administration",  "moderator",  "official",
+    "supporto", "assistenza", "squadra", "personale", "amministratore", "amministrazione", "moderatore", "ufficiale",
+    "soporte",  "asistencia", "equipo",  "personal",  "administrador",  "administración",  "moderador",  "oficial"};
 
 using Letter = std::vector<UChar32>;
 
@@ -153,7 +163,101 @@ Letter ForChat(const Letter& letter) {
     return kept;
 }
 
+struct SpoofCheckerDeleter {
+    void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
+};
+
+/// Null where ICU has no data for it; names are then read without the look-alikes.
+const USpoofChecker* LookAlikes() {
+    static const std::unique_ptr<USpoofChecker, SpoofCheckerDeleter> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, SpoofCheckerDeleter> opened(uspoof_open(&status));
+        return U_SUCCESS(status) ? std::move(opened) : nullptr;
+    }();
+    return checker.get();
+}
+
+/// Folds what a reader does not tell apart: case, width and ligatures, then letters that look alike (Cyrillic "а" and
+/// Latin "a", "0" and "O", "rn" and "m"), then accents.
+icu::UnicodeString Folded(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* caseless = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    const icu::Normalizer2* decomposed = icu::Normalizer2::getNFDInstance(status);
+    icu::UnicodeString folded = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
+    if (U_FAILURE(status))
+        return folded.foldCase();
+    folded = caseless->normalize(folded, status);
+    if (const USpoofChecker* lookAlikes = LookAlikes()) {
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(lookAlikes, 0, folded, skeleton, &status);
+        if (U_SUCCESS(status))
+            folded = caseless->normalize(skeleton, status);
+    }
+    icu::UnicodeString bare = decomposed->normalize(folded, status);
+    return U_SUCCESS(status) ? bare : folded;
+}
+
+/// The runs of letters in a folded text. Spaces, digits and every other sign only part them.
+std::vector<std::u32string> Words(std::string_view text) {
+    const icu::UnicodeString folded = Folded(text);
+    std::vector<std::u32string> words(1);
+    for (int32_t at = 0; at < folded.length(); at = folded.moveIndex32(at, 1)) {
+        UChar32 c = folded.char32At(at);
+        if (IsMark(c))
+            continue;
+        if (!u_isalpha(c)) {
+            if (!words.back().empty())
+                words.emplace_back();
+            continue;
+        }
+        // The look-alikes fold "I", "1" and "|" into "l", which reads as "i" beside most letters.
+        words.back().push_back(c == 'l' ? U'i' : static_cast<char32_t>(c));
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
+std::u32string Joined(const std::vector<std::u32string>& words) {
+    std::u32string joined;
+    for (const std::u32string& word : words)
+        joined += word;
+    return joined;
+}
+
+/// Whether the text is one of the words, or several of them written together ("supportteam").
+bool IsMadeOf(const std::u32string& text, const std::set<std::u32string>& words) {
+    std::vector<bool> reached(text.size() + 1);
+    reached[0] = true;
+    for (std::size_t start = 0; start < text.size(); ++start)
+        for (const std::u32string& word : words)
+            if (reached[start] && text.compare(start, word.size(), word) == 0)
+                reached[start + word.size()] = true;
+    return reached.back();
+}
+
 } // namespace
+
+bool IsReservedName(std::string_view name) {
+    static const std::u32string gameName = Joined(Words(kGameName));
+    static const std::set<std::u32string> houseWords = [] {
+        std::set<std::u32string> words = {gameName};
+        for (const std::string_view word : kHouseWords)
+            words.insert(Joined(Words(word)));
+        return words;
+    }();
+    const std::vector<std::u32string> words = Words(name);
+    if (Joined(words).find(gameName) != std::u32string::npos)
+        return true;
+    // Words spelt apart ("S u p p o r t", "Mod erator") are read together too.
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        std::u32string run;
+        for (std::size_t last = first; last < words.size(); ++last)
+            if (IsMadeOf(run += words[last], houseWords))
+                return true;
+    }
+    return false;
+}
 
 const char* NameOfProblem(NameProblem problem) {
     switch (problem) {

@@ -96,6 +96,28 @@ bool IsAnswerToFriendship(Request& request, const std::string& recipientId, cons
            AreFriends(request.database, request.edition, request.playerId, recipientId);
 }
 
+/// Tells a player whose name, chosen before such names were kept for the house, would now be refused, that they keep
+/// it, once.
+constexpr const char* kReservedNameNotice = "reserved-name";
+
+Json ReservedNameTexts() {
+    return {{"en",
+             {{"title", "About your name"},
+              {"body", "Names that read as the game's own or its team's are now kept for the house. You keep yours, "
+                       "but players may take it for an official one: you can choose another in your profile."},
+              {"buttText", "OK"}}},
+            {"it",
+             {{"title", "Il tuo nome"},
+              {"body", "I nomi che si leggono come quelli del gioco o della sua squadra ora sono riservati. Il tuo "
+                       "resta, ma altri potrebbero crederlo ufficiale: puoi sceglierne un altro nel profilo."},
+              {"buttText", "OK"}}},
+            {"esp",
+             {{"title", "Tu nombre"},
+              {"body", "Los nombres que se leen como los del juego o de su equipo ahora están reservados. Conservas el "
+                       "tuyo, pero otros podrían tomarlo por oficial: puedes elegir otro en tu perfil."},
+              {"buttText", "OK"}}}};
+}
+
 } // namespace
 
 bool DeliverMessage(Request& request, const std::string& recipientId, const Json& content) {
@@ -172,6 +194,9 @@ Json Announcements(Request& request) {
         if (progress.statistics.won >= announcement.afterWins && !progress.announcementsRead.contains(announcement.id))
             add(announcement.id, announcement.type, *announcement.texts);
 
+    if (IsReservedName(request.MyProfile().name) && !progress.announcementsRead.contains(kReservedNameNotice))
+        add(kReservedNameNotice, "INFO", ReservedNameTexts());
+
     // The referral popup has its own texts. The message comes back, read or not, until its reward is collected.
     const Json noTexts = {{"en", Json::object()}, {"it", Json::object()}, {"esp", Json::object()}};
     for (const UnpaidReferral& referral : UnpaidReferrals(request))
@@ -181,6 +206,8 @@ Json Announcements(Request& request) {
 
 Json MarkAnnouncementRead(Request& request) {
     const std::string id = request.data.Text("messageId");
+    if (id == kReservedNameNotice)
+        request.MyProgress().announcementsRead.insert(id);
     for (const Announcement& announcement : request.config.announcements)
         if (announcement.id == id)
             request.MyProgress().announcementsRead.insert(id);

@@ -16,7 +16,20 @@ Record Read(const std::string& stored, std::string_view what, const std::string&
     throw DamagedRecord(fmt::format("The {} of player {} is damaged: {}", what, id, problem.what()));
 }
 
+constexpr std::string_view kFacebookPicturePrefix = "fb_";
+
+/// The app shows the Facebook picture of the card's id for these, and for the picture of a given id.
+bool IsFacebookAvatar(const std::string& avatar) {
+    return avatar == "newAvatar_fb" || avatar == "avatar_fb" || avatar.starts_with(kFacebookPicturePrefix);
+}
+
 } // namespace
+
+bool MayWear(const Profile& profile, const std::string& avatar) {
+    if (!avatar.starts_with(kFacebookPicturePrefix))
+        return true;
+    return !profile.facebookId.empty() && avatar.substr(kFacebookPicturePrefix.size()) == profile.facebookId;
+}
 
 // A match's outcome was once stored as whether it was won.
 void to_json(nlohmann::json& stored, Outcome outcome) {
@@ -88,7 +101,15 @@ PlayerCard LoadCard(Database& database, const std::string& id, Edition edition) 
     const Profile profile = LoadProfile(database, id);
     const auto row =
         database.First("SELECT level FROM progress WHERE player = ? AND edition = ?", {id, Segment(edition)});
-    return {id, profile.name, profile.avatar, profile.frame, profile.facebookId, row ? row->Int(0) : 1};
+    // A picture of another account, worn before it was refused or after the link was undone, is not shown.
+    const bool mayWear = MayWear(profile, profile.avatar);
+    const bool showsFacebook = mayWear && IsFacebookAvatar(profile.avatar);
+    return {id,
+            profile.name,
+            mayWear ? profile.avatar : Profile{}.avatar,
+            profile.frame,
+            showsFacebook ? profile.facebookId : "",
+            row ? row->Int(0) : 1};
 }
 
 std::vector<LevelBonus> LoadLevelBonuses(Database& database, const std::string& id, Edition edition) {

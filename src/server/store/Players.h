@@ -103,7 +103,11 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
-/// What other players may see of someone.
+/// Whether the player may wear that avatar: the Facebook picture of an id ("fb_<id>") only when it is their linked
+/// account's.
+bool MayWear(const Profile& profile, const std::string& avatar);
+
+/// What other players may see of someone. Their Facebook id is there only while their avatar is the picture of it.
 struct PlayerCard {
     std::string id;
     std::string name;
