@@ -52,7 +52,9 @@ TEST_F(FrameLoopTest, RestsUntilWorkFallsDueAndKeepsGameTimeWithTheRealClock) {
 
     EXPECT_GE(realAtCall, 1.5);
     EXPECT_NEAR(gameAtCall, realAtCall, 0.25) << "a frame after a rest is as long as the rest";
-    EXPECT_LT(counter.frames, 20) << "with nothing due it would step 90 frames at 60 a second";
+    // At rest it wakes once a second at most: the first frame, one after a second's rest, and the one that calls.
+    // Timers only ever fire late, so a busy machine counts fewer; one more is room for the window's first drawing.
+    EXPECT_LE(counter.frames, 4) << "with nothing due it would step 90 frames at 60 a second, and 15 at 10";
 }
 
 TEST_F(FrameLoopTest, AnEventFromOutsideWakesItForTheNextFrame) {
