@@ -1027,6 +1027,84 @@ TEST_F(MatchResults, OnlyAGameThatTheRefereeSawEndIsPaidUnclaimedAndNotToTheMemb
     EXPECT_TRUE(logged.empty()) << testing::PrintToString(logged);
 }
 
+TEST_F(MatchResults, AWinNeverClaimedIsPaidToItsWinnerOnceThoughThePairPlayedAgainAndBothAreTold) {
+    Device bruno(*this, "bruno");
+    anna.Event("CHANGE_NAME", {{"newName", "Anna"}, {"forFree", true}});
+    int seed = 1;
+    while (RulesPlay::Briscola(seed).Winner() != kBrunosSeat)
+        ++seed;
+    nextDraw = seed - 1;
+    const std::string first = HostMatch(anna, bruno);
+    const RulesPlay game = PlayOut(first, anna, bruno);
+    // Neither claims it, and they meet again at once: Bruno leaves that one, and both claim it.
+    const std::string second = HostMatch(anna, bruno);
+    PlayOut(second, anna, bruno, 0, 0, 2);
+    bruno.Call("match/abandon", {{"matchId", second}});
+    Wait(kShortestMatch);
+    const Balance annaBefore = anna.Wallet();
+    const Balance brunoBefore = bruno.Wallet();
+    const auto claim = [](const Device& opponent, const std::string& matchId) {
+        return Device::ScoreBody({{"LEV", 4}, {"OPP_ID", opponent.id}, {"MATCH_ID", matchId}, {"WON", 0}});
+    };
+    EXPECT_EQ(anna.Event("SCORE", claim(bruno, second))["outcome"]["result"], "won");
+    EXPECT_EQ(bruno.Event("SCORE", claim(anna, second))["outcome"]["result"], "lost");
+    for (Device* member : {&anna, &bruno})
+        member->Take("GAME_PAID");
+
+    Wait(kUnclaimedPaidAfter);
+    EXPECT_EQ(bruno.Wallet(), brunoBefore + Balance{5000});
+    EXPECT_EQ(anna.Wallet(), annaBefore + Balance{5000});
+    // Each running app hears what the server paid it, and how the game went.
+    const int winnersPoints = std::max(game.points.player, game.points.foe);
+    const int losersPoints = std::min(game.points.player, game.points.foe);
+    const std::vector<Json> brunoTold = bruno.Take("GAME_PAID");
+    ASSERT_EQ(brunoTold.size(), 1U);
+    EXPECT_EQ(brunoTold[0]["matchId"], first);
+    EXPECT_EQ(brunoTold[0]["opponent"], Json({{"id", anna.id}, {"name", "Anna"}}));
+    EXPECT_EQ(brunoTold[0]["outcome"],
+              Json({{"result", "won"}, {"points", winnersPoints}, {"foePoints", losersPoints}}));
+    EXPECT_EQ(brunoTold[0]["currency1"], 5000);
+    const std::vector<Json> annaTold = anna.Take("GAME_PAID");
+    ASSERT_EQ(annaTold.size(), 1U);
+    EXPECT_EQ(annaTold[0]["outcome"]["result"], "lost");
+    EXPECT_EQ(annaTold[0]["currency1"], 0);
+
+    Wait(kUnclaimedPaidAfter * 2);
+    EXPECT_EQ(bruno.Wallet(), brunoBefore + Balance{5000});
+    EXPECT_TRUE(bruno.Take("GAME_PAID").empty());
+    EXPECT_EQ(bruno.Refusal("SCORE", claim(anna, first)), "ALREADY_SAVED");
+    EXPECT_EQ(bruno.Account()["scriptData"]["userStats"]["last5"], Json({false, true}));
+}
+
+TEST_F(MatchResults, ClaimsOfManyMatchesOfOnePairWithinASecondAreEachAnsweredWithTheirOwnMatch) {
+    Restart({{"editions", {{"BRISCOLA", {{"shortestMatchSeconds", 0}}}}}});
+    Device bruno(*this, "bruno");
+    anna.Connect();
+    // The leaver loses: Anna leaves every third match, Bruno the others, all within the same second.
+    constexpr int kMatches = 12;
+    std::vector<std::string> matches;
+    for (int match = 0; match < kMatches; ++match) {
+        matches.push_back(HostMatch(anna, bruno));
+        PlayOut(matches.back(), anna, bruno, 0, 0, 2);
+        (match % 3 == 0 ? anna : bruno).Call("match/abandon", {{"matchId", matches.back()}});
+    }
+    const auto claim = [&](const Device& opponent, int match) {
+        return Device::ScoreBody({{"LEV", 4}, {"OPP_ID", opponent.id}, {"MATCH_ID", matches[match]}});
+    };
+    // An app that names no match closes the latest.
+    EXPECT_EQ(anna.Event("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}}))["outcome"]["result"], "won");
+    EXPECT_EQ(anna.Refusal("SCORE", claim(bruno, kMatches - 1)), "ALREADY_SAVED");
+    for (int match = kMatches - 2; match >= 0; --match) {
+        const bool annaLeft = match % 3 == 0;
+        EXPECT_EQ(anna.Event("SCORE", claim(bruno, match))["outcome"]["result"], annaLeft ? "lost" : "won") << match;
+        EXPECT_EQ(bruno.Event("SCORE", claim(anna, match))["outcome"]["result"], annaLeft ? "won" : "lost") << match;
+    }
+    EXPECT_EQ(anna.Refusal("SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}, {"MATCH_ID", "none"}})),
+              "NO_SUCH_MATCH");
+    // Four matches lost, eight won, each paid once.
+    EXPECT_EQ(anna.Wallet().coins, 5000 + 8 * 5000);
+}
+
 TEST_F(MatchResults, ExperienceIsBoundedAndStatisticsBelongToTheEdition) {
     EXPECT_NE(anna.Refusal("SCORE", Device::ScoreBody({{"SCORE_EXPERIENCE", -5}})), "");
     anna.Score({{"WON", 0}, {"SCORE_EXPERIENCE", 1'000'000}, {"PLY_SCORE", 40}, {"SETTEBELLO", 1}});

@@ -1,11 +1,14 @@
 #include "server/economy/Results.h"
 
 #include "server/core/Dispatcher.h"
+#include "server/core/Events.h"
+#include "server/core/World.h"
 #include "server/economy/Levels.h"
 #include "server/economy/Tables.h"
 #include "server/online/Matches.h"
 #include "server/social/Contacts.h"
 #include "server/social/Leaderboards.h"
+#include "server/store/Players.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +18,8 @@ namespace server {
 namespace {
 
 constexpr int kOnlineLevel = 4;
+/// The claim's attribute that names its match.
+constexpr const char* kMatchIdKey = "MATCH_ID";
 constexpr std::size_t kResultsRemembered = 5;
 
 /// The app's account of a match, cut down to what a match can give.
@@ -118,9 +123,11 @@ Amount SettleAtTable(Request& request, Result& result, Json& scriptData) {
 Amount SettleOnline(Request& request, Result& result, Json& scriptData) {
     const Config& config = request.config;
     const std::string opponent = request.data.TextOr("OPP_ID", "");
+    // Matches are told apart by their id: the latest match of the two is only that of a claim that names none.
+    const std::string matchId = request.data.TextOr(kMatchIdKey, "");
     // What the match was is the server's to say. Its first game was staked at the caller's first throw, unless they
     // had not paid by then; a further game is staked with a stake paid since.
-    const HostedMatch match = LatestHostedMatch(request, opponent);
+    const HostedMatch match = ClaimedHostedMatch(request, opponent, matchId);
     const bool friendly = match.friendly;
     if (friendly && match.gamesSaved == 0)
         RefuseUnless(match.staked, "STAKE_NOT_PAID");
@@ -129,8 +136,8 @@ Amount SettleOnline(Request& request, Result& result, Json& scriptData) {
     // The referee's count, whatever the claim: the winner, the points and their margin, the scope, and the experience
     // that the app gives for them.
     const EditionRules& rules = config.editions.at(request.edition);
-    const GameOutcome outcome =
-        SaveHostedGame(request, opponent, {.won = result.won, .points = result.points, .foePoints = result.foePoints});
+    const GameOutcome outcome = SaveHostedGame(
+        request, opponent, matchId, {.won = result.won, .points = result.points, .foePoints = result.foePoints});
     result.won = outcome.won;
     result.points = std::min(outcome.points, rules.maxPoints);
     result.foePoints = std::min(outcome.foePoints, rules.maxPoints);
@@ -219,12 +226,19 @@ Json MultiplyLastMatch(Request& request) {
 
 namespace {
 
-bool IsTheirLatestMatch(World& world, const Row& match) {
-    const auto latest = world.database.First(
-        "SELECT id FROM matches WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) "
-        "ORDER BY created DESC LIMIT 1",
-        {match.Text(1), match.Text(2), match.Text(3)});
-    return latest && latest->Text(0) == match.Text(0);
+/// The member's own claim, made by the server: its figures do not count, the referee's do. The member's apps that are
+/// running are told what it paid and how the game went, as the answer to their own claim would have told them.
+Json PayUnclaimedGame(Request& request) {
+    Json answer = SaveMatch(request);
+    Json paid = answer.value("scriptData", Json::object());
+    paid["matchId"] = request.data.Text(kMatchIdKey);
+    const std::string opponentId = request.data.Text("OPP_ID");
+    // The opponent may have deleted their account since.
+    const std::string name =
+        PlayerExists(request.database, opponentId) ? LoadProfile(request.database, opponentId).name : "";
+    paid["opponent"] = {{"id", opponentId}, {"name", name}};
+    request.world.events.Send(request.playerId, request.edition, MakeEvent("match", "GAME_PAID", std::move(paid)));
+    return answer;
 }
 
 } // namespace
@@ -237,7 +251,7 @@ void PayUnclaimedGames(World& world) {
     const std::vector<Row> matches = world.database.Query(
         "SELECT id, edition, owner, guest, CASE WHEN json_valid(owner_results) THEN json_array_length(owner_results) "
         "ELSE 0 END, CASE WHEN json_valid(guest_results) THEN json_array_length(guest_results) ELSE 0 END "
-        "FROM matches WHERE created <= ?",
+        "FROM matches WHERE created <= ? ORDER BY number",
         {now - after});
     for (const Row& match : matches) {
         const std::optional<Edition> edition = EditionOfSegment(match.Text(1));
@@ -249,17 +263,15 @@ void PayUnclaimedGames(World& world) {
                 world.referee.Game(match.Text(0), static_cast<std::size_t>(match.Number(isOwner ? 4 : 5)));
             // A member who lost the game by leaving it, or by breaking the rules, has nothing to be paid; the other's
             // win settles it.
-            if (!game || now < game->endedAt + after || (game->forfeited && game->winner != seat) ||
-                !IsTheirLatestMatch(world, match))
+            if (!game || now < game->endedAt + after || (game->forfeited && game->winner != seat))
                 continue;
             const std::string memberId = match.Text(isOwner ? 2 : 3);
             const std::string otherId = match.Text(isOwner ? 3 : 2);
             // Nor is a member who has deleted their account since.
             if (!world.database.First("SELECT 1 FROM players WHERE id = ?", {memberId}))
                 continue;
-            // The claim's own figures do not count: the referee's do.
-            const Json claim = {{"LEV", kOnlineLevel}, {"OPP_ID", otherId}, {"WON", 0}};
-            DispatchForPlayer(world, memberId, *edition, SaveMatch, claim);
+            const Json claim = {{"LEV", kOnlineLevel}, {"OPP_ID", otherId}, {kMatchIdKey, match.Text(0)}, {"WON", 0}};
+            DispatchForPlayer(world, memberId, *edition, PayUnclaimedGame, claim);
         }
     }
 }

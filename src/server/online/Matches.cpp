@@ -327,10 +327,10 @@ Json CreateMatch(Request& request) {
     // play a deal that the referee does not follow.
     Require(IsTheDealOf(state, lobby.seed), error::kBadRequest, "The opening state must hold the seed's deal");
 
-    request.database.Run(
-        "INSERT INTO matches (id, edition, owner, guest, created, friendly, opening) VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now,
-         lobby.kind == Lobby::Kind::Friendly ? Time{1} : Time{0}, state.dump()});
+    request.database.Run("INSERT INTO matches (id, edition, owner, guest, created, friendly, opening, number) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, (SELECT COALESCE(MAX(number), 0) + 1 FROM matches))",
+                         {match.id, Segment(match.edition), match.ownerId, match.guestId, request.now,
+                          lobby.kind == Lobby::Kind::Friendly ? Time{1} : Time{0}, state.dump()});
     request.world.referee.Begin(match.id, match.edition, match.ownerId, match.guestId, lobby.seed, request.now);
     TellBoth(request, match, "CREATE_MATCH",
              TurnData(match, request.data.CountOr("version", 1), request.playerId, std::move(state)));
@@ -494,14 +494,15 @@ void DeleteOldMatches(World& world) {
 namespace {
 
 /// A match older than a day is too old to be saved: the referee follows it no more after a restart, and the sweep
-/// deletes it.
-std::optional<Row> LatestMatchWith(Request& request, const std::string& opponentId) {
+/// deletes it. A claim names its match; one that does not, as from an app of an earlier release, closes the latest
+/// match of the two.
+std::optional<Row> ClaimedMatch(Request& request, const std::string& opponentId, const std::string& matchId) {
     const auto row = request.database.First(
         "SELECT id, owner = ?2, created, owner_results, guest_results, ended, friendly, "
         "CASE WHEN owner = ?2 THEN owner_stake ELSE guest_stake END FROM matches "
         "WHERE edition = ?1 AND ((owner = ?2 AND guest = ?3) OR (owner = ?3 AND guest = ?2)) AND created >= ?4 "
-        "ORDER BY created DESC LIMIT 1",
-        {Segment(request.edition), request.playerId, opponentId, request.now - kMatchLifetime});
+        "AND ?5 IN ('', id) ORDER BY number DESC LIMIT 1",
+        {Segment(request.edition), request.playerId, opponentId, request.now - kMatchLifetime, matchId});
     RefuseUnless(row.has_value(), "NO_SUCH_MATCH");
     return row;
 }
@@ -516,8 +517,8 @@ Json Told(const GameOutcome& game) {
             {"foePoints", game.foePoints}};
 }
 
-HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId) {
-    const auto row = LatestMatchWith(request, opponentId);
+HostedMatch ClaimedHostedMatch(Request& request, const std::string& opponentId, const std::string& matchId) {
+    const auto row = ClaimedMatch(request, opponentId, matchId);
     const bool isOwner = row->Int(1) != 0;
     return {.friendly = row->Int(6) != 0,
             .staked = row->Int(7) == kStakeTaken,
@@ -546,8 +547,9 @@ void RefuseUnlessThere(bool there, const char* first, const Json& saved) {
     throw Refusal("ALREADY_SAVED", Dump({{"outcome", Told(Read(saved.back()))}}));
 }
 
-GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const GameOutcome& claim) {
-    const auto row = LatestMatchWith(request, opponentId);
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const std::string& claimedId,
+                           const GameOutcome& claim) {
+    const auto row = ClaimedMatch(request, opponentId, claimedId);
     const bool isOwner = row->Int(1) != 0;
     const Time created = row->Number(2);
     const std::string matchId = row->Text(0);

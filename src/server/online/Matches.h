@@ -35,19 +35,20 @@ struct GameOutcome {
 /// The game as the member's app is told it: "won", "lost" or "drawn", and the points of each side.
 Json Told(const GameOutcome& game);
 
-/// The caller's latest hosted match with an opponent.
+/// A hosted match of the caller's with an opponent.
 struct HostedMatch {
     bool friendly = false; ///< The server seated a friend at it.
     bool staked = false;   ///< Its friendly stake was taken from the caller at their first throw.
     std::size_t gamesSaved = 0;
 };
-/// Refuses when there is none.
-HostedMatch LatestHostedMatch(Request& request, const std::string& opponentId);
+/// The match of that id, or with none the latest of the two, as a claim names it. Refuses when there is none.
+HostedMatch ClaimedHostedMatch(Request& request, const std::string& opponentId, const std::string& matchId);
 
-/// Records the caller's result of the next game of their latest match with that opponent, as the referee counted it
-/// when it saw the game end; there is at most one game for each shortest match since the match began. Refuses while
-/// there is no such game to save. Only a match that began before the referee followed it (as under the previous
-/// release) has its one game saved by the claim, as far as the other's report allows.
-GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const GameOutcome& claim);
+/// Records the caller's result of the next game of that match (as `ClaimedHostedMatch` finds it), as the referee
+/// counted it when it saw the game end; there is at most one game for each shortest match since the match began.
+/// Refuses while there is no such game to save. Only a match that began before the referee followed it (as under the
+/// previous release) has its one game saved by the claim, as far as the other's report allows.
+GameOutcome SaveHostedGame(Request& request, const std::string& opponentId, const std::string& matchId,
+                           const GameOutcome& claim);
 
 } // namespace server

@@ -228,6 +228,14 @@ ORDER BY record, position;
 DROP TABLE carried_wheels;
 UPDATE progress SET state = json_remove(state, '$.levelBonus', '$.levelBonuses')
 WHERE json_valid(state);
+)",
+                                  R"(
+-- The order in which the matches were created, which tells apart those of one pair created within a second.
+ALTER TABLE matches ADD COLUMN number INTEGER NOT NULL DEFAULT 0;
+UPDATE matches SET number = ordered.number
+FROM (SELECT id, row_number() OVER (ORDER BY created, id) AS number FROM matches) AS ordered
+WHERE matches.id = ordered.id;
+CREATE INDEX matches_by_number ON matches (number);
 )"};
 
 } // namespace
