@@ -99,7 +99,7 @@ TEST_F(Saves, TheStoredSpeedIsAnIndexAndNotADuration) {
     engine::Files::Write(File("SettingsData.json"), R"({"animationSpeed": 2})");
     Start().Object().Add<SettingsHandler>();
     tester.Frame();
-    EXPECT_EQ(CSetLayoutBase::GLOBAL_ANIMATION_SPEED, CSetLayoutBase::SPEEDS[2]);
+    EXPECT_EQ(CSetLayoutBase::GLOBAL_ANIMATION_SPEED, CSetLayoutBase::CurrentSpeeds()[2]);
     SettingsHandler::SetAnimationSpeed(1);
 }
 

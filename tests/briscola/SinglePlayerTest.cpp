@@ -52,6 +52,29 @@ TEST_F(SinglePlayerTest, WholeMatchesPlayOutByTapsAtEveryLevelAndTable) {
     CAIPlayerBriscola::forceHighTablePremiunDict.clear();
 }
 
+TEST_F(SinglePlayerTest, TheComputersFirstLeadComesOnceTheDealIsDoneAndFollowsTheSpeedSetting) {
+    // Six cards dealt one unit apart, and 0.3 s more; the unit is 0.39 s at the normal speed.
+    constexpr double kNormalLead = 6 * 0.39 + 0.3;
+    constexpr double kFrame = 1.0 / 60;
+    std::vector<double> leads;
+    for (const int speed : {0, 1, 2}) {
+        SCOPED_TRACE(speed);
+        CSetLayoutBase::SetAnimationSpeed(speed);
+        CGlobalsBriscola::START_HAND_PLAYER_SINGLE = false;
+        StartAgainstComputer();
+        double seconds = 0;
+        for (; Match().ThrownCards() == 0 && seconds < 5; seconds += kFrame)
+            tester.Run(kFrame);
+        ASSERT_EQ(Match().ThrownCards(), 1);
+        ASSERT_EQ(Match().hands.foe.size(), 2U) << "the computer was to lead";
+        leads.push_back(seconds);
+    }
+    CSetLayoutBase::SetAnimationSpeed(1);
+    EXPECT_NEAR(leads[1], kNormalLead, 2 * kFrame);
+    EXPECT_GT(leads[0], leads[1] + 0.2) << "slow";
+    EXPECT_LT(leads[2], leads[1] - 0.2) << "fast";
+}
+
 TEST_F(SinglePlayerTest, TheKeysPlayTheHandFromLeftToRightOnlyWhileATapWould) {
     const auto input = [] { return engine::Scene::Find<CardTapInput>(); };
     const auto fromLeft = [this] {

@@ -68,9 +68,9 @@ TEST_F(Table, ADealtCardFliesFaceDownAndOnlyTheUsersTurnsOver) {
 }
 
 TEST_F(Table, ADealtCardTurnsOverAtTheChosenSpeed) {
-    for (int index = 0; index < std::ssize(CSetLayoutBase::SPEEDS); ++index) {
+    for (int index = 0; index < std::ssize(CSetLayoutBase::SCOPA_SPEEDS); ++index) {
         CSetLayoutBase::SetAnimationSpeed(index);
-        const float unit = CSetLayoutBase::SPEEDS.at(index);
+        const float unit = CSetLayoutBase::SCOPA_SPEEDS.at(index);
         SCOPED_TRACE(unit);
         const CCard& card = table.Deal(true, index);
         // Flying takes one unit, and the flip 0.6 of one after a pause of 0.3 s.

@@ -13,7 +13,7 @@ class TestLayout : public CSetLayoutBase {
 public:
     /// Writes its own layout files. Each upright one has an object named after the file; the wide one only moves the
     /// deck.
-    TestLayout() : CSetLayoutBase(engine::Files::InData("layouts").string()) {
+    TestLayout() : CSetLayoutBase(engine::Files::InData("layouts").string(), SCOPA_SPEEDS) {
         for (const std::string file :
              {"portrait_Single", "portrait_Premium", "portrait_Multiplayer", "portraitIpad_Premium"})
             engine::Files::Write(engine::Files::InData("layouts/desk_" + file + ".txt"),

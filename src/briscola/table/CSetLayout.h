@@ -9,7 +9,7 @@ class CSetLayout : public CSetLayoutBase {
 public:
     static constexpr const char* kLayoutFolder = "Ostravelkin/Briscola/Layout";
 
-    CSetLayout() : CSetLayoutBase(kLayoutFolder) {}
+    CSetLayout() : CSetLayoutBase(kLayoutFolder, BRISCOLA_SPEEDS) {}
 };
 
 } // namespace briscola

@@ -66,7 +66,11 @@ void FaultOnce(const std::string& message) {
 
 } // namespace
 
-CSetLayoutBase::CSetLayoutBase(std::string layoutFolder) : layoutFolder_(std::move(layoutFolder)) {}
+CSetLayoutBase::CSetLayoutBase(std::string layoutFolder, const Speeds& speeds)
+    : layoutFolder_(std::move(layoutFolder)) {
+    speeds_ = &speeds;
+    SetAnimationSpeed(speedIndex_);
+}
 
 void CSetLayoutBase::Awake() {
     Util::CalculateAspectRatio();

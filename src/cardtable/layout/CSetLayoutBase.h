@@ -21,16 +21,24 @@ public:
     using ORIENTATION = ::ORIENTATION;
     enum class ETableType { SinglePlayer, MultiPlayer };
 
-    /// Slow, normal and fast.
-    static constexpr std::array SPEEDS{0.41F, 0.36F, 0.31F};
-    /// The unit, in seconds, of every card's moves and flips, in both games, at the speed that the player has chosen.
-    static inline float GLOBAL_ANIMATION_SPEED = SPEEDS[1];
+    /// Slow, normal and fast: the unit, in seconds, of a game's card moves and flips at each speed of the setting.
+    /// Briscola's cards have always gone a little slower than Scopa's.
+    using Speeds = std::array<float, 3>;
+    static constexpr Speeds SCOPA_SPEEDS{0.41F, 0.36F, 0.31F};
+    static constexpr Speeds BRISCOLA_SPEEDS{0.44F, 0.39F, 0.34F};
+    /// The unit of every card's moves and flips, at the speed that the player has chosen, in the game of the table that
+    /// was built last.
+    static inline float GLOBAL_ANIMATION_SPEED = SCOPA_SPEEDS[1];
 
-    /// Takes the player's setting. An index that `SPEEDS` lacks changes nothing.
+    /// Takes the player's setting. An index that `Speeds` lacks changes nothing.
     static void SetAnimationSpeed(int index) {
-        if (index >= 0 && index < std::ssize(SPEEDS))
-            GLOBAL_ANIMATION_SPEED = SPEEDS[index];
+        if (index >= 0 && index < std::ssize(*speeds_)) {
+            speedIndex_ = index;
+            GLOBAL_ANIMATION_SPEED = (*speeds_)[index];
+        }
     }
+    /// The speeds that the setting chooses among now.
+    static const Speeds& CurrentSpeeds() { return *speeds_; }
 
     static constexpr int POINT_USER = 0;
     static constexpr int POINT_FOE = 1;
@@ -46,8 +54,9 @@ public:
     static inline engine::Signal<ORIENTATION> OnStartDeviceRotation;
     static inline engine::Signal<ORIENTATION> OnEndDeviceRotation;
 
-    /// `layoutFolder` holds the game's layout files: "Ostravelkin/Scopa/Layout".
-    explicit CSetLayoutBase(std::string layoutFolder);
+    /// `layoutFolder` holds the game's layout files: "Ostravelkin/Scopa/Layout". The game's `speeds` time its cards
+    /// from then on.
+    CSetLayoutBase(std::string layoutFolder, const Speeds& speeds);
 
     /// The screen is wide enough for the "Ipad" layouts.
     static bool IsTablet();
@@ -200,6 +209,9 @@ private:
     void TakePlacesFrom(const std::string& path);
     void ReportUnknownPlace(const std::string& path, const std::string& name) const;
     void LayOutForScreen();
+
+    static inline const Speeds* speeds_ = &SCOPA_SPEEDS;
+    static inline int speedIndex_ = 1;
 
     std::string layoutFolder_;
     ObjectRef container_;

@@ -12,7 +12,7 @@ public:
     static constexpr const char* FOE_TURN_TEXT = "Thinking...";
     static constexpr const char* SELECT_CARDS = "Choose the cards to take";
 
-    CSetLayout() : CSetLayoutBase(kLayoutFolder) {}
+    CSetLayout() : CSetLayoutBase(kLayoutFolder, SCOPA_SPEEDS) {}
 };
 
 } // namespace scopa
