@@ -102,6 +102,24 @@ TEST_P(FirstRun, ThePlayerWhoHasPlayedBeforeTakesTheSuggestedNameForNothingAndKe
     EXPECT_GE(player.Balance().coins, before.coins);
 }
 
+TEST_P(FirstRun, TheNameThatTheFirstStartGivesLeavesThePlayerBothFreeChanges) {
+    player.Do("go home");
+    const Player::Wallet before = player.Balance();
+    for (const char* name : {"Ada", "Bea", "Cleo"}) {
+        SCOPED_TRACE(name);
+        player.Tap({"TopBar/avatar", "Profile/nickname"});
+        player.Do("run 1");
+        EXPECT_EQ(player.TextOf("ChangeNickname/cost") == "Free", name != std::string("Cleo"));
+        player.Fill("ChangeNickname/newNickname", name);
+        player.Tap({"ChangeNickname/confirm", "PopupIconSingleButton/confirm"});
+        player.AwaitNode("Profile");
+        EXPECT_EQ(player.Profile("name"), name);
+        player.Do("go home");
+    }
+    EXPECT_EQ(std::ranges::count(player.LedgerReasons(), "Nickname"), 1) << "only the third change is paid";
+    EXPECT_EQ(player.Balance().coins, before.coins - 1500);
+}
+
 TEST_P(FirstRun, APlayerOfThePreviousVersionGetsTheWelcomeGiftOnce) {
     player.Do("go home");
     player.RelaunchWithPreferences({{"Is_Logged", 1}});

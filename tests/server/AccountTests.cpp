@@ -107,6 +107,29 @@ TEST_F(Accounts, TwoNicknamesAreFreeAndTheServerDecidesWhatIsValid) {
     EXPECT_EQ(anna.Account()["displayName"], "Third");
 }
 
+TEST_F(Accounts, TheFirstStartsNameIsNoChangeAndIsGivenOnlyOnce) {
+    Restart({{"startingBalance", {{"coins", 2000}}}});
+    Device anna(*this, "anna");
+    // The second first name is a change like any other, or an app could rename itself for nothing for ever.
+    const struct {
+        const char* name;
+        bool firstName, forFree, taken;
+        int coins, changes;
+    } steps[] = {{"Coppe 40", true, true, true, 2000, 0},
+                 {"Spade 12", true, true, true, 2000, 1},
+                 {"Anna", false, true, true, 2000, 2},
+                 {"Anna B", false, true, true, 500, 3},
+                 {"Anna C", true, true, false, 500, 3}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const Json response = anna.Run(
+            "events/CHANGE_NAME", {{"newName", step.name}, {"forFree", step.forFree}, {"firstName", step.firstName}});
+        EXPECT_EQ(response.contains("scriptData"), step.taken);
+        EXPECT_EQ(anna.Wallet().coins, step.coins);
+        EXPECT_EQ(anna.Account()["scriptData"]["playerData"]["userNameChanged"], step.changes);
+    }
+}
+
 TEST_F(Accounts, ANameThatPassesForTheHouseIsRefusedHoweverItIsWritten) {
     Restart({{"startingBalance", {{"coins", 100000}}}});
     Device anna(*this, "anna");

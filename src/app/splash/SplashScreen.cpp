@@ -116,7 +116,7 @@ bool SplashScreen::IsNewPlayer() const {
 void SplashScreen::StartOnboarding() {
     CLog::Log("Onboarding", "Starting Onboarding...");
     loadingBar_->Hide();
-    EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, DefaultNicknamesGenerator().GetRandomName(), true);
+    EventSystem::Raise(&IChangeNicknameRequest::OnGiveFirstNickname, DefaultNicknamesGenerator().GetRandomName());
 
     OnboardingData& onboarding = GlobalsManager::Settings().OnboardingData;
     onboarding.SetIsOnboarding(true);

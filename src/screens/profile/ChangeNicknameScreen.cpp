@@ -72,7 +72,9 @@ void ChangeNicknameScreen::SaveChanges() {
 }
 
 void ChangeNicknameScreen::OnNicknameChanged(bool success, NicknameError error) {
-    isWaiting_ = false;
+    // The answer to another screen's request, such as the first start's name, is not this screen's change.
+    if (!std::exchange(isWaiting_, false))
+        return;
     if (success && CUser::accountData) {
         const int count = ++CUser::accountData->UsernameChanged;
         EventSystem::Raise(&IUpdateUsernameCallback::OnUpdateUsernameChangedCounter, count);

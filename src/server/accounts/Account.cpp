@@ -165,11 +165,16 @@ Json ChangeName(Request& request) {
     // The app shows its word for a name that cannot be used, as for any rule that it does not know.
     if (IsReservedName(name))
         return NameRefused("INVALID_NAME", kReservedRule);
-    const bool isFree = request.data.Flag("forFree") && profile.nameChanges < kFreeNameChanges;
+    // The name that the app gives a new account at its first start replaces the server's own, and is nobody's choice:
+    // it takes none of the free changes. It is taken so only once, and never after a change.
+    const bool isFirstName = request.data.Flag("firstName") && !profile.named && profile.nameChanges == 0;
+    const bool isFree = isFirstName || (request.data.Flag("forFree") && profile.nameChanges < kFreeNameChanges);
     if (!isFree && !request.wallet.Charge({request.config.nicknamePrice}, "Nickname"))
         return NameRefused("NO_COINS");
     profile.name = name;
-    ++profile.nameChanges;
+    profile.named = true;
+    if (!isFirstName)
+        ++profile.nameChanges;
     return ScriptData({{"displayName", name}, {"free", isFree}});
 }
 

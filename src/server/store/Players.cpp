@@ -47,7 +47,7 @@ void from_json(const nlohmann::json& stored, Outcome& outcome) {
 }
 
 // A member that a stored record lacks keeps its default, so adding one needs no new schema version.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, avatar, frame, frames, nameChanges, facebookId, email,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, avatar, frame, frames, nameChanges, named, facebookId, email,
                                                 createdBy, legacyId, migrationConsent, invitation, referralRedeemed,
                                                 gifts, mailDay, mailsThatDay)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableProgress, played, unlocked, rewardTaken, stakePaid, paymentId,

@@ -20,6 +20,7 @@ struct Profile {
     std::string frame = "frame_1";
     std::set<std::string> frames = {"frame_1"};
     int nameChanges = 0;
+    bool named = false; ///< The app has given the account its first name, which is no change.
     std::string facebookId;
     std::string email;
     std::string createdBy; ///< The request id of the login that created the account.

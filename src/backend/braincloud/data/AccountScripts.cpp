@@ -69,9 +69,12 @@ void BraincloudDataManipulator::EditAccountDetails(const BCGSData& newDetails, D
         }));
 }
 
-void BraincloudDataManipulator::SetProfileUsername(const std::string& username, bool forFree, ReplyCallback onSuccess,
-                                                   ReplyCallback onFailed) {
-    EventRequest("CHANGE_NAME", {{"newName", username}, {"forFree", forFree}},
+void BraincloudDataManipulator::SetProfileUsername(const std::string& username, bool forFree, bool firstName,
+                                                   ReplyCallback onSuccess, ReplyCallback onFailed) {
+    EventAttributes attributes{{"newName", username}, {"forFree", forFree}};
+    if (firstName)
+        attributes.emplace_back("firstName", true);
+    EventRequest("CHANGE_NAME", attributes,
                  [onSuccess, onFailed](ResponseType result, const std::shared_ptr<EventResponseData>& answer) {
                      const bool changed = result == ResponseType::Success;
                      CLog::Log("Game", changed ? "Name changed" : "Name not changed");

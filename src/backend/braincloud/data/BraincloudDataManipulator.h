@@ -20,7 +20,7 @@ public:
 
     void GetAccountDetails(RecordCallback<AccountDetailsData> onDataReceived) override;
     void EditAccountDetails(const BCGSData& newDetails, DoneCallback onSuccess, DoneCallback onFailed) override;
-    void SetProfileUsername(const std::string& username, bool forFree, ReplyCallback onSuccess,
+    void SetProfileUsername(const std::string& username, bool forFree, bool firstName, ReplyCallback onSuccess,
                             ReplyCallback onFailed) override;
     void SetUserMigrationConsent(DoneCallback onSuccess, DoneCallback onFailed) override;
     void SetRating(int rating, DoneCallback onSuccess, DoneCallback onFailed) override;

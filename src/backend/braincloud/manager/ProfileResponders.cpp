@@ -89,6 +89,14 @@ void IdentityResponder::OnAppleAuthenticationRequest(Callback onSuccessfulConnec
 }
 
 void ProfileResponder::OnChangeNickname(const std::string& newNickname, bool forFree) {
+    ChangeNickname(newNickname, forFree, false);
+}
+
+void ProfileResponder::OnGiveFirstNickname(const std::string& nickname) {
+    ChangeNickname(nickname, true, true);
+}
+
+void ProfileResponder::ChangeNickname(const std::string& newNickname, bool forFree, bool firstName) const {
     const auto onChanged = [newNickname, forFree](const BCGSData& answer) {
         // The backend has the last word on the spelling and on whether the change was free.
         const std::string accepted = answer.GetString("displayName");
@@ -98,7 +106,7 @@ void ProfileResponder::OnChangeNickname(const std::string& newNickname, bool for
     const auto onRefused = [](const BCGSData& answer) {
         EventSystem::Raise(&IChangeNicknameResponse::OnNicknameChanged, false, ReasonForRefusal(answer));
     };
-    Use<BackendDataManipulator>().SetProfileUsername(newNickname, forFree, onChanged, onRefused);
+    Use<BackendDataManipulator>().SetProfileUsername(newNickname, forFree, firstName, onChanged, onRefused);
 }
 
 void ProfileResponder::OnSendEmail(const std::string& mail, const std::string& message) {

@@ -22,5 +22,9 @@ public:
     using BackendResponder::BackendResponder;
 
     void OnChangeNickname(const std::string& newNickname, bool forFree) override;
+    void OnGiveFirstNickname(const std::string& nickname) override;
     void OnSendEmail(const std::string& mail, const std::string& message) override;
+
+private:
+    void ChangeNickname(const std::string& newNickname, bool forFree, bool firstName) const;
 };

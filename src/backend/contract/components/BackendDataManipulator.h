@@ -35,7 +35,8 @@ public:
 
     virtual void GetAccountDetails(RecordCallback<AccountDetailsData> onDataReceived) = 0;
     virtual void EditAccountDetails(const BCGSData& newDetails, DoneCallback onSuccess, DoneCallback onFailed) = 0;
-    virtual void SetProfileUsername(const std::string& username, bool forFree, ReplyCallback onSuccess,
+    /// `firstName` asks for the first start's name, which is no change.
+    virtual void SetProfileUsername(const std::string& username, bool forFree, bool firstName, ReplyCallback onSuccess,
                                     ReplyCallback onFailed) = 0;
     /// Fails unless the preference "migrationConsent" exists and the player is logged in.
     virtual void SetUserMigrationConsent(DoneCallback onSuccess, DoneCallback onFailed) = 0;

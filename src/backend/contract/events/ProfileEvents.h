@@ -20,6 +20,8 @@ struct IAuthenticationCallbacks : virtual IGlobalEvent {
 
 struct IChangeNicknameRequest : virtual IGlobalEvent {
     virtual void OnChangeNickname(const std::string& newNickname, bool forFree) = 0;
+    /// Names a new account at its first start, which uses none of the player's free changes.
+    virtual void OnGiveFirstNickname(const std::string& nickname) = 0;
 };
 
 /// Why a nickname was refused. A name that breaks the rules says which rule, when the backend tells.
