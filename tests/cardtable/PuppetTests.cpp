@@ -2,6 +2,7 @@
 #include "engine/io/Picture.h"
 #include "engine/views/Item.h"
 #include "support/EngineTest.h"
+#include "support/RestCheck.h"
 
 #include <set>
 
@@ -86,13 +87,10 @@ TEST_F(PuppetTest, BreathesWhileFreshSitsStillAtRestAndBreathesAgainWhenThePlaye
         tester.Run(seconds);
         return figure.Get("rise").AsFloat() != before;
     };
-    EXPECT_TRUE(breathes(0.5)) << "fresh";
     // Four seconds, and the breath that it has begun.
-    tester.Run(8);
-    EXPECT_FALSE(breathes(2)) << "at rest";
-    tester.Key("Left");
-    EXPECT_TRUE(breathes(0.5)) << "stirred";
-    tester.Run(8);
+    ExpectRestsUntilStirred(tester, puppet, 10);
+    tester.Run(10);
+    EXPECT_FALSE(breathes(2)) << "at rest again";
     puppet.Set("reaction", "Victory");
     EXPECT_TRUE(breathes(0.5)) << "acting";
 }

@@ -127,7 +127,9 @@ TEST_F(LightWheel, TheEndOfTheCountdownWaitsForTheSpin) {
 
 TEST_F(LightWheel, TheLampsTwinkleWhileFreshRestAndTwinkleAgainWhenThePlayerStirs) {
     Open("PushWinGold", 0.1);
-    ExpectRestsUntilStirred(UIViewExtensions::GetView<PushWinScreen>()->Find("ring"), "twinkle", 4);
+    // The rays behind the ring reach the offer's countdown, which ticks on as it should: it is held here.
+    home.timer.Stop();
+    ExpectRestsUntilStirred(tester, UIViewExtensions::GetView<PushWinScreen>()->Find("ring"));
 }
 
 TEST_F(LightWheel, TheCountdownShowsWhatRemainsFromTheFirstFrame) {

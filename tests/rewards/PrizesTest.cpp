@@ -40,7 +40,7 @@ TEST_F(Prizes, TheDayToCollectCallsWhileFreshRestsAndCallsAgainWhenThePlayerStir
     const auto& screen = Spawn<DailyPrizeScreen>("DailyPrize");
     SendCalendar(3, 1);
     ASSERT_EQ(Node(), "DailyPrize");
-    ExpectRestsUntilStirred(screen.Find("day1").Find("icon"), "scale", 4);
+    ExpectRestsUntilStirred(tester, screen.Find("day1").Find("icon"));
 }
 
 TEST_F(Prizes, AChestCreditsItsCurrenciesOnceAndCannotBeClosedBeforeItOpens) {

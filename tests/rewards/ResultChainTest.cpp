@@ -111,22 +111,14 @@ TEST_F(ResultViews, ShowOnlyWhatWasEarnedAndEndAccordingToTheTable) {
 TEST_F(ResultViews, TheRaysOfAWinTurnWhileFreshRestAndTurnOnFromThereWhenThePlayerStirs) {
     Open("WinLose");
     const engine::Item rays = UIViewExtensions::GetView<WinLoseScreen>()->Find("rays").Children().at(0);
-    const auto turnsOver = [&](double seconds) {
-        const float before = rays.Get("rotation").AsFloat();
-        tester.Run(seconds);
-        return rays.Get("rotation").AsFloat() != before;
-    };
-    EXPECT_TRUE(turnsOver(1)) << "fresh";
-    tester.Run(3);
-    EXPECT_FALSE(turnsOver(2)) << "at rest";
+    ExpectRestsUntilStirred(tester, rays);
     // Turning on from the start would snap the rays round by however far they had turned.
+    tester.Run(6);
     const float rested = rays.Get("rotation").AsFloat();
     tester.Key("Left");
     tester.Run(0.2);
     EXPECT_GT(rays.Get("rotation").AsFloat(), rested) << "stirred";
     EXPECT_LT(rays.Get("rotation").AsFloat(), rested + 5) << "stirred";
-    tester.Run(4);
-    EXPECT_FALSE(turnsOver(2)) << "at rest again";
 }
 
 TEST_F(ResultViews, SharingMovesTheChainOnButNotOnceItIsOver) {

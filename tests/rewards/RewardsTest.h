@@ -6,6 +6,7 @@
 #include "support/EngineTest.h"
 #include "support/FreshCardTable.h"
 #include "support/FreshPlayerState.h"
+#include "support/RestCheck.h"
 #include "ui/topbar/TopBar.h"
 #include "ui/views/ViewModels.h"
 
@@ -40,25 +41,6 @@ protected:
     void Tap(std::string_view id, double thenRun = 1) {
         EXPECT_TRUE(tester.Tap(id)) << id;
         tester.Run(thenRun);
-    }
-
-    /// An endless effect moves `property` of `item` while its view is fresh, holds it once the view has stood still
-    /// for `rest` seconds, in which it ends the motion that it has begun, and moves it again when the player stirs.
-    void ExpectRestsUntilStirred(const engine::Item& item, const char* property, double rest) {
-        const auto moves = [&](double seconds) {
-            const float before = item.Get(property).AsFloat();
-            bool moved = false;
-            for (double run = 0; run < seconds && !moved; run += 0.1) {
-                tester.Run(0.1);
-                moved = item.Get(property).AsFloat() != before;
-            }
-            return moved;
-        };
-        EXPECT_TRUE(moves(1)) << property << " fresh";
-        tester.Run(rest);
-        EXPECT_FALSE(moves(2)) << property << " at rest";
-        tester.Key("Left");
-        EXPECT_TRUE(moves(1)) << property << " stirred";
     }
 
     static std::string Node() { return engine::Flow::ActiveNode(); }

@@ -6,6 +6,7 @@
 #include "screens/shop/WeeklyRotation.h"
 #include "support/EngineTest.h"
 #include "support/FreshPlayerState.h"
+#include "support/RestCheck.h"
 #include "ui/views/ViewModels.h"
 
 #include <fmt/chrono.h>
@@ -131,15 +132,12 @@ TEST_F(ShopTest, TheLightFollowsTheTimeOfDay) {
 TEST_F(ShopTest, TheMotesFadeOutAtRestAndFloatOnFromWhereTheyWereWhenThePlayerStirs) {
     const engine::Item front = shop.Root().Find("front");
     const auto phase = [&] { return front.Get("phase").AsFloat(); };
-    const float fresh = phase();
     tester.Run(1);
-    EXPECT_NE(phase(), fresh) << "fresh";
     EXPECT_FLOAT_EQ(front.Get("glint").AsFloat(), 1) << "fresh";
+    ExpectRestsUntilStirred(tester, front);
 
-    tester.Run(5);
+    tester.Run(6);
     const float rested = phase();
-    tester.Run(2);
-    EXPECT_FLOAT_EQ(phase(), rested) << "at rest";
     EXPECT_FLOAT_EQ(front.Get("glint").AsFloat(), 0) << "no mote hangs still in the air";
 
     tester.Key("Left");

@@ -188,6 +188,10 @@ bool Tester::Shot(const std::filesystem::path& file) {
     return engine::Files::Write(std::filesystem::absolute(file), runtime_.Screenshot().EncodePng());
 }
 
+engine::Picture Tester::Screen() {
+    return runtime_.Screenshot();
+}
+
 void Tester::Resize(int width, int height) {
     runtime_.Window().resize(width, height);
     runtime_.ServeEvents();

@@ -43,6 +43,8 @@ public:
     bool Key(std::string_view name);
 
     bool Shot(const std::filesystem::path& file);
+    /// The window as it would be drawn now.
+    engine::Picture Screen();
     void Resize(int width, int height);
 
     /// Runs `action` from the event loop, outside any frame, after that many milliseconds of real time: as a reply or

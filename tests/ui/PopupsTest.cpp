@@ -1,6 +1,7 @@
 #include "backend/contract/links/PopupLinks.h"
 #include "engine/core/Time.h"
 #include "engine/system/Localization.h"
+#include "support/RestCheck.h"
 #include "ui/UiTest.h"
 #include "ui/legacy/GenericPopup.h"
 #include "ui/legacy/UIAnimation.h"
@@ -124,6 +125,14 @@ TEST_F(PopupsTest, ACountdownCallsBackOnceAndTheBackendsWaiterOutlastsIt) {
 
     IBackendPopups::Current()->HideWaiter();
     EXPECT_THAT(engine::Popup::Open(), ElementsAre());
+}
+
+TEST_F(PopupsTest, TheCoinOfTheWaitOverAnOnlineTableTurnsWhileFreshRestsAndTurnsAgainWhenThePlayerStirs) {
+    PopupManager::Instance();
+    IBackendPopups::Current()->ShowMatchWaiter("Wait", "Reconnecting", "Leave", {});
+    tester.Frame();
+    ASSERT_FALSE(engine::Popup::Open().empty());
+    ExpectRestsUntilStirred(tester, engine::Popup::Open().back()->Root().Find("coin"));
 }
 
 TEST_F(PopupsTest, AButtonCannotBeUsedWhileItCountsDown) {

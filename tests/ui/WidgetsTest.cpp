@@ -1,4 +1,5 @@
 #include "engine/system/Localization.h"
+#include "support/RestCheck.h"
 #include "ui/UiTest.h"
 #include "ui/animation/GroupAnimator.h"
 #include "ui/choices/CardPreview.h"
@@ -89,22 +90,9 @@ TEST_F(WidgetsTest, AChestPlaysTheTriggerThatStandsAtTheEndOfTheFrame) {
 }
 
 TEST_F(WidgetsTest, AChestThatCallsShakesWhileFreshRestsAndShakesAgainWhenThePlayerStirs) {
-    const auto chest = Place("ui/rewards/DailyRewardChest.qml").As<engine::Animator>();
-    Spawn<DailyRewardAnimatorController>("Chest", chest, [] { return true; }).Idle();
-    const engine::Item box = chest.Find("box");
-    const auto shakes = [&](double seconds) {
-        bool turned = false;
-        for (double run = 0; run < seconds && !turned; run += 0.05) {
-            tester.Run(0.05);
-            turned = box.Get("rotation").AsFloat() != 0;
-        }
-        return turned;
-    };
-    EXPECT_TRUE(shakes(1.5)) << "fresh";
-    tester.Run(5);
-    EXPECT_FALSE(shakes(3)) << "at rest";
-    tester.Key("Left");
-    EXPECT_TRUE(shakes(1.5)) << "stirred";
+    const engine::Item chest = Place("ui/rewards/DailyRewardChest.qml");
+    Spawn<DailyRewardAnimatorController>("Chest", chest.As<engine::Animator>(), [] { return true; }).Idle();
+    ExpectRestsUntilStirred(tester, chest);
 }
 
 TEST_F(WidgetsTest, RibbonsGoToTheWinnersOfARow) {

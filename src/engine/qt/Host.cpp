@@ -16,15 +16,18 @@ namespace {
 /// A pointer that keeps moving stirs no more often than this.
 constexpr qint64 kStirMilliseconds = 250;
 
-bool IsPlayerInput(QEvent::Type type) {
+/// How the player stirs: by a movement that may go on for a while, by an act such as a press or a key, or not.
+enum class Stir { None, Moving, Acting };
+
+Stir StirOf(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+    case QEvent::Wheel: return Stir::Moving;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::Wheel:
-    case QEvent::KeyPress: return true;
-    default: return false;
+    case QEvent::KeyPress: return Stir::Acting;
+    default: return Stir::None;
     }
 }
 
@@ -37,8 +40,9 @@ Host::Host() {
 
 bool Host::eventFilter(QObject* target, QEvent* event) {
     // The same input reaches the window and then its items: only the window's copy counts.
-    if (IsPlayerInput(event->type()) && target->isWindowType() &&
-        (!sinceStirred_.isValid() || sinceStirred_.elapsed() >= kStirMilliseconds)) {
+    const Stir stir = StirOf(event->type());
+    const bool soon = sinceStirred_.isValid() && sinceStirred_.elapsed() < kStirMilliseconds;
+    if (target->isWindowType() && (stir == Stir::Acting || (stir == Stir::Moving && !soon))) {
         sinceStirred_.start();
         emit stirred();
     }

@@ -5,6 +5,7 @@ import Kit
 StandardPopup {
     emblem: Spinner {
         id: coin
+        objectName: "coin"
 
         spinning: turning.running
 
