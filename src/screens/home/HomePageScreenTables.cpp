@@ -16,6 +16,7 @@
 #include "screens/home/PopupUnlockTable.h"
 #include "ui/animation/Attention.h"
 #include "ui/carousel/CarouselTable.h"
+#include "ui/carousel/TableParchment.h"
 #include "ui/popups/DirectPopup.h"
 #include "ui/popups/StandardPopups.h"
 #include "ui/topbar/TopBar.h"
@@ -74,6 +75,12 @@ void OfferShop() {
                       {nullptr, openShop});
 }
 
+/// A table that takes a stake spends the player's coins or gems, which Enter alone never does.
+bool TakesAStake(const CarouselSlot* slot) {
+    const auto table = slot ? ConfigTables::GetTableData(TableParchment::TableCode(slot->ItemIndex())) : nullptr;
+    return table && (table->bet > 0 || table->getExtraBet("currency2", 0) > 0);
+}
+
 std::string WithIcon(int amount, const char* icon) {
     return fmt::format("{} {}", Util::InserThousandInToString(amount), icon);
 }
@@ -117,6 +124,7 @@ void HomePageScreen::RefreshPlayButton() {
     const auto play = Find<engine::Button>("play");
     play.SetInteractable(reachable);
     play.Set("playable", reachable && table && !table->IsLocked());
+    play.Set("spendsMoney", TakesAStake(slot));
 }
 
 void HomePageScreen::OnCarouselItemClicked(const CarouselSlot& slot) {

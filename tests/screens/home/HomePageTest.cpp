@@ -51,6 +51,26 @@ TEST_F(HomeTest, AnnouncesEachUnlockedTableOnceAndChargesItsStake) {
     EXPECT_THAT(app.heard, testing::UnorderedElementsAre("start premium1 4000 2", "daily prize"));
 }
 
+TEST_F(HomeTest, EnterAloneNeverTakesAStakeButTheRingOnPlayDoes) {
+    Launch(Edition::Game::Briscola, kOpenTables);
+    GoHome();
+    Press("PopupUnlockTable/confirm");
+    Press("PopupUnlockTableWithReward/confirm");
+    ASSERT_EQ(Shared::CGlobals::TYPE_TABLE_SINGLE, "premium1");
+    const UserSettings& me = GlobalsManager::Settings();
+    tester.Key("Return");
+    tester.Run(2);
+    EXPECT_EQ(ActiveNode(), "HomePage");
+    EXPECT_EQ(std::pair(me.Currency1(), me.Currency2()), std::pair(7500, 13)) << "Enter took the stake";
+
+    const engine::Item play = home->Find("play");
+    for (int tab = 0; tab < 30 && !play.HasKeyFocus(); ++tab)
+        tester.Key("Tab");
+    tester.Key("Return");
+    ASSERT_TRUE(WaitForDeal());
+    EXPECT_EQ(std::pair(me.Currency1(), me.Currency2()), std::pair(3500, 11));
+}
+
 TEST_F(HomeTest, AStakeThatWasPaidGetsItsMatchEvenIfAnotherViewOpenedMeanwhile) {
     Launch(Edition::Game::Briscola, kOpenTables);
     GoHome();
