@@ -234,6 +234,7 @@ Runtime::Runtime(RuntimeOptions options) : parts_(new Parts{FolderLock(options.d
 
     if (options.headless) {
         Service<Clock>().startDate = options.date;
+        Service<Clock>().utcOffset = options.utcOffset;
         parts_->animations = std::make_unique<VirtualAnimations>();
     } else {
         ShowIconSoon(Window());

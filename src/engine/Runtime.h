@@ -28,6 +28,8 @@ struct RuntimeOptions {
     /// No display and no sound; time passes only in `Runtime::Step`, starting at `date`.
     bool headless = false;
     std::chrono::system_clock::time_point date{std::chrono::seconds(1'773'489'600)};
+    /// Headless, the device's distance from UTC: local time is `date` plus this.
+    std::chrono::seconds utcOffset{0};
     std::optional<std::uint64_t> seed;
     /// Stands in for the system's language.
     std::string language;

@@ -116,6 +116,39 @@ TEST_F(ProfileTest, AnOnlineWinByTheOthersLeavingBeforeAnyThrowAddsNoMarginToThe
     EXPECT_TRUE(rows.empty());
 }
 
+TEST_F(ProfileTest, TheMonthsBoardsAreThoseOfTheMonthThatTheServerCountsInEveryZone) {
+    using namespace std::chrono;
+    Start();
+    // Rome is an hour ahead of UTC in winter, Los Angeles eight hours behind; each case falls in a month of its own.
+    const struct {
+        const char* where;
+        sys_days day;
+        hours hour;
+        minutes minute;
+        hours offset;
+        const char* month;
+    } cases[] = {
+        {"Rome, after local midnight at the month's end", 2026y / 12 / 31, 23h, 30min, 1h, "2026-12"},
+        {"Los Angeles, on the local evening before the month", 2027y / 2 / 1, 3h, 0min, -8h, "2027-02"},
+        {"Rome, at the month's start", 2027y / 3 / 1, 0h, 30min, 1h, "2027-03"},
+        {"Los Angeles, at the month's end", 2027y / 4 / 30, 23h, 0min, -8h, "2027-04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Tester::SetDate(c.day + c.hour + c.minute, c.offset);
+        // Months have passed since the last session.
+        ASSERT_THAT(Ask(&IBackendLoginRequest::OnBackendLoginRequested), testing::Contains("online yes"));
+        SaveWin("free");
+        std::vector<LeaderboardEntryData> mine;
+        Ask(&IUserLeaderboardDataRequest::RequestData, [&mine](const auto& rows) { mine = rows->entries; });
+        ASSERT_EQ(mine.size(), 3U);
+        EXPECT_EQ(mine[1].position, "1") << "the month's win is not on the board that the app reads";
+        EXPECT_NE(mine[1].points, "0");
+        Ask(&ILeaderboardMpRequest::RequestData, [](const auto&) {});
+        EXPECT_THAT(sent.back(), HasSubstr(fmt::format("YEAR_MONTH.{}", c.month))) << "the ranking of another month";
+    }
+}
+
 TEST_F(ProfileTest, AnInvitationIsSharedAndPaysTheFriendWhoFollowsIt) {
     struct Links : IDeepLinks, IShareContent {
         Referral GenerateDeepLink(const std::string&) const override {

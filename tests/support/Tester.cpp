@@ -1,5 +1,7 @@
 #include "support/Tester.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/Service.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/world/WorldWidget.h"
@@ -182,6 +184,13 @@ bool Tester::Key(std::string_view name) {
 void Tester::Back() {
     QTest::keyClick(&runtime_.Window(), Qt::Key_Escape);
     Frame();
+}
+
+void Tester::SetDate(std::chrono::system_clock::time_point utc, std::chrono::seconds utcOffset) {
+    auto& clock = engine::Service<engine::Clock>();
+    clock.startDate =
+        utc - std::chrono::round<std::chrono::system_clock::duration>(std::chrono::duration<double>(clock.unscaled));
+    clock.utcOffset = utcOffset;
 }
 
 bool Tester::Shot(const std::filesystem::path& file) {

@@ -43,6 +43,8 @@ public:
     bool Key(std::string_view name);
 
     bool Shot(const std::filesystem::path& file);
+    /// Moves the virtual clock's date to that moment, the device being `utcOffset` from UTC.
+    static void SetDate(std::chrono::system_clock::time_point utc, std::chrono::seconds utcOffset);
     /// The window as it would be drawn now.
     engine::Picture Screen();
     void Resize(int width, int height);

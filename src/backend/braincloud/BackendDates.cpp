@@ -26,6 +26,7 @@ std::string SortableLocalNow() {
 }
 
 std::string ThisMonthsBoardId(MonthlyBoard board) {
-    const std::tm today = Now(engine::Time::UtcOffset());
+    // The server files every result under the month of UTC, wherever its player is.
+    const std::tm today = Now({});
     return Edition::Current().MonthlyLeaderboardId(static_cast<int>(board), 1900 + today.tm_year, 1 + today.tm_mon);
 }

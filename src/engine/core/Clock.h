@@ -23,6 +23,8 @@ struct Clock {
     bool endOfFrame = false;
     /// Set when the date is virtual too.
     std::optional<std::chrono::system_clock::time_point> startDate;
+    /// With a virtual date, the device's distance from UTC.
+    std::chrono::seconds utcOffset{0};
 };
 
 } // namespace engine

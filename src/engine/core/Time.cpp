@@ -59,7 +59,7 @@ long long Time::EpochMilliseconds() {
 
 std::chrono::seconds Time::UtcOffset() {
     if (Service<Clock>().startDate)
-        return {};
+        return Service<Clock>().utcOffset;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -35,7 +35,18 @@ std::vector<ExtraOption> DriverOptions(AppOptions& app) {
             rest = strptime(rest, "T%H:%M", &date);
         if (rest && *rest == ':')
             rest = strptime(rest, ":%S", &date);
-        options.date = std::chrono::system_clock::from_time_t(timegm(&date));
+        // A local time with its distance from UTC, such as +01:00, puts the device in that zone.
+        int hours = 0;
+        int minutes = 0;
+        int read = 0;
+        if (rest && (*rest == '+' || *rest == '-') &&
+            std::sscanf(rest + 1, "%2d:%2d%n", &hours, &minutes, &read) == 2) {
+            options.utcOffset = std::chrono::hours(hours) + std::chrono::minutes(minutes);
+            if (*rest == '-')
+                options.utcOffset = -options.utcOffset;
+            rest += 1 + read;
+        }
+        options.date = std::chrono::system_clock::from_time_t(timegm(&date)) - options.utcOffset;
         return rest && (*rest == '\0' || *rest == 'Z');
     };
     const auto readConfig = [&](const std::string& json) {
@@ -46,7 +57,9 @@ std::vector<ExtraOption> DriverOptions(AppOptions& app) {
             {"--seed", "Seeds all that is random, but for ids and tokens", readSeed},
             {"--size", "The window, as WxH (450x900)", readSize},
             {"--language", "The device's language: English, Italian or Spanish", readLanguage},
-            {"--date", "Where the virtual date starts, such as 2026-03-14T12:00:00", readDate}};
+            {"--date",
+             "Where the virtual date starts, such as 2026-03-14T12:00:00, or with a zone, 2026-03-14T12:00:00+01:00",
+             readDate}};
 }
 
 /// Standard input, a line at a time.
