@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
 #include <utility>
 
 namespace server {
@@ -15,14 +16,46 @@ namespace {
 constexpr Time kIdleSessionLifetime = 10 * kMinute;
 constexpr auto kReminderInterval = std::chrono::minutes(1);
 
-std::string InternalErrorAnswer() {
-    return ErrorAnswer(CallError(error::kInternal, "The server could not carry out the call"));
+/// What kept a call from the database, when no caller caused it.
+enum class Fault {
+    Machine,   ///< Any fault of the machine.
+    LockedOut, ///< Another program holds the database.
+    NoRoom,    ///< The disk is full.
+};
+
+Fault FaultOf(const std::exception& problem) {
+    if (Database::IsLockedOut(problem))
+        return Fault::LockedOut;
+    return Database::IsOutOfRoom(problem) ? Fault::NoRoom : Fault::Machine;
 }
 
-/// A failure that no caller caused: another program holding the database, or any other fault of the machine.
-std::string FailureAnswer(bool lockedOut) {
-    return lockedOut ? ErrorAnswer(CallError(error::kDatabaseInUse, "Another program is using the database"))
-                     : InternalErrorAnswer();
+std::string FailureAnswer(Fault fault) {
+    switch (fault) {
+    case Fault::LockedOut:
+        return ErrorAnswer(CallError(error::kDatabaseInUse, "Another program is using the database"));
+    case Fault::NoRoom: return ErrorAnswer(CallError(error::kNoRoom, "The server has no room left to save the call"));
+    default: return ErrorAnswer(CallError(error::kInternal, "The server could not carry out the call"));
+    }
+}
+
+std::string TimeText(std::int64_t time) {
+    const auto seconds = static_cast<std::time_t>(time);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                       utc.tm_hour, utc.tm_min, utc.tm_sec);
+}
+
+std::string DroppedLogLine(const DroppedLog& dropped) {
+    const char* form = dropped.form == DroppedLog::Form::Missing   ? "is missing"
+                       : dropped.form == DroppedLog::Form::Emptied ? "was emptied"
+                                                                   : "is damaged";
+    std::string line = fmt::format("the database's log {} {}: the changes that it held beyond the database, made from "
+                                   "{} to {}, are dropped where it lacks them",
+                                   dropped.log.string(), form, TimeText(dropped.since), TimeText(dropped.until));
+    if (!dropped.copy.empty())
+        line += fmt::format("; it is kept as it was found in {}", dropped.copy.string());
+    return line;
 }
 
 /// Tells the operator of a run of failures, such as a full disk, without a line for every call: the first failure, a
@@ -81,12 +114,21 @@ private:
 } // namespace
 
 /// The world, and the calls that wait for its open transaction.
+///
+/// Calls share one transaction until `Flush` commits it. When that fails, as on a full disk, the calls that had
+/// written, and those that came after the first of them and so may have read what they wrote, are answered with the
+/// failure and take back what they did, at the referee and the logins too; the calls before stand. For a while after
+/// a failure each call that writes is committed on its own, so that it fails alone and at once, and no call that only
+/// reads meets a write of another that fails.
 class Server::Core {
 public:
     explicit Core(Options options)
         : world(std::move(options)),
           log_(world.options.log, world.options.clock ? world.options.clock : std::chrono::system_clock::now) {
+        if (const auto& dropped = world.database.Dropped())
+            log_.Write(DroppedLogLine(*dropped));
         RebuildMatches(world);
+        Settled();
     }
 
     void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer) {
@@ -100,43 +142,54 @@ public:
                 answer = ErrorAnswer(CallError(error::kDamagedRecord, "A stored record is damaged"));
             }
         };
-        if (!Try(dispatch))
-            answer = FailureAnswer(std::exchange(lockedOut_, false));
+        if (const auto fault = Try(dispatch))
+            answer = FailureAnswer(*fault);
         waiting_.push_back({std::move(answer), std::move(onAnswer)});
     }
 
     void Flush() {
+        if (const auto fault = Commit())
+            Fail(*fault);
+        else
+            Settled();
         // A write that is durable again ends a run of failures; a read proves nothing on a full disk.
-        const bool wrote = begun_ && world.database.ChangeCount() > changesAtBegin_;
-        const bool committed = Commit();
-        if (!committed)
-            Abandon(std::exchange(lockedOut_, false));
-        if (!std::exchange(failedSinceFlush_, false) && committed && wrote)
+        if (!std::exchange(failedSinceFlush_, false) && std::exchange(wroteDurably_, false))
             log_.Cleared();
+        wroteDurably_ = false;
         world.events.Release();
         for (Waiting& call : std::exchange(waiting_, {}))
             call.onAnswer(std::move(call.answer));
     }
 
-    /// Runs work in the open transaction. Gives false when it failed for a reason that is no caller's fault.
+    /// Runs work in the open transaction. Gives what failed, when it failed for a reason that is no caller's fault.
     template <typename Work>
-    bool Try(Work work) {
+    std::optional<Fault> Try(Work work) {
+        const std::size_t events = world.events.HeldCount();
         try {
-            if (!std::exchange(begun_, true)) {
+            if (!begun_) {
                 world.database.Run("BEGIN");
-                changesAtBegin_ = world.database.ChangeCount();
+                begun_ = true;
             }
-            // Once SQLite has given the transaction up, further writes would be durable although reported as failed.
-            if (!world.database.InTransaction()) {
-                Report("a call failed", "the database has given up the transaction");
-                return false;
-            }
+            const std::int64_t changes = world.database.ChangeCount();
             work();
-            return true;
+            if (world.database.ChangeCount() == changes)
+                return std::nullopt;
+            if (!firstWrite_)
+                firstWrite_ = FirstWrite{.call = waiting_.size(), .event = events};
+            if (world.Now() >= isolatedUntil_)
+                return std::nullopt;
+            const auto fault = Commit();
+            if (fault)
+                Fail(*fault);
+            else
+                Settled();
+            return fault;
         } catch (const std::exception& problem) {
-            lockedOut_ = Database::IsLockedOut(problem);
             Report("a call failed", problem.what());
-            return false;
+            // The call's own savepoint has undone it, unless SQLite has given up the whole transaction.
+            if (begun_ && !world.database.InTransaction())
+                Fail(FaultOf(problem));
+            return FaultOf(problem);
         }
     }
 
@@ -147,31 +200,56 @@ private:
         std::string answer;
         AnswerHandler onAnswer;
     };
+    /// Where the first work that wrote in the open transaction began.
+    struct FirstWrite {
+        std::size_t call = 0;
+        std::size_t event = 0;
+    };
 
-    bool Commit() try {
-        if (std::exchange(begun_, false))
+    std::optional<Fault> Commit() try {
+        if (std::exchange(begun_, false)) {
             world.database.Run("COMMIT");
-        return true;
+            wroteDurably_ = wroteDurably_ || firstWrite_.has_value();
+        }
+        return std::nullopt;
     } catch (const std::exception& problem) {
-        lockedOut_ = Database::IsLockedOut(problem);
         Report("could not write to the database", problem.what());
-        return false;
+        return FaultOf(problem);
     }
 
-    void Abandon(bool lockedOut) {
-        world.events.DiscardFrom(0);
-        for (Waiting& call : waiting_)
-            call.answer = FailureAnswer(lockedOut);
+    /// The open transaction is lost from its first write on.
+    void Fail(Fault fault) {
+        isolatedUntil_ = world.Now() + kIsolation;
+        begun_ = false;
+        if (!firstWrite_)
+            return RollBack();
+        world.events.DiscardFrom(firstWrite_->event);
+        for (std::size_t call = firstWrite_->call; call < waiting_.size(); ++call)
+            waiting_[call].answer = FailureAnswer(fault);
+        firstWrite_.reset();
+        RollBack();
         try {
-            if (world.database.InTransaction())
-                world.database.Run("ROLLBACK");
-            for (Session* session : world.sessions.All())
-                world.sessions.Restore(*session);
-            // Nor does the referee count the inputs that were lost: the apps send them again.
-            RebuildMatches(world);
+            world.sessions.RestoreUnsettled();
         } catch (const std::exception& problem) {
             Report("could not read the database", problem.what());
         }
+        // Nor does the referee count the inputs that were lost: the apps send them again.
+        world.referee.TakeBack();
+    }
+
+    void RollBack() {
+        try {
+            if (world.database.InTransaction())
+                world.database.Run("ROLLBACK");
+        } catch (const std::exception& problem) {
+            Report("could not roll back", problem.what());
+        }
+    }
+
+    void Settled() {
+        firstWrite_.reset();
+        world.sessions.Settle();
+        world.referee.Settle();
     }
 
     void Report(std::string_view what, std::string_view problem) {
@@ -179,13 +257,16 @@ private:
         log_.Failed(fmt::format("{}: {}", what, problem));
     }
 
+    /// How long after a failure to write each call that writes is committed on its own.
+    static constexpr Time kIsolation = kMinute;
+
     std::vector<Waiting> waiting_;
     bool begun_ = false;
+    std::optional<FirstWrite> firstWrite_;
+    Time isolatedUntil_ = 0;
     OperatorLog log_;
     bool failedSinceFlush_ = false;
-    /// The work or the commit that failed last was kept from the database by another program.
-    bool lockedOut_ = false;
-    std::int64_t changesAtBegin_ = 0;
+    bool wroteDurably_ = false;
 };
 
 Server::Server(Options options) : core_(std::make_unique<Core>(std::move(options))) {}
@@ -203,7 +284,8 @@ void Server::Flush() {
 bool Server::IsLoggedIn(std::string_view accessToken) {
     World& world = core_->world;
     const Session* session = nullptr;
-    core_->Try([&] { session = world.sessions.Find(accessToken, world.Now()); });
+    if (core_->Try([&] { session = world.sessions.Find(accessToken, world.Now()); }))
+        return false;
     return session && !session->playerId.empty();
 }
 
@@ -225,7 +307,7 @@ void Server::CloseChannel(ChannelId channel, const EventSink& sink) {
     if (!session || session->channel.get() != &sink)
         return;
     // Going away is stored for the referee, in the open transaction; without it the channel still closes.
-    if (!core_->Try([&] { Disconnect(core_->world, *session); }) && session->channel.get() == &sink)
+    if (core_->Try([&] { Disconnect(core_->world, *session); }) && session->channel.get() == &sink)
         session->channel.reset();
 }
 

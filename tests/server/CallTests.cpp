@@ -1,13 +1,17 @@
+#include "server/FullDisk.h"
 #include "server/ServerTest.h"
 #include "server/config/Config.h"
 #include "server/store/Database.h"
+#include "server/store/Schema.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -105,6 +109,53 @@ TEST_F(Calls, AThrowThatCouldNotBeWrittenCountsWhenItIsSentAgain) {
     EXPECT_EQ(owner.Take("SUBMIT_TURN").size(), 1U) << "the other app sees the throw";
 }
 
+TEST_F(Calls, OnAFullDiskEachWriteFailsAloneAndAtOnceAndTheCallsThatOnlyReadAnswerAsUsual) {
+    FullDisk disk;
+    Restart();
+    Device anna(*this, "anna");
+    Device bice(*this, "bice");
+    const Json connect = {{"channelId", "fenwaldo:gl:multiplayer"}};
+    for (Device* player : {&anna, &bice}) {
+        player->Connect();
+        player->Call("chat/connect", connect);
+    }
+    const std::string post = R"({"service":"chat","operation":"post",
+        "data":{"channelId":"fenwaldo:gl:multiplayer","content":{"text":"Ciao"}}})";
+    const std::string read = R"({"service":"achievements","operation":"read"})";
+    // Calls that arrive together: a read, a write, and a read that may see that write.
+    const auto together = [&] {
+        std::vector<Json> answers(3);
+        server->Call(bice.token, read, [&](const std::string& answer) { answers[0] = Json::parse(answer); });
+        server->Call(anna.token, post, [&](const std::string& answer) { answers[1] = Json::parse(answer); });
+        server->Call(bice.token, read, [&](const std::string& answer) { answers[2] = Json::parse(answer); });
+        server->Flush();
+        return answers;
+    };
+    const auto reason = [](const Json& answer) { return answer.value("reason_code", 0); };
+
+    disk.Fill();
+    // What the log already holds is written over first, as a real disk would let it be.
+    std::vector<Json> answers = together();
+    for (int round = 0; round < 100 && answers[1]["status"] == 200; ++round)
+        answers = together();
+    ASSERT_EQ(reason(answers[1]), 50004) << answers[1];
+    EXPECT_EQ(answers[0]["status"], 200) << "a call before the write stands";
+    EXPECT_EQ(reason(answers[2]), 50004) << "a call after it may have read what it wrote";
+
+    bice.Take("INCOMING");
+    for (int round = 0; round < 5; ++round) {
+        answers = together();
+        EXPECT_EQ(answers[0]["status"], 200);
+        EXPECT_EQ(reason(answers[1]), 50004);
+        EXPECT_EQ(answers[2]["status"], 200);
+    }
+    EXPECT_TRUE(bice.Take("INCOMING").empty()) << "no event of a write that failed";
+
+    disk.Empty();
+    EXPECT_EQ(together()[1]["status"], 200);
+    EXPECT_EQ(bice.Take("INCOMING").size(), 1U);
+}
+
 TEST_F(Calls, BadInputGetsAnErrorAnswer) {
     Device anna(*this, "anna");
     std::string crowded = R"({"service":"events","operation":"check")";
@@ -165,20 +216,115 @@ std::optional<Reason> WhyUnusable(const std::function<void()>& open) {
     return std::nullopt;
 }
 
-TEST_F(Calls, ADatabaseThatIsInUseDamagedOrNewerIsRefusedForWhatItIsAndLeftAsItIs) {
-    EXPECT_EQ(WhyUnusable([&] { server::Server({.dataFolder = folder.Path()}); }), Reason::InUse);
-    server.reset();
-    server::Database(folder.Path()).Run("PRAGMA user_version = 999");
-    const auto file = folder.Path() / "server.db";
-    const std::string newer = Contents(file);
-    EXPECT_EQ(WhyUnusable([&] { Restart(); }), Reason::Newer);
-    EXPECT_EQ(Contents(file), newer);
+/// The database's files as a kill leaves them, the latest changes in the log beside it.
+class Killed : public ServerTest {
+protected:
+    using Files = std::map<std::string, std::string>;
 
-    for (const std::string& damaged : {std::string(), std::string(9000, 'j'), newer.substr(0, newer.size() / 2)}) {
-        std::ofstream(file, std::ios::binary) << damaged;
-        EXPECT_EQ(WhyUnusable([&] { Restart(); }), Reason::Damaged) << damaged.size();
-        EXPECT_EQ(Contents(file), damaged);
+    std::filesystem::path File(const std::string& part) const { return folder.Path() / ("server.db" + part); }
+
+    /// What the running server has written so far.
+    Files Written() const {
+        Files files;
+        for (const char* part : {"", "-wal", "-mark"})
+            files[part] = Contents(File(part));
+        return files;
     }
+
+    /// Stops the server and leaves the files so; a file without contents is missing.
+    void Leave(const Files& files, const std::set<std::string>& missing = {}) {
+        server.reset();
+        for (const char* part : {"", "-wal", "-shm", "-mark"})
+            std::filesystem::remove(File(part));
+        for (const auto& [part, bytes] : files)
+            if (!missing.contains(part))
+                std::ofstream(File(part), std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(Killed, ADatabaseThatIsInUseDamagedOrNewerIsRefusedForWhatItIsAndLeftAsItIsWithItsLog) {
+    EXPECT_EQ(WhyUnusable([&] { server::Server({.dataFolder = folder.Path()}); }), Reason::InUse);
+    Device anna(*this, "anna");
+    anna.Score();
+    // A newer version's change, still in the log as the kill left it.
+    SQLite::Database(File("").string(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 999");
+    const Files newer = Written();
+    ASSERT_FALSE(newer.at("-wal").empty());
+    const std::string& file = newer.at("");
+
+    const std::pair<std::string, Reason> cases[] = {{file, Reason::Newer},
+                                                    {"", Reason::Damaged},
+                                                    {std::string(9000, 'j'), Reason::Damaged},
+                                                    {file.substr(0, file.size() / 2), Reason::Damaged}};
+    for (const bool withLog : {true, false}) {
+        for (const auto& [database, reason] : cases) {
+            // Without its log, the file is of the version before.
+            if (!withLog && reason == Reason::Newer)
+                continue;
+            SCOPED_TRACE(std::to_string(database.size()) + (withLog ? " with its log" : ""));
+            Files left = newer;
+            left[""] = database;
+            Leave(left, withLog ? std::set<std::string>{} : std::set<std::string>{"-wal"});
+            EXPECT_EQ(WhyUnusable([&] { Restart(); }), reason);
+            EXPECT_TRUE(Contents(File("")) == database);
+            EXPECT_EQ(std::filesystem::exists(File("-wal")), withLog);
+            EXPECT_TRUE(!withLog || Contents(File("-wal")) == newer.at("-wal"));
+            EXPECT_FALSE(std::filesystem::exists(File("-shm")));
+        }
+    }
+    Leave(newer);
+    SQLite::Database(File("").string(), SQLite::OPEN_READWRITE)
+        .exec("PRAGMA user_version = " + std::to_string(server::SchemaSteps().size()));
+    Restart();
+}
+
+TEST_F(Killed, ALogThatLacksChangesThatItHadHeldIsKeptAsItWasFoundAndTheirLossIsReported) {
+    Device anna(*this, "anna");
+    anna.Score();
+    const Files scored = Written();
+    const std::string& log = scored.at("-wal");
+    // A kill in the middle of the next write leaves the log longer, cut inside the frames of that write.
+    anna.Score();
+    const std::string interrupted = Contents(File("-wal")).substr(0, log.size() + 1000);
+    ASSERT_GT(interrupted.size(), log.size());
+    Leave({{"", scored.at("")}, {"-wal", interrupted}, {"-mark", scored.at("-mark")}});
+    Restart();
+    EXPECT_TRUE(logged.empty()) << testing::PrintToString(logged);
+    const Balance paidOnce = anna.Wallet();
+
+    std::string garbled = log;
+    garbled.replace(log.size() / 3, 64, std::string(64, 'g'));
+    const std::pair<const char*, std::optional<std::string>> cases[] = {{"is missing", std::nullopt},
+                                                                        {"was emptied", ""},
+                                                                        {"is damaged", log.substr(0, log.size() / 2)},
+                                                                        {"is damaged", std::string(log.size(), 'j')},
+                                                                        {"is damaged", garbled}};
+    for (const auto& [form, damaged] : cases) {
+        SCOPED_TRACE(damaged ? damaged->size() : 0);
+        Files left = scored;
+        left["-wal"] = damaged.value_or("");
+        Leave(left, damaged ? std::set<std::string>{} : std::set<std::string>{"-wal"});
+        logged.clear();
+        Restart();
+        ASSERT_EQ(logged.size(), 1U) << testing::PrintToString(logged);
+        EXPECT_THAT(logged[0], testing::HasSubstr(File("-wal").string() + " " + form));
+        EXPECT_THAT(logged[0], testing::HasSubstr("are dropped"));
+        const std::string kept = " kept as it was found in ";
+        const std::size_t at = logged[0].find(kept);
+        if (!damaged) {
+            EXPECT_EQ(at, std::string::npos);
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_TRUE(Contents(logged[0].substr(at + kept.size())) == *damaged);
+        logged.clear();
+        Restart();
+        EXPECT_TRUE(logged.empty()) << "told once: " << testing::PrintToString(logged);
+    }
+    // What the log had held beyond the database is gone, and the rest stands: the player is the same one.
+    Leave(scored);
+    Restart();
+    EXPECT_EQ(anna.Wallet(), paidOnce);
 }
 
 TEST_F(Calls, ADamagedRecordInASoundDatabaseIsNamedAndLeftAsItIs) {

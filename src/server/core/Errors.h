@@ -27,6 +27,8 @@ inline constexpr ErrorCode kInternal{500, 50001};
 inline constexpr ErrorCode kDamagedRecord{500, 50002};
 /// Another program holds the database's lock, so nothing can be written.
 inline constexpr ErrorCode kDatabaseInUse{500, 50003};
+/// The disk has no room for what the call would write.
+inline constexpr ErrorCode kNoRoom{500, 50004};
 } // namespace error
 
 /// Ends a call with an error status and undoes its changes.

@@ -3,6 +3,8 @@
 #include "server/core/Secrets.h"
 #include "server/store/Database.h"
 
+#include <utility>
+
 namespace server {
 namespace {
 
@@ -20,8 +22,10 @@ std::string Sessions::Open(const std::string& playerId, Edition edition, Time no
                                          "RETURNING id",
                                          {playerId, kLoginsKeptPerPlayer});
     for (const Row& row : retired)
-        if (Session* session = FindById(row.Number(0)))
+        if (Session* session = FindById(row.Number(0))) {
+            unsettled_.insert(session->id);
             session->expires = 0;
+        }
     return token;
 }
 
@@ -31,6 +35,7 @@ Session* Sessions::Find(std::string_view accessToken, Time now) {
     Session* session = found != byToken_.end() ? found->second : Load(tokenHash);
     if (!session || session->expires <= now)
         return nullptr;
+    unsettled_.insert(session->id);
     session->lastUsed = now;
     return session;
 }
@@ -99,7 +104,15 @@ void Sessions::StoreAnswer(const Session& session, std::int64_t number, const st
                   {number, answer, Segment(session.edition), session.id});
 }
 
+void Sessions::RestoreUnsettled() {
+    for (const std::int64_t id : std::exchange(unsettled_, {}))
+        if (Session* session = FindById(id))
+            Restore(*session);
+    unsettled_.clear();
+}
+
 void Sessions::DetachPlayer(Session& session) {
+    unsettled_.insert(session.id);
     for (auto range = byPlayer_.equal_range(session.playerId); range.first != range.second; ++range.first) {
         if (range.first->second == &session) {
             byPlayer_.erase(range.first);

@@ -57,6 +57,10 @@ public:
     void StoreAnswer(const Session& session, std::int64_t number, const std::string& answer);
     /// Returns to what the database holds, after a transaction has failed.
     void Restore(Session& session);
+    /// The logins found, opened or changed so far are as durable as the database.
+    void Settle() { unsettled_.clear(); }
+    /// Restores each login found, opened or changed since `Settle`.
+    void RestoreUnsettled();
     void DetachPlayer(Session& session);
     /// Drops it from memory only.
     void Unload(Session& session);
@@ -74,6 +78,7 @@ private:
     std::unordered_map<std::int64_t, std::unique_ptr<Loaded>> byId_;
     std::unordered_map<std::string, Session*> byToken_;
     std::unordered_multimap<std::string, Session*> byPlayer_;
+    std::set<std::int64_t> unsettled_;
 };
 
 } // namespace server

@@ -114,6 +114,7 @@ void Referee::Begin(const std::string& matchId, Edition edition, const std::stri
 }
 
 void Referee::Rebuild(const std::string& matchId, RefereeInputs inputs) {
+    Remember(matchId);
     Followed& match = matches_[matchId];
     std::vector<RefereeInputs::Move> moves = std::exchange(inputs.moves, {});
     match = {.inputs = std::move(inputs)};
@@ -151,6 +152,7 @@ void Referee::Deal(Followed& match, bool newGame) {
 }
 
 Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now) {
+    Remember(matchId);
     const auto found = matches_.find(matchId);
     if (found == matches_.end())
         return Verdict::Unfollowed;
@@ -182,6 +184,7 @@ bool Referee::InPlay(const Followed& match) {
 }
 
 void Referee::Forfeit(const std::string& matchId, Seat seat, Time now) {
+    Remember(matchId);
     const auto found = matches_.find(matchId);
     if (found == matches_.end() || found->second.forfeited)
         return;
@@ -194,6 +197,7 @@ void Referee::Forfeit(const std::string& matchId, Seat seat, Time now) {
 }
 
 bool Referee::Take(const std::string& matchId, Seat seat, Time now, bool idle) {
+    Remember(matchId);
     const auto found = matches_.find(matchId);
     if (found == matches_.end() || found->second.forfeited || !InPlay(found->second))
         return false;
@@ -208,6 +212,7 @@ bool Referee::Take(const std::string& matchId, Seat seat, Time now, bool idle) {
 
 Referee::HandOver Referee::HandBack(const std::string& matchId, Seat seat, const std::optional<Cards>& table,
                                     Time now) {
+    Remember(matchId);
     const auto found = matches_.find(matchId);
     if (found == matches_.end() || found->second.forfeited)
         return HandOver::Unchanged;
@@ -425,7 +430,33 @@ bool Referee::IsFollowing(const std::string& matchId) const {
 }
 
 void Referee::Forget(Time before) {
-    std::erase_if(matches_, [before](const auto& entry) { return entry.second.inputs.begun < before; });
+    std::erase_if(matches_, [this, before](const auto& entry) {
+        if (entry.second.inputs.begun >= before)
+            return false;
+        before_.try_emplace(entry.first, entry.second.inputs);
+        return true;
+    });
+}
+
+void Referee::Remember(const std::string& matchId) {
+    if (before_.contains(matchId))
+        return;
+    const auto found = matches_.find(matchId);
+    before_.emplace(matchId, found == matches_.end() ? std::nullopt : std::optional(found->second.inputs));
+}
+
+void Referee::Settle() {
+    before_.clear();
+}
+
+void Referee::TakeBack() {
+    for (auto& [matchId, inputs] : std::exchange(before_, {})) {
+        if (inputs)
+            Rebuild(matchId, std::move(*inputs));
+        else
+            matches_.erase(matchId);
+    }
+    before_.clear();
 }
 
 } // namespace server

@@ -144,6 +144,14 @@ public:
     /// Forgets the matches that began before then.
     void Forget(Time before);
 
+    // What a transaction that failed had the referee take, it takes back: each change from `Settle` on keeps the
+    // match as it was before the first, and every method that changes a match remembers it first.
+
+    /// The changes so far are durable.
+    void Settle();
+    /// Every match changed since `Settle` is followed again as it was then, and one begun since is forgotten.
+    void TakeBack();
+
 private:
     /// A Scopa match: the hand in play, whose turn it is, and the totals of the hands before it.
     struct ScopaGame {
@@ -178,7 +186,11 @@ private:
     static bool Play(Followed& match, Side side, const online::Throw& thrown);
     static void EndGame(Followed& match, RefereedGame game);
 
+    void Remember(const std::string& matchId);
+
     std::map<std::string, Followed> matches_;
+    /// Each match changed since `Settle`, as it was before; nothing for one begun since.
+    std::map<std::string, std::optional<RefereeInputs>> before_;
 };
 
 } // namespace server

@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <unordered_map>
 
 namespace server {
@@ -57,7 +58,7 @@ void Upgrade(SQLite::Database& database) {
 /// The file appears whole or not at all, so an empty one can only mean damage.
 void Create(const fs::path& file) {
     const fs::path draft = file.string() + ".new";
-    for (const char* leftover : {".new", ".new-journal", "-wal", "-shm"})
+    for (const char* leftover : {".new", ".new-journal", "-wal", "-shm", "-mark"})
         fs::remove(file.string() + leftover);
     {
         SQLite::Database database(draft.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -69,25 +70,94 @@ void Create(const fs::path& file) {
 
 using enum UnusableDatabase::Reason;
 
-void Check(SQLite::Database& database) {
-    const int version = SchemaVersion(database);
-    if (version <= 0 || database.execAndGet("PRAGMA quick_check").getString() != "ok")
-        throw UnusableDatabase(Damaged, "it is damaged");
-    if (static_cast<std::size_t>(version) > SchemaSteps().size())
-        throw UnusableDatabase(Newer, "a newer version wrote it");
+/// Whether the file can be used, found out so that nothing is written: a connection that may not write replays no
+/// log into the file and checkpoints nothing when it closes, and the index of the log that it may make is taken
+/// away again.
+void Check(const fs::path& file) {
+    const fs::path log = file.string() + "-wal";
+    const fs::path index = file.string() + "-shm";
+    const bool hadLog = fs::exists(log);
+    const bool hadIndex = fs::exists(index);
+    try {
+        SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+        sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const int version = SchemaVersion(database);
+        if (version <= 0 || database.execAndGet("PRAGMA quick_check").getString() != "ok")
+            throw UnusableDatabase(Damaged, "it is damaged");
+        if (static_cast<std::size_t>(version) > SchemaSteps().size())
+            throw UnusableDatabase(Newer, "a newer version wrote it");
+    } catch (...) {
+        std::error_code ignored;
+        if (!hadIndex)
+            fs::remove(index, ignored);
+        if (!hadLog && fs::file_size(log, ignored) == 0)
+            fs::remove(log, ignored);
+        throw;
+    }
 }
 
-SQLite::Database Open(const fs::path& file) try {
+/// A log that lacks changes that it had held is kept as it was found, under a name of its own, before SQLite takes
+/// from it what it still can.
+std::optional<DroppedLog> KeepDroppedLog(std::optional<DroppedLog> dropped) {
+    if (!dropped || dropped->form == DroppedLog::Form::Missing)
+        return dropped;
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    fs::path copy = fmt::format("{}.dropped-{:04}{:02}{:02}-{:02}{:02}{:02}", dropped->log.string(), utc.tm_year + 1900,
+                                utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    for (int again = 2; fs::exists(copy); ++again)
+        copy = fmt::format("{}.dropped-{}", dropped->log.string(), again);
+    try {
+        fs::copy_file(dropped->log, copy);
+    } catch (const std::exception& problem) {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        throw UnusableDatabase(Unopenable, fmt::format("cannot keep a copy of its damaged log: {}", problem.what()));
+    }
+    dropped->copy = copy;
+    return dropped;
+}
+
+/// Writes the log into the file, as far as it can.
+void Checkpoint(sqlite3* database, LogMark& mark) {
+    int frames = 0;
+    int copied = 0;
+    if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) != SQLITE_OK)
+        return;
+    if (frames == copied)
+        mark.Settled();
+    else
+        mark.Committed(frames);
+}
+
+/// In place of SQLite's own checkpoints, which it makes once the log has this many frames, so that the mark follows.
+int AfterCommit(void* mark, sqlite3* database, const char* /*name*/, int frames) {
+    constexpr int kFramesBeforeCheckpoint = 1000;
+    auto& logMark = *static_cast<LogMark*>(mark);
+    if (frames >= kFramesBeforeCheckpoint)
+        Checkpoint(database, logMark);
+    else
+        logMark.Committed(frames);
+    return SQLITE_OK;
+}
+
+SQLite::Database Open(const fs::path& file, LogMark& mark, std::optional<DroppedLog>& dropped) try {
     if (!fs::exists(file))
         Create(file);
     // SQLite would take an empty file for a new database, and discard the log beside it.
     if (fs::file_size(file) == 0)
         throw UnusableDatabase(Damaged, "it is damaged");
+    // Before anything opens the file, which makes a log where there is none.
+    std::optional<DroppedLog> lacking = mark.Check();
+    Check(file);
+    dropped = KeepDroppedLog(std::move(lacking));
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
-    Check(database);
     database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
                   "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32768");
     Upgrade(database);
+    Checkpoint(database.getHandle(), mark);
+    sqlite3_wal_hook(database.getHandle(), AfterCommit, &mark);
     return database;
 } catch (const UnusableDatabase& problem) {
     throw UnusableDatabase(problem.reason,
@@ -126,7 +196,15 @@ std::string Row::Text(std::size_t column) const {
 }
 
 struct Database::Connection {
-    explicit Connection(const fs::path& folder) : lock(folder), database(Open(folder / "server.db")) {}
+    explicit Connection(const fs::path& folder)
+        : lock(folder), mark(folder / "server.db"), database(Open(folder / "server.db", mark, dropped)) {}
+
+    /// A clean close writes the whole log into the file, and SQLite then deletes it.
+    ~Connection() {
+        statements.clear();
+        sqlite3_wal_hook(database.getHandle(), nullptr, nullptr);
+        Checkpoint(database.getHandle(), mark);
+    }
 
     SQLite::Statement& Prepare(Sql sql, Parameters parameters) {
         SQLite::Statement& statement = statements.try_emplace(sql.text, database, sql.text).first->second;
@@ -142,6 +220,8 @@ struct Database::Connection {
     }
 
     FolderLock lock;
+    LogMark mark;
+    std::optional<DroppedLog> dropped;
     SQLite::Database database;
     std::unordered_map<const char*, SQLite::Statement> statements;
 };
@@ -169,6 +249,10 @@ int Database::Run(Sql sql, Parameters parameters) {
     return connection_->Prepare(sql, parameters).exec();
 }
 
+const std::optional<DroppedLog>& Database::Dropped() const {
+    return connection_->dropped;
+}
+
 bool Database::InTransaction() const {
     return sqlite3_get_autocommit(connection_->database.getHandle()) == 0;
 }
@@ -183,6 +267,12 @@ bool Database::IsLockedOut(const std::exception& failure) {
     constexpr int kPrimary = 0xff;
     const int code = problem ? problem->getErrorCode() & kPrimary : SQLITE_OK;
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+bool Database::IsOutOfRoom(const std::exception& failure) {
+    const auto* problem = dynamic_cast<const SQLite::Exception*>(&failure);
+    constexpr int kPrimary = 0xff;
+    return problem && (problem->getErrorCode() & kPrimary) == SQLITE_FULL;
 }
 
 } // namespace server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/store/LogMark.h"
+
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -54,11 +56,16 @@ public:
     /// Gives the number of rows changed.
     int Run(Sql sql, Parameters parameters = {});
 
+    /// What a start had to drop of the log beside the file, which it kept as it found it.
+    const std::optional<DroppedLog>& Dropped() const;
+
     bool InTransaction() const;
     /// Grows with every row that is written.
     std::int64_t ChangeCount() const;
     /// Whether a statement failed with this because another program holds the file's lock.
     static bool IsLockedOut(const std::exception& failure);
+    /// Whether a statement failed because the disk is full.
+    static bool IsOutOfRoom(const std::exception& failure);
 
 private:
     struct Connection;
