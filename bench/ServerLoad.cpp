@@ -12,9 +12,13 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <deque>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -244,6 +248,131 @@ void DurableCalls(benchmark::State& state) {
     state.counters["server_us"] = durable > 0 ? processor * 1e6 / durable : 0;
 }
 
+/// Takes all the room left on the disk of a folder, and gives it back.
+class Filler {
+public:
+    explicit Filler(std::filesystem::path file) : file_(std::move(file)) {}
+    ~Filler() { Empty(); }
+
+    /// Gives the bytes that it took.
+    std::size_t Fill() {
+        std::ofstream out(file_, std::ios::binary | std::ios::app);
+        std::size_t taken = 0;
+        for (const std::size_t chunk : {std::size_t{1} << 20, std::size_t{4096}, std::size_t{512}}) {
+            const std::string zeros(chunk, '\0');
+            while (out.write(zeros.data(), static_cast<std::streamsize>(chunk)) && out.flush())
+                taken += chunk;
+            out.clear();
+        }
+        return taken;
+    }
+    void Empty() { std::filesystem::remove(file_); }
+
+private:
+    std::filesystem::path file_;
+};
+
+double Milliseconds(const std::function<void()>& work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// `/health` and a call that only reads while 8 players keep saving matches, in turn on a disk with room and on one
+/// that is full, with the matches of a day for the referee to follow. Its data lies in TMPDIR, which should be a small
+/// disk of its own, such as a tmpfs mounted in a namespace of one's own:
+///
+///     unshare -rm sh -c 'mount -t tmpfs -o size=256m tmpfs /mnt && TMPDIR=/mnt bench_server --benchmark_filter=Full'
+void FullDisk(benchmark::State& state) {
+    Crowd crowd;
+    const auto pairs = static_cast<std::size_t>(state.range(0));
+    const auto matchesEach = static_cast<std::size_t>(state.range(1));
+    while (crowd.devices.size() < 2 * pairs) {
+        Device& owner = crowd.Add();
+        Device& guest = crowd.Add();
+        for (std::size_t match = 0; match < matchesEach; ++match) {
+            StartMatch(owner, guest);
+            // A throw each, for the referee to count.
+            for (std::size_t turn = 0; turn < 2; ++turn) {
+                const RulesPlay::Turn& next = owner.throws->at(turn);
+                Device& thrower = next.seat == online::Seat::Owner ? owner : guest;
+                thrower.Call("match", "submitTurn", {{"matchId", thrower.matchId}, {"state", next.record}});
+            }
+        }
+    }
+    std::vector<Device*> writers;
+    for (int writer = 0; writer < 8; ++writer)
+        writers.push_back(&crowd.Add());
+
+    const Json open = {{"name", "events/REWARD_SELECTOR"}, {"body", {{"table", "free"}}}};
+    const Json score = {{"name", "events/SCORE"}, {"body", {{"WON", 1}, {"TABLE_TYPE", "free"}, {"SCORE", 10}}}};
+    std::atomic<int> writes = 0;
+    std::atomic<int> failedWrites = 0;
+    std::atomic<bool> stop = false;
+    std::jthread writing([&] {
+        Poller poller;
+        for (Device* device : writers) {
+            poller.Watch(*device->calls, [device, &writes, &failedWrites, &open, &score, opening = true]() mutable {
+                const Json answer = Json::parse(device->calls->ReadResponse().body);
+                ++writes;
+                failedWrites += answer["status"] != 200 ? 1 : 0;
+                opening = !opening;
+                device->Post("script", "run", opening ? open : score);
+            });
+            device->Post("script", "run", open);
+        }
+        while (!stop)
+            poller.Serve(100ms);
+    });
+
+    Filler filler(crowd.folder.Path() / "filler");
+    Connection health(crowd.server.Port());
+    Device& reader = crowd.devices.front();
+    std::map<bool, std::vector<double>> healthMs;
+    std::map<bool, std::vector<double>> readMs;
+    int failedReads = 0;
+    int failedWritesWhenFull = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 5; ++round) {
+            for (const bool full : {true, false}) {
+                if (full)
+                    filler.Fill();
+                else
+                    filler.Empty();
+                const int failedBefore = failedWrites;
+                std::this_thread::sleep_for(1s);
+                healthMs[full].push_back(Milliseconds([&] {
+                    if (health.Get("/health").status != 200)
+                        ++failedReads;
+                }));
+                readMs[full].push_back(Milliseconds([&] {
+                    reader.calls->Post(reader.player.token,
+                                       wire::CallText("achievements", "read", {}, ++reader.player.number));
+                    if (Json::parse(reader.calls->ReadResponse().body)["status"] != 200)
+                        ++failedReads;
+                }));
+                if (full)
+                    failedWritesWhenFull += failedWrites - failedBefore;
+            }
+        }
+    }
+    stop = true;
+    writing.join();
+    state.counters["matches"] = static_cast<double>(pairs * matchesEach);
+    state.counters["health_full_ms"] = Median(healthMs[true]);
+    state.counters["health_room_ms"] = Median(healthMs[false]);
+    state.counters["read_full_ms"] = Median(readMs[true]);
+    state.counters["read_room_ms"] = Median(readMs[false]);
+    state.counters["failed_reads"] = failedReads;
+    state.counters["writes"] = writes.load();
+    state.counters["failed_writes_full"] = failedWritesWhenFull;
+}
+
 void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 }
@@ -252,5 +381,7 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(PlayersConnected)->Arg(20)->Arg(10'000)->Apply(Once);
 BENCHMARK(TurnsRelayed)->Args({20, 1})->Args({1'000, 10})->Apply(Once);
 BENCHMARK(DurableCalls)->Args({20, 1})->Args({200, 10})->Apply(Once);
+// Pairs and matches of each.
+BENCHMARK(FullDisk)->Args({20, 1})->Args({40, 90})->Apply(Once);
 
 } // namespace

@@ -16,10 +16,13 @@ std::unique_ptr<platform::CloudTransport> MakeTransport(const AppOptions& option
     if (!options.serverUrl.empty())
         return platform::MakeHttpTransport(options.serverUrl);
     const std::filesystem::path& folder = options.runtime.dataFolder;
-    return MakeEmbeddedTransport(folder, options.embeddedConfig, [folder](platform::SaveProblem problem) {
-        ConnectionStatusChecker::unreadableDatabase = (folder / "server.db").string();
-        ConnectionStatusChecker::databaseProblem = problem;
-    });
+    return MakeEmbeddedTransport(
+        folder, options.embeddedConfig,
+        [folder](platform::SaveProblem problem) {
+            ConnectionStatusChecker::unreadableDatabase = (folder / "server.db").string();
+            ConnectionStatusChecker::databaseProblem = problem;
+        },
+        [](const platform::DroppedChanges& dropped) { ConnectionStatusChecker::droppedChanges = dropped; });
 }
 
 } // namespace

@@ -93,8 +93,10 @@ std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dataFol
 class EmbeddedTransport : public CloudTransport {
 public:
     EmbeddedTransport(std::filesystem::path dataFolder, std::string configJson,
-                      std::function<void(SaveProblem)> onFailure)
-        : dataFolder_(std::move(dataFolder)), configJson_(std::move(configJson)), onFailure_(std::move(onFailure)) {}
+                      std::function<void(SaveProblem)> onFailure,
+                      std::function<void(const platform::DroppedChanges&)> onDropped)
+        : dataFolder_(std::move(dataFolder)), configJson_(std::move(configJson)), onFailure_(std::move(onFailure)),
+          onDropped_(std::move(onDropped)) {}
 
     void Prepare() override { Usable(); }
 
@@ -138,14 +140,19 @@ private:
     /// A server that has met a damaged record, or a database that another program holds, goes on only for the
     /// channels that are open, and writes nothing more. The database is opened by `Prepare`, or for an earlier call.
     bool Usable() {
-        if (!std::exchange(started_, true))
+        if (!std::exchange(started_, true)) {
             server_ = StartServer(dataFolder_, configJson_, onFailure_);
+            const server::DroppedLog* dropped = server_ ? server_->DroppedAtStart() : nullptr;
+            if (dropped && onDropped_)
+                onDropped_({.keptAs = dropped->copy.string(), .since = dropped->since, .until = dropped->until});
+        }
         return server_ && !problem_;
     }
 
     std::filesystem::path dataFolder_;
     std::string configJson_;
     std::function<void(SaveProblem)> onFailure_;
+    std::function<void(const platform::DroppedChanges&)> onDropped_;
     std::unique_ptr<server::Server> server_;
     bool started_ = false;
     std::optional<SaveProblem> problem_;
@@ -153,8 +160,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<CloudTransport> MakeEmbeddedTransport(const std::filesystem::path& dataFolder,
-                                                      const std::string& configJson,
-                                                      const std::function<void(SaveProblem)>& onFailure) {
-    return std::make_unique<EmbeddedTransport>(dataFolder, configJson, onFailure);
+std::unique_ptr<CloudTransport>
+MakeEmbeddedTransport(const std::filesystem::path& dataFolder, const std::string& configJson,
+                      const std::function<void(SaveProblem)>& onFailure,
+                      const std::function<void(const platform::DroppedChanges&)>& onDropped) {
+    return std::make_unique<EmbeddedTransport>(dataFolder, configJson, onFailure, onDropped);
 }

@@ -50,9 +50,12 @@ std::string DroppedLogLine(const DroppedLog& dropped) {
     const char* form = dropped.form == DroppedLog::Form::Missing   ? "is missing"
                        : dropped.form == DroppedLog::Form::Emptied ? "was emptied"
                                                                    : "is damaged";
-    std::string line = fmt::format("the database's log {} {}: the changes that it held beyond the database, made from "
-                                   "{} to {}, are dropped where it lacks them",
-                                   dropped.log.string(), form, TimeText(dropped.since), TimeText(dropped.until));
+    const std::string when = dropped.since == dropped.until
+                                 ? "at " + TimeText(dropped.since)
+                                 : fmt::format("from {} to {}", TimeText(dropped.since), TimeText(dropped.until));
+    std::string line = fmt::format("the database's log {} {}: the changes that it held beyond the database, made {}, "
+                                   "are dropped where it lacks them",
+                                   dropped.log.string(), form, when);
     if (!dropped.copy.empty())
         line += fmt::format("; it is kept as it was found in {}", dropped.copy.string());
     return line;
@@ -279,6 +282,11 @@ void Server::Call(std::string_view accessToken, std::string_view call, AnswerHan
 
 void Server::Flush() {
     core_->Flush();
+}
+
+const DroppedLog* Server::DroppedAtStart() const {
+    const auto& dropped = core_->world.database.Dropped();
+    return dropped ? &*dropped : nullptr;
 }
 
 bool Server::IsLoggedIn(std::string_view accessToken) {

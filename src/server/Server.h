@@ -11,6 +11,8 @@
 
 namespace server {
 
+struct DroppedLog;
+
 struct Options {
     std::filesystem::path dataFolder;  ///< Holds the database and the mail outbox.
     std::filesystem::path shareFolder; ///< The installed files, some of which are served.
@@ -51,6 +53,10 @@ public:
 
     void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer);
     void Flush();
+
+    /// The changes that the database's log had held and that the start could not apply, which the operator's log
+    /// names; null when none were lost.
+    const DroppedLog* DroppedAtStart() const;
 
     bool IsLoggedIn(std::string_view accessToken);
     /// Opens the login's event channel in place of an earlier one. Gives nothing when the login is unknown.

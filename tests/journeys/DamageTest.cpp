@@ -94,12 +94,40 @@ protected:
         player.Await("a turn", [this] { return player.PlayTurn(); });
     }
 
+    /// The database and its log as a kill leaves them, just after the player bought a pack: its changes lie in the log.
+    Files KilledAfterAPurchase() {
+        player.Quit();
+        Replace(player.Folder(), sound);
+        player.Relaunch();
+        for (const char* command : {"go home", "tap HomePage/shop", "run 1", "tap Shop/buy/coins_pack_small", "run 0.5",
+                                    "tap PurchaseSheet/buy", "run 0.5", "go home"})
+            player.Do(command);
+        bought = player.Balance();
+        player.Kill();
+        player.Quit();
+        Files killed;
+        for (const fs::path& file : {database, log, fs::path(database.string() + "-mark")})
+            killed[file] = Read(file);
+        EXPECT_FALSE(killed.at(log).empty());
+        return killed;
+    }
+
+    void AwaitTheReport(const std::string& text) {
+        player.Await("the report", [&] {
+            if (player.CanTap("ConsentNotice/agree"))
+                player.Do("tap ConsentNotice/agree");
+            return player.Shows(text);
+        });
+    }
+
     /// The last of the forms, which may well name another device.
     static constexpr std::size_t kWrongContents = 3;
 
     Mutator mutator{soak::Seed()};
     Player player;
     const fs::path database = player.Folder() / "server.db";
+    const fs::path log = player.Folder() / "server.db-wal";
+    Player::Wallet bought;
     /// The device's id is here and in the preferences; only with both gone is the player a new one.
     const fs::path secrets = player.Folder() / "secrets.json";
     std::string id;
@@ -127,19 +155,52 @@ TEST_F(Damage, NoOtherFileKeepsThePlayerFromTheirGame) {
     std::printf("%zu files\n", sound.size());
 }
 
-TEST_F(Damage, ADamagedDatabaseIsReportedAndLeftInPlace) {
-    for (const std::string& damaged : DamagedForms(sound.at(database))) {
-        StartWith({{database, damaged}});
-        player.Await("the report", [this] {
-            if (player.CanTap("ConsentNotice/agree"))
-                player.Do("tap ConsentNotice/agree");
-            return player.Shows("server.db");
-        });
+TEST_F(Damage, ADamagedDatabaseIsReportedAndLeftInPlaceWithTheLogBesideIt) {
+    const Files killed = KilledAfterAPurchase();
+    for (const bool withLog : {false, true}) {
+        for (const std::string& damaged : DamagedForms((withLog ? killed : sound).at(database))) {
+            SCOPED_TRACE(std::to_string(damaged.size()) + (withLog ? " with its log" : ""));
+            Files changed = withLog ? killed : Files{};
+            changed[database] = damaged;
+            StartWith(changed);
+            AwaitTheReport("server.db");
+            player.Do("go home");
+            EXPECT_FALSE(player.Shows("Mystery table")) << "the free table looks locked";
+            player.Do("go match");
+            player.Quit();
+            EXPECT_TRUE(Read(database) == damaged);
+            EXPECT_EQ(fs::exists(log), withLog);
+            EXPECT_TRUE(!withLog || Read(log) == killed.at(log));
+        }
+    }
+    ExpectPlayableWith({});
+}
+
+TEST_F(Damage, ALogThatLacksChangesIsKeptAndThePlayerIsToldWhatTheyMayHaveLost) {
+    const Files killed = KilledAfterAPurchase();
+    std::vector<std::optional<std::string>> forms = {std::nullopt};
+    for (const std::string& form : DamagedForms(killed.at(log)))
+        forms.emplace_back(form);
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form ? std::to_string(form->size()) : "removed");
+        Files changed = killed;
+        if (form)
+            changed[log] = *form;
+        else
+            changed.erase(log);
+        StartWith(changed);
+        AwaitTheReport("could not be read back");
+        EXPECT_EQ(player.Shows("We have kept the file"), form.has_value());
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(player.Folder()))
+            if (entry.path().filename().string().starts_with("server.db-wal.dropped-"))
+                copies.push_back(entry.path());
+        ASSERT_EQ(copies.size(), form ? 1U : 0U);
+        EXPECT_TRUE(!form || Read(copies.front()) == *form);
         player.Do("go home");
-        EXPECT_FALSE(player.Shows("Mystery table")) << "the free table looks locked";
+        EXPECT_EQ(player.Balance(), player.Ledger());
         player.Do("go match");
         player.Quit();
-        EXPECT_TRUE(Read(database) == damaged);
     }
     ExpectPlayableWith({});
 }

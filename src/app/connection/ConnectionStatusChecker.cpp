@@ -16,6 +16,9 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/timers/PopupTimerLabel.h"
 
+#include <array>
+#include <ctime>
+
 namespace {
 
 /// A button that no popup here has: choosing it only closes the popup.
@@ -48,6 +51,8 @@ engine::Routine ConnectionStatusChecker::Watch() {
     while (true) {
         co_await engine::UnscaledSeconds(kHeartbeat);
         CheckInternetConnection();
+        if (droppedChanges && engine::Popup::Open().empty())
+            ShowDroppedChangesPopup();
         if (deferred_ && !BraincloudManager::IsOnlineMatchOpen())
             ShowDeferredPopup();
         // A player who has put the popup away would otherwise never learn that the backend is back.
@@ -136,6 +141,31 @@ void ConnectionStatusChecker::ShowDatabasePopup() {
                           {Lang::_L(hasAccount ? "Popup_offline_Play_offline" : "CLOSE")});
     uiPopup_ =
         PopupManager::Instance().Show(popup, hasAccount ? PopupActions{} : PopupActions{engine::Application::Quit});
+}
+
+/// The player hears what they lost, and where the file that held it is, but plays on with what was read back.
+void ConnectionStatusChecker::ShowDroppedChangesPopup() {
+    const platform::DroppedChanges dropped = *std::exchange(droppedChanges, std::nullopt);
+    const auto when = [](std::int64_t time) {
+        const auto seconds = static_cast<std::time_t>(time);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        std::array<char, 32> text{};
+        std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M", &local);
+        return std::string(text.data());
+    };
+    const std::string since = when(dropped.since);
+    const std::string until = when(dropped.until);
+    std::string message = since == until
+                              ? Lang::_L("Popup_DroppedChanges_MessageAt", {"[%at]", since})
+                              : Lang::_L("Popup_DroppedChanges_Message", {"[%since]", since, "[%until]", until});
+    message += "\n\n";
+    message += dropped.keptAs.empty()
+                   ? Lang::_L("Popup_DroppedChanges_Gone")
+                   : Lang::_L("Popup_DroppedChanges_Kept") + "\n" + engine::Markup::Escape(dropped.keptAs);
+    const PopupData popup(PopupSystem::Type::Singlebutton, Lang::_L("Popup_DroppedChanges_Title"), message,
+                          {Lang::_L("CLOSE")});
+    PopupManager::Instance().Show(popup, PopupActions{});
 }
 
 void ConnectionStatusChecker::Retry() {

@@ -26,6 +26,8 @@ public:
     /// The file that the backend inside the app cannot use, and why. When set, it is reported in place of an outage.
     static inline std::string unreadableDatabase;
     static inline platform::SaveProblem databaseProblem = platform::SaveProblem::Damaged;
+    /// The latest changes that the backend inside the app could not read back at start, to be told once.
+    static inline std::optional<platform::DroppedChanges> droppedChanges;
 
     /// Whether the device had a network when last looked at.
     bool IsConnected() const { return isConnected_; }
@@ -49,6 +51,7 @@ private:
     void ShowOnlinePopup();
     void ShowOfflinePopup();
     void ShowDatabasePopup();
+    void ShowDroppedChangesPopup();
     void Retry();
     void TryBackend();
 

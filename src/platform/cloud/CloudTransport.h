@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,14 @@ enum class SaveProblem {
     Newer,         ///< A newer version of the game wrote it.
     InUse,         ///< Another program holds it.
     Unopenable,    ///< Anything else, such as a folder that cannot be written to.
+};
+
+/// The latest changes to the player's progress, which the backend inside the app had saved and could not read back
+/// when it started: it goes on without them.
+struct DroppedChanges {
+    std::string keptAs;     ///< The file that held them, as it was found; empty when it was gone.
+    std::int64_t since = 0; ///< When the first and the last of them were made, in seconds since 1970.
+    std::int64_t until = 0;
 };
 
 /// Carries texts to the backend and back, without reading them. Handlers run on the main thread, possibly before

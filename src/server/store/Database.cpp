@@ -119,16 +119,18 @@ std::optional<DroppedLog> KeepDroppedLog(std::optional<DroppedLog> dropped) {
     return dropped;
 }
 
-/// Writes the log into the file, as far as it can.
-void Checkpoint(sqlite3* database, LogMark& mark) {
+/// Writes the log into the file, as far as it can. Gives whether the file now holds all of it.
+bool Checkpoint(sqlite3* database, LogMark& mark) {
     int frames = 0;
     int copied = 0;
     if (sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) != SQLITE_OK)
-        return;
-    if (frames == copied)
-        mark.Settled();
-    else
+        return false;
+    if (frames != copied) {
         mark.Committed(frames);
+        return false;
+    }
+    mark.Settled();
+    return true;
 }
 
 /// In place of SQLite's own checkpoints, which it makes once the log has this many frames, so that the mark follows.
@@ -199,11 +201,16 @@ struct Database::Connection {
     explicit Connection(const fs::path& folder)
         : lock(folder), mark(folder / "server.db"), database(Open(folder / "server.db", mark, dropped)) {}
 
-    /// A clean close writes the whole log into the file, and SQLite then deletes it.
+    /// A clean close writes the whole log into the file, and SQLite then deletes it. Where that cannot be done, as on
+    /// a full disk, SQLite leaves the log as it is, for the mark to go on describing it.
     ~Connection() {
         statements.clear();
-        sqlite3_wal_hook(database.getHandle(), nullptr, nullptr);
-        Checkpoint(database.getHandle(), mark);
+        sqlite3* handle = database.getHandle();
+        sqlite3_wal_hook(handle, nullptr, nullptr);
+        if (sqlite3_get_autocommit(handle) == 0)
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!Checkpoint(handle, mark))
+            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
 
     SQLite::Statement& Prepare(Sql sql, Parameters parameters) {
