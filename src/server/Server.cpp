@@ -345,6 +345,7 @@ void Server::Sweep() {
             }
         }
         world.sessions.DeleteExpired(now);
+        GiveAwaySeats(world);
         PayUnclaimedGames(world);
         DeleteOldMatches(world);
     });

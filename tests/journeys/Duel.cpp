@@ -13,15 +13,16 @@ constexpr const char* kRunOneStep = "run 0.5";
 constexpr int kLongestWait = 120;
 constexpr int kLongestMatch = 3000;
 
-std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds) {
-    // Two drivers play a match in less time than two people could, and their clocks run ahead of the server's: the
-    // seat of one who is away is the other's computer's once their app has waited for them. The seat of one who
-    // throws nothing with their channel open waits as long as the server's own setting, which no journey reaches
-    // between two throws, unless the duel asks for less.
+std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds, std::int32_t reconnectSeconds) {
+    // Two drivers play a match in less time than two people could, and their clocks run far ahead of the server's:
+    // unless the duel asks for more, the seat of one who is away is the other's computer's once their app has waited
+    // for them, or once the server's clock next looks. The seat of one who throws nothing with their channel open
+    // waits as long as the server's own setting, which no journey reaches between two throws, unless the duel asks
+    // for less.
     Player::Json config = Player::Json::parse(kResultsAtOnce);
     config.merge_patch({{"startingBalance", {{"coins", Duel::kStartingCoins}}},
                         {"relayRooms", relayRooms},
-                        {"online", {{"reconnectSeconds", 0}, {"idleSeconds", idleSeconds}}}});
+                        {"online", {{"reconnectSeconds", reconnectSeconds}, {"idleSeconds", idleSeconds}}}});
     return config.dump();
 }
 
@@ -52,8 +53,9 @@ bool HasTurn(const Player& player) {
     return !table.is_null() && table.at("myTurn");
 }
 
-Duel::Duel(const std::string& edition, bool relayRooms, std::optional<std::int32_t> dealSeed, std::int32_t idleSeconds)
-    : serverConfig_(ServerConfig(relayRooms, idleSeconds)),
+Duel::Duel(const std::string& edition, bool relayRooms, std::optional<std::int32_t> dealSeed, std::int32_t idleSeconds,
+           std::int32_t reconnectSeconds)
+    : serverConfig_(ServerConfig(relayRooms, idleSeconds, reconnectSeconds)),
       serverOptions_(dealSeed ? std::vector<std::string>{"--deal-seed", std::to_string(*dealSeed)}
                               : std::vector<std::string>{}),
       server_(std::make_unique<ServerProcess>(serverFolder_.Path(), 0, serverConfig_, serverOptions_)),

@@ -23,8 +23,9 @@ public:
     /// The server's own wait for a member who throws nothing with their channel open.
     static constexpr std::int32_t kIdleSeconds = 60;
 
+    /// The server's wait for a member whose channel has closed; by default none, so that the other's app decides.
     explicit Duel(const std::string& edition, bool relayRooms = false, std::optional<std::int32_t> dealSeed = {},
-                  std::int32_t idleSeconds = kIdleSeconds);
+                  std::int32_t idleSeconds = kIdleSeconds, std::int32_t reconnectSeconds = 0);
 
     /// Each ends with the table dealt.
     void MeetAtRandom();

@@ -8,11 +8,16 @@ namespace {
 /// Longer than the computer waits before it takes an absent member's seat, and than any one call is repeated.
 constexpr double kSecondsDown = 120;
 constexpr double kSecondsShort = 6;
+/// The server's setting.
+constexpr std::int32_t kServersReconnectSeconds = 30;
 /// The server notices a dropped channel only when its heartbeat fails, and the computer then waits as long again.
 constexpr double kSecondsLongDrop = 90;
 constexpr double kChoiceStep = 0.5;
-/// Longer than the staying app waits for a throw before it asks the server for the seat of one who throws nothing.
-constexpr double kSecondsIdle = 100;
+/// The server's own wait, in its time, for a member who throws nothing with their channel open: shorter than its
+/// setting, and longer than the two drivers take between two throws.
+constexpr std::int32_t kIdleSecondsShort = 4;
+/// Far longer than that, in the apps' time, which runs ahead of the server's.
+constexpr double kSecondsIdle = 600;
 
 using Case = std::tuple<std::string, Duel::Stop>;
 
@@ -82,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(, DroppedChannel, testing::Values(kSecondsShort, kSecon
                          });
 
 TEST_P(DroppedChannel, TheMemberTakesTheGameUpFromWhereTheServerHasItOnceTheChannelIsBack) {
-    Duel duel("briscola");
+    // The server's own wait, in its time, is far longer than the short drop, and none for the long one.
+    Duel duel("briscola", false, {}, Duel::kIdleSeconds, GetParam() == kSecondsShort ? kServersReconnectSeconds : 0);
     duel.MeetAtRandom();
     duel.PlayUntil("the middle", [&] { return CardsToPlay(duel.owner) <= 24 && HasTurn(duel.owner); });
 
@@ -152,8 +158,7 @@ void ExpectToldHowTheMatchEnded(Duel& duel, bool guestWon, int guestsPoints, int
 }
 
 TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoIdlesUntilTheyAreBackAndOnceMoreUntilTheGameEnds) {
-    // The server gives the seat as soon as the owner's app asks for it, after its own wait.
-    Duel duel("briscola", false, {}, 0);
+    Duel duel("briscola", false, {}, kIdleSecondsShort);
     duel.MeetAtRandom();
     const int guestsCoins = duel.guest.Coins();
     duel.PlayUntil("the guest's turn", [&] { return CardsToPlay(duel.guest) <= 30 && HasTurn(duel.guest); });
@@ -193,7 +198,7 @@ TEST(OnlineMatchWithAnIdleMember, TheComputerPlaysForAMemberWhoIdlesUntilTheyAre
 }
 
 TEST(OnlineMatchWithAnIdleMember, AMemberBackAfterTheComputerPlayedTheMatchOutIsToldItEndedAndGoesHomePaidOnce) {
-    Duel duel("briscola", false, {}, 0);
+    Duel duel("briscola", false, {}, kIdleSecondsShort);
     duel.MeetAtRandom();
     const int guestsCoins = duel.guest.Coins();
     duel.PlayUntil("the guest's turn", [&] { return CardsToPlay(duel.guest) <= 30 && HasTurn(duel.guest); });
@@ -252,3 +257,23 @@ TEST(DroppedChannelWithALeaver, AMemberWhoseChannelWasDownWhenTheOtherLeftFinish
 }
 
 } // namespace
+
+TEST(ServerRestartDuringASearch, ASearchThatItForgotIsMadeAgainAndMeetsTheNextSearcherSoon) {
+    // The owner's app shows its search all along; the server that comes back holds it again within this long, and the
+    // guest, who searches as soon as the server is back, meets the owner then.
+    constexpr double kHeldAgainWithin = 15;
+    Duel duel("briscola");
+    duel.owner.Do("go search");
+    duel.Run(2);
+    duel.StopServer(Duel::Stop::Killed);
+    duel.Run(2);
+    duel.StartServer();
+    const double back = duel.owner.State().at("time");
+    duel.guest.Do("go search");
+    duel.Await("both seated", [&] { return HasTurn(duel.owner) || HasTurn(duel.guest); });
+    EXPECT_LT(duel.owner.State().at("time").get<double>() - back, kHeldAgainWithin);
+    duel.AwaitSameTable();
+    duel.PlayUntil("the result", [&] { return duel.owner.Node() == "WinLose" && duel.guest.Node() == "WinLose"; });
+    for (const Player* player : {&duel.owner, &duel.guest})
+        EXPECT_EQ(player->Balance(), player->Ledger(duel.ServerFolder()));
+}

@@ -82,47 +82,57 @@ TEST_F(CallOrder, AMemberWhoLeavesTheirSeatAfterSeeingTheDealGetsItAndTheSeatBac
     }
 }
 
-TEST_F(CallOrder, ADealLeftStandsForBothWithAnyOpponentUntilItsMatchIsCreatedOrTenMinutesHavePassed) {
-    Device fresh(*this, "fresh");
-    fresh.Connect();
+TEST_F(CallOrder, ADealLeftStandsOnlyForTheSameTwoUntilTheirMatchIsCreatedOrTenMinutesHavePassed) {
+    // Two accounts of one person are seated together, see the deal, and one leaves; the other, whichever seat the deal
+    // favours, searches again and meets a stranger. Each time, the stranger's table has a deal of its own.
+    for (int seating = 0; seating < 10; ++seating) {
+        SCOPED_TRACE(seating);
+        nextDraw = 100 + 2 * seating;
+        Search(cheat);
+        Search(other);
+        const Json seen = FullLobby(cheat);
+        (seating % 2 == 0 ? other : cheat).Call("lobby/leave", {{"lobbyId", seen["lobbyId"]}});
+        Device& carrier = seating % 2 == 0 ? cheat : other;
+        Search(honest);
+        Search(carrier);
+        const Json stranger = FullLobby(honest);
+        EXPECT_EQ(stranger["numMembers"], 2);
+        EXPECT_NE(stranger["seed"], seen["seed"]);
+        for (Device* player : {&honest, &carrier})
+            player->Call("lobby/leave", {{"lobbyId", stranger["lobbyId"]}});
+        Wait(11min);
+    }
+
+    // The same two seated again are dealt the same, each in the same seat, until a match of theirs is created.
     nextDraw = 20;
     Search(cheat);
     Search(honest);
     const Json seen = FullLobby(cheat);
     ASSERT_TRUE(Owns(seen, cheat));
     cheat.Call("lobby/leave", {{"lobbyId", seen["lobbyId"]}});
-
-    // Whoever sits down next with the one left behind is dealt the same, in the leaver's seat, so that another account
-    // of theirs draws no better deal; and so is the leaver with another opponent.
-    Search(other);
-    const Json behind = FullLobby(honest);
-    EXPECT_EQ(behind["seed"], seen["seed"]);
-    EXPECT_TRUE(Owns(behind, other));
-    for (Device* player : {&other, &honest})
-        player->Call("lobby/leave", {{"lobbyId", behind["lobbyId"]}});
-    Search(fresh);
+    Search(honest);
     Search(cheat);
     const Json lobby = FullLobby(cheat);
     EXPECT_EQ(lobby["seed"], seen["seed"]);
     EXPECT_TRUE(Owns(lobby, cheat));
-    for (Device* player : {&fresh, &cheat})
+    for (Device* player : {&honest, &cheat})
         player->Call("lobby/ready", {{"lobbyId", lobby["lobbyId"]}, {"isReady", true}});
     const int seed = lobby["seed"];
     const Json state = {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
-    EXPECT_EQ(cheat.Call("match/create", {{"opponents", {{{"id", fresh.id}}}}, {"state", state}})["status"], 200);
+    EXPECT_EQ(cheat.Call("match/create", {{"opponents", {{{"id", honest.id}}}}, {"state", state}})["status"], 200);
 
     // A deal that became a match stands no more, and one left stands for ten minutes.
     nextDraw = 40;
     Search(cheat);
-    Search(fresh);
+    Search(honest);
     const Json next = FullLobby(cheat);
     EXPECT_EQ(next["seed"], 41);
     cheat.Call("lobby/leave", {{"lobbyId", next["lobbyId"]}});
-    fresh.Call("lobby/leave", {{"lobbyId", next["lobbyId"]}});
+    honest.Call("lobby/leave", {{"lobbyId", next["lobbyId"]}});
     Wait(601s);
     nextDraw = 50;
     Search(cheat);
-    Search(fresh);
+    Search(honest);
     EXPECT_EQ(FullLobby(cheat)["seed"], 51);
 }
 
@@ -335,13 +345,24 @@ TEST_F(CallOrder, ATurnWhoseCallFailsCountsForNothingAndTakesNoSeat) {
         const auto send = [&](const Json& record) {
             return cheat.Call("match/submitTurn", {{"matchId", matchId}, {"version", test.version}, {"state", record}});
         };
-        for (int note = 0; test.quotaUsedUp && send({{"command", "NOTE"}})["status"] == 200; ++note)
-            ASSERT_LT(note, 5000);
+        // Long enough away that the cheater's computer may have the honest seat, though the server's own clock has
+        // not given it yet.
+        honest.Disconnect();
+        now += 31s;
+        // The cheater fills its share of the match's turns by giving the honest seat back and taking it again.
+        const auto change = [&](bool taken) {
+            return cheat.Call(
+                "match/submitTurn",
+                {{"matchId", matchId},
+                 {"state", online::Write(online::SeatChange{.seat = online::Seat::Owner, .taken = taken})}});
+        };
+        for (int cycle = 0; test.quotaUsedUp && change(true)["status"] == 200; ++cycle) {
+            ASSERT_LT(cycle, 1000);
+            ASSERT_EQ(change(false)["status"], 200);
+        }
         const RulesPlay play = RulesPlay::Of(false, seeds.at(matchId));
         ASSERT_EQ(play.turns[0].seat, online::Seat::Guest);
         EXPECT_NE(send(play.turns[0].record)["status"], 200);
-        honest.Disconnect();
-        Wait(61s);
         EXPECT_NE(send(online::Write(online::SeatChange{.seat = online::Seat::Owner, .taken = true}))["status"], 200);
         // Had the referee kept what the failed calls did, the honest seat would be the cheater's computer's, and the
         // game would await its throw.
@@ -372,6 +393,8 @@ TEST_F(CallOrder, AnUnfinishedMatchThatARestartFindsADayOldIsNotPaidByItsFirstCl
 TEST_F(CallOrder, ABlockedPlayerSeesTheBlockerAndReachesThemOnlyWhileTheirUnendedMatchIsStillPlayed) {
     const std::string matchId = HostMatch(honest, cheat);
     PlayOut(matchId, honest, cheat, 0, 0, 3);
+    // The seat whose throw the match awaits goes to the other's computer, which is the match's last turn.
+    Wait(1min);
     honest.Event("ADD_REMOVE_FROM_LIST_NEW",
                  {{"type", "add"}, {"list", "block"}, {"playerObj", {{"playerId", cheat.id}}}});
     // Both apps are killed, and neither ever ends the match; the blocked one comes back and watches.

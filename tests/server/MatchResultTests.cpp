@@ -396,6 +396,10 @@ TEST_F(MatchResults, NoClaimPaysBeforeTheRefereeSeesTheGameEndAndThenBothArePaid
     // Whoever's throw is awaited, and however long the other has waited.
     EXPECT_EQ(anna.Refusal("SCORE", win(bruno)), "MATCH_NOT_OVER");
     EXPECT_EQ(bruno.Refusal("SCORE", win(anna)), "MATCH_NOT_OVER");
+    // Meanwhile the other's computer has had the seat of the member whose throw was awaited; they take it back.
+    const online::Seat awaited = game.turns[11].seat;
+    (awaited == online::Seat::Owner ? anna : bruno)
+        .Call("match/submitTurn", {{"matchId", matchId}, {"state", online::Write(online::SeatChange{awaited, false})}});
     // A throw already counted, sent again, is not a new throw: it neither plays on nor breaks the rules.
     const RulesPlay::Turn& last = game.turns[10];
     Device& lastThrower = last.seat == online::Seat::Owner ? anna : bruno;
@@ -758,31 +762,42 @@ TEST_F(MatchResults, AfterARestartTheRefereeKnowsWhoPlaysEachSeat) {
     }
 }
 
-TEST_F(MatchResults, TheComputerTakesTheSeatOfAMemberWhoKeepsTheTableWaitingWithTheirChannelOpenAlsoAfterARestart) {
+TEST_F(MatchResults, TheServerGivesTheSeatOfAMemberWhoKeepsTheTableWaitingToTheOthersComputerByItsOwnClock) {
     // Longer than any player thinks, and counted from the server's start for a match that it follows again.
     constexpr auto kIdleWindow = 60s;
+    constexpr auto kBetweenStalls = 50s;
     Device bruno(*this, "bruno");
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted);
         const auto [matchId, game] = HostUntilBrunosTurn(bruno);
         const SeatOfAMatch seat(matchId, game);
+        for (Device* member : {&anna, &bruno})
+            member->Take("SUBMIT_TURN");
         if (restarted) {
-            Wait(kIdleWindow);
+            Wait(kIdleWindow - 1s);
             Restart();
             anna.Connect();
             bruno.Connect();
         }
-        // His channel stays open and he throws nothing: he is thinking, until no player would be.
-        Wait(kIdleWindow - 1s);
-        EXPECT_FALSE(seat.TakeSeat(anna, kBrunosSeat));
-        EXPECT_FALSE(seat.TakeSeat(bruno, online::Seat::Owner))
-            << "a seat whose throw is not awaited stays its member's";
+        // His channel stays open and he throws nothing but turns that are no throw, which hold nothing up.
+        Wait(kBetweenStalls);
+        const Json stall = {{"command", "MM18"}, {"param1", 0}, {"param2", 2}, {"param3", ""}, {"param4", ""}};
+        EXPECT_EQ(bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", stall}})["reason_code"], 40001);
+        Wait(kIdleWindow - kBetweenStalls - 1s);
+        EXPECT_TRUE(anna.Take("SUBMIT_TURN").empty()) << "he is thinking, until no player would be";
+        EXPECT_FALSE(seat.Throws(anna, 4)) << "his seat is his";
         Wait(1s);
-        EXPECT_FALSE(seat.TakeSeat(bruno, online::Seat::Owner));
-        anna.Take("SUBMIT_TURN");
-        ASSERT_TRUE(seat.TakeSeat(anna, kBrunosSeat));
-        EXPECT_EQ(bruno.Take("SUBMIT_TURN").back()["status"], online::Write(online::SeatChange{kBrunosSeat, true}))
-            << "his app learns that the computer plays for him";
+        // Nobody asked: both apps are told, as when Anna's app asks for it.
+        const Json taken = online::Write(online::SeatChange{kBrunosSeat, true});
+        for (Device* member : {&anna, &bruno}) {
+            const std::vector<Json> told = member->Take("SUBMIT_TURN");
+            ASSERT_EQ(told.size(), 1U);
+            EXPECT_EQ(told[0]["status"], taken);
+            EXPECT_EQ(told[0]["from"]["id"], anna.id);
+        }
+        const Json asked = seat.ChangeSeat(anna, kBrunosSeat, true);
+        EXPECT_EQ(asked["computerSeat"], true) << "an app that asks as well is told so";
+        EXPECT_GE(asked["turn"], 5) << "and waits for the turn that gave it";
         EXPECT_FALSE(seat.Throws(bruno, 4)) << "a late throw of his counts no more, and costs him nothing";
         std::size_t thrown = 4;
         for (; thrown < 10; ++thrown)
@@ -827,8 +842,8 @@ TEST_F(MatchResults, TheSeatOfAMemberWhoKeepsTheTableWaitingTwiceInAGameStaysThe
         seat.HandBack(bruno, kBrunosSeat);
 
         // He keeps the table waiting once more.
-        Wait(kIdleWindow);
         bruno.Take("SUBMIT_TURN");
+        Wait(kIdleWindow);
         const Json taken = seat.ChangeSeat(anna, kBrunosSeat, true);
         ASSERT_EQ(taken["computerSeat"], true);
         EXPECT_EQ(taken.value("untilGameEnds", false), kept);

@@ -63,83 +63,114 @@ TEST_F(Online, TwoSearchersAreSeatedStartedAndGivenOneMatch) {
         EXPECT_EQ(created[0]["matchId"], lobbyId);
         EXPECT_EQ(created[0]["status"], MatchRequest()["state"]);
         EXPECT_EQ(player->Take("DISBANDED").at(0)["reason"]["code"], 80000);
+        // Bruno, who throws first, never did: his seat went to Anna's computer.
+        const std::vector<Json> seats = player->Take("SUBMIT_TURN");
+        ASSERT_EQ(seats.size(), 1U);
+        EXPECT_EQ(seats[0]["status"], online::Write(online::SeatChange{online::Seat::Guest, true}));
         EXPECT_TRUE(player->inbox->events.empty());
     }
 }
 
-TEST_F(Online, TurnsReachBothPlayersInAnyOrderFromMembersOnlyAndAcrossARestart) {
+TEST_F(Online, TurnsReachBothPlayersInOrderFromMembersOnlyAndAcrossARestart) {
     const std::string matchId = StartMatch();
-    const auto turn = [&](Device& player, int card) {
-        return player.Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"card", card}}}})["status"];
+    const RulesPlay game = RulesPlay::Briscola(seed);
+    const auto thrower = [&](std::size_t index) -> Device& {
+        return game.turns.at(index).seat == online::Seat::Owner ? anna : bruno;
     };
+    const auto turn = [&](Device& player, std::size_t index) {
+        return player.Call("match/submitTurn", {{"matchId", matchId}, {"state", game.turns.at(index).record}});
+    };
+    EXPECT_EQ(turn(carla, 0)["status"], 403);
+    EXPECT_EQ(carla.Call("match/abandon", {{"matchId", matchId}})["status"], 403);
+    EXPECT_EQ(turn(thrower(0), 0)["data"]["turn"], 1);
+    thrower(0).Repeat();
+    const auto expectTurns = [&](std::size_t first, std::size_t count) {
+        for (Device* player : {&anna, &bruno}) {
+            const std::vector<Json> turns = player->Take("SUBMIT_TURN");
+            ASSERT_EQ(turns.size(), count);
+            for (std::size_t index = first; index < first + count; ++index) {
+                EXPECT_EQ(turns[index - first]["turn"], index + 1);
+                EXPECT_EQ(turns[index - first]["status"], game.turns[index].record);
+                EXPECT_EQ(turns[index - first]["from"]["id"], thrower(index).id);
+            }
+        }
+    };
+    expectTurns(0, 1);
     Restart();
     anna.Connect();
     bruno.Connect();
-    EXPECT_EQ(turn(carla, 0), 403);
-    EXPECT_EQ(carla.Call("match/abandon", {{"matchId", matchId}})["status"], 403);
-    turn(bruno, 1);
-    bruno.Repeat();
-    turn(bruno, 2);
     // The referee follows the match across the restart.
-    const Json thrown = RulesPlay::Briscola(seed).turns.at(0).record;
-    EXPECT_EQ(bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", thrown}})["data"]["counted"], true);
-    for (Device* player : {&anna, &bruno}) {
-        const std::vector<Json> turns = player->Take("SUBMIT_TURN");
-        ASSERT_EQ(turns.size(), 3U);
-        EXPECT_EQ(turns[1]["status"]["card"], 2);
-        EXPECT_EQ(turns[1]["from"]["id"], bruno.id);
-        EXPECT_EQ(turns[2]["status"], thrown);
-    }
+    EXPECT_EQ(turn(thrower(1), 1)["data"]["counted"], true);
+    EXPECT_EQ(turn(thrower(2), 2)["data"]["turn"], 3);
+    // Nor is any other record a turn of the match: the apps send each other the rest as messages.
+    const Json note = {{"command", "MM15"}, {"param3", "ciao"}};
+    EXPECT_EQ(anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", note}})["status"], 400);
+    expectTurns(1, 2);
     EXPECT_EQ(anna.Call("match/complete", {{"matchId", matchId}})["status"], 200);
     EXPECT_EQ(bruno.Call("match/complete", {{"matchId", matchId}})["status"], 200);
-    EXPECT_EQ(turn(anna, 3), 409);
+    EXPECT_EQ(turn(thrower(3), 3)["data"]["counted"], false);
 }
 
 TEST_F(Online, TurnsMissedWhileAChannelWasDownAreFetchedInOrderOnceByMembersOnlyAcrossARestart) {
     const std::string matchId = StartMatch();
-    const auto turn = [&](Device& player, int card) {
-        return player.Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"card", card}}}})["data"]["turn"];
+    const RulesPlay game = RulesPlay::Briscola(seed);
+    const auto turn = [&](std::size_t index) {
+        Device& thrower = game.turns.at(index).seat == online::Seat::Owner ? anna : bruno;
+        return thrower.Call("match/submitTurn", {{"matchId", matchId}, {"state", game.turns.at(index).record}});
     };
-    const auto cardsAfter = [&](Device& player, int after) {
-        std::vector<std::pair<int, int>> numberAndCard;
+    const auto turnsAfter = [&](Device& player, int after) {
+        std::vector<int> numbers;
         const Json answer = player.Call("match/turns", {{"matchId", matchId}, {"after", after}});
         for (const Json& missed : answer["data"]["turns"]) {
-            EXPECT_EQ(missed["from"]["id"], bruno.id);
-            numberAndCard.emplace_back(missed["turn"], missed["status"]["card"]);
+            const int number = missed["turn"];
+            EXPECT_EQ(missed["status"], game.turns.at(number - 1).record) << number;
+            numbers.push_back(number);
         }
-        return numberAndCard;
+        return numbers;
     };
-    anna.Disconnect();
-    EXPECT_EQ(turn(bruno, 10), 1);
-    bruno.Repeat();
-    EXPECT_EQ(turn(bruno, 20), 2);
+    carla.Disconnect();
+    EXPECT_EQ(turn(0)["data"]["turn"], 1);
+    EXPECT_EQ(turn(1)["data"]["turn"], 2);
     Restart();
     anna.Connect();
     bruno.Connect();
-    EXPECT_EQ(turn(bruno, 30), 3);
+    carla.Connect();
+    EXPECT_EQ(turn(2)["data"]["turn"], 3);
 
-    const std::vector<Json> delivered = anna.Take("SUBMIT_TURN");
-    ASSERT_EQ(delivered.size(), 1U);
-    EXPECT_EQ(delivered[0]["turn"], 3);
-    using Turns = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(cardsAfter(anna, 0), Turns({{1, 10}, {2, 20}, {3, 30}}));
-    EXPECT_EQ(cardsAfter(anna, 2), Turns({{3, 30}}));
+    const Device& down = game.turns.at(2).seat == online::Seat::Owner ? bruno : anna;
+    using Numbers = std::vector<int>;
+    EXPECT_EQ(turnsAfter(anna, 0), Numbers({1, 2, 3}));
+    EXPECT_EQ(turnsAfter(bruno, 2), Numbers({3}));
+    EXPECT_FALSE(down.inbox->events.empty());
     EXPECT_EQ(carla.Call("match/turns", {{"matchId", matchId}, {"after", 0}})["status"], 403);
 }
 
 TEST_F(Online, AMemberWhoFloodsAMatchWithTurnsIsRefusedSoonWhileTheOthersThrowsStillCount) {
     const std::string matchId = StartMatch();
-    // A throw that does not count is not kept, so the flood is of other records.
-    const Json flood = {{"command", "MM7"}, {"param3", std::string(15000, 'x')}};
+    // Only a throw that counts, or a change of who plays a seat, is kept: Anna's app gives the seat of Bruno, who is
+    // away, back to him and has its computer take it again, over and over.
+    bruno.Disconnect();
+    Wait(30s);
+    const auto change = [&](bool taken) {
+        const Json state = online::Write(online::SeatChange{.seat = online::Seat::Guest, .taken = taken});
+        return anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", state}})["status"];
+    };
     int accepted = 0;
-    while (accepted < 100 && anna.Call("match/submitTurn", {{"matchId", matchId}, {"state", flood}})["status"] == 200)
+    while (accepted < 2000 && change(accepted % 2 == 1) == 200)
         ++accepted;
-    EXPECT_LT(accepted, 40) << "a match keeps no more than a few hundred KiB of one member's turns";
+    // The server's own change of Bruno's seat at the start was told as coming from Anna's app.
+    EXPECT_EQ(accepted, 999) << "a match keeps no more than a thousand turns of one member";
 
-    const Json answer = bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"card", 1}}}});
-    ASSERT_EQ(answer["status"], 200) << answer;
-    EXPECT_EQ(answer["data"]["turn"], accepted + 1);
-    EXPECT_EQ(anna.Take("SUBMIT_TURN").size(), static_cast<std::size_t>(accepted) + 1);
+    // His own share is his: back, he takes his seat and throws.
+    bruno.Connect();
+    EXPECT_EQ(
+        bruno.Call("match/submitTurn",
+                   {{"matchId", matchId},
+                    {"state", online::Write(online::SeatChange{online::Seat::Guest, false})}})["data"]["computerSeat"],
+        false);
+    const Json thrown = RulesPlay::Briscola(seed).turns.at(0).record;
+    const Json answer = bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", thrown}});
+    EXPECT_EQ(answer["data"]["counted"], true) << answer;
 }
 
 TEST_F(Online, AHostedMatchIsSavedOnceByEachMemberAsTheRefereeCountedItAndARematchOnceItIsPlayed) {

@@ -12,6 +12,7 @@ void MultiplayerManager::Awake() {
     multiplayerInitialized = false;
     // No search outlives the run that began it.
     lobbyEntryId_.clear();
+    searchConnection_.reset();
     SetEnabledMatchmaking(false);
 }
 
@@ -34,6 +35,7 @@ void MultiplayerManager::Init() {
 }
 
 void MultiplayerManager::Update() {
+    SearchAgainOnNewConnection();
     if (!IsOnlineTableRunning())
         return;
     WatchOwnConnection();

@@ -240,6 +240,8 @@ private:
 
     // Lobby
     static void CancelSearch(const std::string& entryId);
+    /// The server holds a search only as long as the channel on which it was made: it is made again on a new one.
+    void SearchAgainOnNewConnection();
     void OnSearchAnswered(int search, const platform::CloudReply& reply);
     void OnMemberJoined(const BCGSData& data);
     void OnMemberLeft(const BCGSData& data);
@@ -291,7 +293,9 @@ private:
     void SitComputerOnceTaken();
     void SitComputer();
     void SeatComputerAgain();
-    void OnSeatChange(const online::SeatChange& change, const std::string& senderId);
+    /// `number` is the turn's in the match.
+    void OnSeatChange(const online::SeatChange& change, const std::string& senderId,
+                      std::optional<std::int64_t> number);
     void SeatFoe();
     /// Tells the match view and the table who plays each seat now.
     void ShowWhoPlaysTheSeats() const;
@@ -340,6 +344,8 @@ private:
     void ShowLobbyChatMessage(const BCGSData& record);
 
     static inline std::string lobbyEntryId_; ///< The ticket of the running search, once the server has given one.
+    /// The channel's connection on which the running random search was made; nothing while there is none.
+    static inline std::optional<std::string> searchConnection_;
 
     SnapshotReader acceptSnapshot_;
     Stage stage_ = Stage::Idle;

@@ -1,3 +1,4 @@
+#include "backend/braincloud/realtime/BraincloudManager.h"
 #include "backend/contract/BackendService.h"
 #include "backend/contract/components/BackendDataManipulator.h"
 #include "cardtable/cards/HandleDataDeckBase.h"
@@ -7,6 +8,7 @@
 #include "foundation/text/Lang.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
+#include "multiplayer/players/Contacts.h"
 #include "platform/cloud/CloudClient.h"
 
 using namespace protocol;
@@ -61,6 +63,7 @@ void MultiplayerManager::FindPlayers(const std::string& foeConnectionId) {
 
     CleanFoeChache();
     SetEnabledMatchmaking(true);
+    searchConnection_ = BraincloudManager::userContextId;
     awaitingTicket_ = true;
     const int search = ++searchesBegun_;
     Cloud().Lobby().FindOrCreateLobby(
@@ -74,6 +77,15 @@ void MultiplayerManager::OnSearchAnswered(int search, const CloudReply& reply) {
     awaitingTicket_ = false;
     if (!reply.Ok()) {
         Log("Failed create table | " + Describe(reply));
+        // Made while the server was away, it is made again once the channel is open on a new connection. Refused on
+        // an open channel, it ends, and the player is told.
+        const bool channelOpen = platform::HasCloud() && Cloud().RealTime().IsEnabled();
+        LobbyView* view = LobbyView::Current();
+        if (searchConnection_ && channelOpen && *searchConnection_ == BraincloudManager::userContextId && view &&
+            GetEnabledMatchmaking()) {
+            view->OnEndFindPlayer();
+            Contacts::Announce("Lobby_Title", "Lobby_SearchLost");
+        }
         return;
     }
 
@@ -86,7 +98,27 @@ void MultiplayerManager::OnSearchAnswered(int search, const CloudReply& reply) {
         CancelSearch(entryId);
 }
 
+void MultiplayerManager::SearchAgainOnNewConnection() {
+    const std::string& connection = BraincloudManager::userContextId;
+    if (!searchConnection_ || *searchConnection_ == connection || connection.empty())
+        return;
+    LobbyView* view = LobbyView::Current();
+    const bool channelOpen = platform::HasCloud() && Cloud().RealTime().IsEnabled();
+    if (!GetEnabledMatchmaking() || stage_ != Stage::Idle || !fullLobbyId_.empty() || !view) {
+        searchConnection_.reset();
+        return;
+    }
+    if (!channelOpen)
+        return;
+    // After a restart the server holds no search, and nor does it once the channel that made it has closed; the new
+    // search waits as long as a search does.
+    Log("Channel reopened: searching again");
+    FindPlayers();
+    view->ShowFindPlayer(true);
+}
+
 void MultiplayerManager::DisableMatchMaking() {
+    searchConnection_.reset();
     SetEnabledMatchmaking(false);
     if (!lobbyEntryId_.empty())
         CancelSearch(std::exchange(lobbyEntryId_, ""));

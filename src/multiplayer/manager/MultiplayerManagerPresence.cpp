@@ -17,6 +17,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 using namespace protocol;
@@ -35,7 +36,8 @@ constexpr const char* kFoeReturning = "FoeReturning";
 constexpr float kFoeReturningSeconds = Constants::TIMEOUT_MULTIPLAYER_POPUP * 2;
 constexpr const char* kFoeIdle = "FoeIdle";
 /// An opponent who stays at the table and throws nothing for this long, when the table awaits their throw, has walked
-/// away: the server gives their seat after 60 s without an input of theirs, and this leaves a margin for its clock.
+/// away. The server gives their seat by itself after 60 s without a counted throw or a change of seat; an older one
+/// gives it only when asked, which this does with a margin for its clock.
 constexpr float kFoeIdleSeconds = 70;
 
 } // namespace
@@ -148,6 +150,9 @@ void MultiplayerManager::SeatComputer() {
             return;
         const BCGSData answer = ObjectOf(BCGSData(reply.text), "data");
         if (reply.Ok() && !answer.GetBoolean("computerSeat").value_or(true)) {
+            // The server's own clock may have given the seat since, in the order of the turns.
+            if (foeSeatGiven_)
+                return;
             // The opponent's channel is open: their throws still count. One who asked for the match has no table, and
             // is given this one; nobody plays their seat meanwhile.
             Log("The opponent keeps their seat: " + reply.text);
@@ -202,9 +207,11 @@ void MultiplayerManager::SitComputer() {
         game.CallDelayAutobotAction();
 }
 
-/// The server passes on every change of seat in the order of the turns. The opponent who takes their seat back is
-/// seated again here, whether or not this app had given it back.
-void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const std::string& senderId) {
+/// The server passes on every change of seat in the order of the turns. It gives the opponent's seat to this app's
+/// computer by its own clock, whether or not this app asked: the computer sits once it has played every turn up to the
+/// change. The opponent who takes their seat back is seated again here, whether or not this app had given it back.
+void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const std::string& senderId,
+                                      std::optional<std::int64_t> number) {
     const online::Seat mine = IsOwner() ? online::Seat::Owner : online::Seat::Guest;
     if (change.seat == mine) {
         seatHeldByFoe_ = change.taken;
@@ -227,6 +234,14 @@ void MultiplayerManager::OnSeatChange(const online::SeatChange& change, const st
     foeSeatKept_ = change.taken && change.untilGameEnds;
     foeSeatGiven_ = change.taken;
     ShowWhoPlaysTheSeats();
+    if (change.taken && foeSeat_ != FoeSeat::Computer && IsInOnlineMatch()) {
+        if (foeSeat_ != FoeSeat::Taking)
+            Log("The server has given the opponent's seat to the computer");
+        CancelInvoke(kFoeReturning);
+        foeSeat_ = FoeSeat::Taking;
+        seatTakenAtTurn_ = std::max(seatTakenAtTurn_.value_or(0), number.value_or(0));
+        return;
+    }
     if (change.taken || senderId != CGlobalsScopa::FOEID || !IsFoeReplaced())
         return;
     Log("The opponent has taken their seat back");

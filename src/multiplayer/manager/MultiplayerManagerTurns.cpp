@@ -153,11 +153,16 @@ void MultiplayerManager::OnTurnSubmitted(const BCGSData& data) {
     const std::string senderId = TextOf(ObjectOf(data, "from"), "id");
     if (!turn.ContainsKey("command") || (senderId != MyId() && senderId != CGlobalsScopa::FOEID))
         return;
-    TimeFoesThrow();
-    if (const std::optional<online::SeatChange> change = online::ReadSeatChange(AsJson(turn))) {
-        OnSeatChange(*change, senderId);
+    // Only a throw that counted, which is all that the server passes on, or a change of seat moves the game: nothing
+    // else that an app may send sets the opponent's clock going again.
+    const nlohmann::ordered_json record = AsJson(turn);
+    if (const std::optional<online::SeatChange> change = online::ReadSeatChange(record)) {
+        TimeFoesThrow();
+        OnSeatChange(*change, senderId, data.ContainsKey("turn") ? data.GetLong("turn") : std::nullopt);
         return;
     }
+    if (online::IsThrow(record))
+        TimeFoesThrow();
 
     if (senderId != MyId()) {
         if (OnlineMatchView* view = OnlineMatchView::Current(); view && !IsFoeReplaced())

@@ -129,7 +129,8 @@ void Lobbies::Deal(Lobby& lobby) {
     // The deal of a member who was left in their seat comes first, so that no account of the leaver's brings another.
     const auto stands = [&](bool leftBehind) {
         return std::ranges::find_if(standing_, [&](const StandingDeal& deal) {
-            return deal.edition == lobby.edition && deal.leftBehind == leftBehind && lobby.Find(deal.playerId);
+            return deal.edition == lobby.edition && deal.leftBehind == leftBehind && lobby.Find(deal.playerId) &&
+                   lobby.Find(deal.partnerId);
         });
     };
     auto standing = stands(true);
@@ -162,7 +163,9 @@ void Lobbies::TurnDown(const Lobby& lobby, const std::set<std::string>& leavers)
             continue;
         if (earlier != standing_.end())
             standing_.erase(earlier);
+        const std::string& partnerId = lobby.members[&member == &lobby.members.front() ? 1 : 0].session->playerId;
         standing_.push_back({.playerId = playerId,
+                             .partnerId = partnerId,
                              .edition = lobby.edition,
                              .seed = lobby.seed,
                              .owner = &member == &lobby.members.front(),

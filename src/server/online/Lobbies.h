@@ -67,9 +67,11 @@ public:
 
 private:
     /// A deal that a member turned down by leaving their seat before the match began. It stands for the next seating
-    /// of both members, each in the same seat, so that leaving and sitting down again draws no better one.
+    /// of the same two, each in the same seat, so that leaving and sitting down again draws no better one; and only
+    /// for them, so that nobody brings a deal that they have seen to a stranger's table.
     struct StandingDeal {
         std::string playerId;
+        std::string partnerId;
         Edition edition = Edition::Briscola;
         std::int32_t seed = 0;
         bool owner = false;
@@ -82,7 +84,7 @@ private:
     Lobby* FindPartner(const Session& seeker);
     void Disband(Lobby& lobby, int reason);
     void Tell(const Lobby& lobby, const char* operation, Json data);
-    /// Draws the seated lobby's deal, unless one of its members left a deal that stands.
+    /// Draws the seated lobby's deal, unless its two members left one that stands.
     void Deal(Lobby& lobby);
     void TurnDown(const Lobby& lobby, const std::set<std::string>& leavers);
 

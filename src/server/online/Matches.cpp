@@ -175,29 +175,44 @@ Json TurnData(const Match& match, int version, const std::string& fromId, Json s
     return data;
 }
 
-void TellBoth(const Request& request, const Match& match, const char* operation, Json data) {
+void TellBoth(World& world, const Match& match, const char* operation, Json data) {
     const Event event = MakeEvent("match", operation, std::move(data));
-    request.world.events.Send(match.ownerId, match.edition, event);
-    request.world.events.Send(match.guestId, match.edition, event);
+    world.events.Send(match.ownerId, match.edition, event);
+    world.events.Send(match.guestId, match.edition, event);
 }
+
+void TellBoth(const Request& request, const Match& match, const char* operation, Json data) {
+    TellBoth(request.world, match, operation, std::move(data));
+}
+
+/// Who a turn is from, and whether it counts against that member's share of the match's turns: a change of seat that
+/// the server made itself does not.
+struct TurnFrom {
+    std::string playerId;
+    bool counted = true;
+};
 
 /// Keeps the turn, so that it reaches a member whose channel was down and is fed to the referee again after a
 /// restart. Gives its number.
-std::int64_t StoreTurn(Request& request, const Match& match, int version, const Json& turn) {
-    const Time byOwner = request.playerId == match.ownerId ? 1 : 0;
+std::int64_t StoreTurn(Database& database, Time now, const Match& match, const TurnFrom& from, int version,
+                       const Json& turn) {
+    const Time byOwner = from.playerId == match.ownerId ? 1 : 0;
     const std::string state = turn.dump();
-    const Row stored =
-        *request.database.First("SELECT COALESCE(MAX(number), 0), COUNT(CASE WHEN by_owner = ?2 THEN 1 END), "
-                                "COALESCE(SUM(CASE WHEN by_owner = ?2 THEN LENGTH(CAST(state AS BLOB)) END), 0) "
-                                "FROM match_turns WHERE match = ?1",
-                                {match.id, byOwner});
-    Require(stored.Number(1) < kMostTurnsOfAMember && stored.Number(2) + std::ssize(state) <= kMostTurnBytesOfAMember,
+    const Row stored = *database.First("SELECT COALESCE(MAX(number), 0), COUNT(CASE WHEN by_owner = ?2 THEN 1 END), "
+                                       "COALESCE(SUM(CASE WHEN by_owner = ?2 THEN LENGTH(CAST(state AS BLOB)) END), 0) "
+                                       "FROM match_turns WHERE match = ?1",
+                                       {match.id, byOwner});
+    Require(!from.counted || (stored.Number(1) < kMostTurnsOfAMember &&
+                              stored.Number(2) + std::ssize(state) <= kMostTurnBytesOfAMember),
             error::kTooMany, "Too many turns in one match");
     const std::int64_t number = stored.Number(0) + 1;
-    request.database.Run(
-        "INSERT INTO match_turns (match, number, by_owner, version, created, state) VALUES (?, ?, ?, ?, ?, ?)",
-        {match.id, number, byOwner, Time{version}, request.now, state});
+    database.Run("INSERT INTO match_turns (match, number, by_owner, version, created, state) VALUES (?, ?, ?, ?, ?, ?)",
+                 {match.id, number, byOwner, Time{version}, now, state});
     return number;
+}
+
+std::int64_t StoreTurn(Request& request, const Match& match, int version, const Json& turn) {
+    return StoreTurn(request.database, request.now, match, {.playerId = request.playerId}, version, turn);
 }
 
 /// The number of the match's latest turn; 0 before the first.
@@ -256,6 +271,19 @@ private:
     int failing_ = std::uncaught_exceptions();
 };
 
+/// Passes a change of who plays the seat on to both members, as a turn of the match, so that each app sees it in the
+/// order of the throws. Gives its number.
+std::int64_t PassOnSeatChange(World& world, Time now, const Match& match, const online::SeatChange& change,
+                              const TurnFrom& from, int version) {
+    const Json record =
+        online::Write(online::SeatChange{.seat = change.seat,
+                                         .taken = change.taken,
+                                         .untilGameEnds = world.referee.IsKeptUntilGameEnds(match.id, change.seat)});
+    const std::int64_t number = StoreTurn(world.database, now, match, from, version, record);
+    TellBoth(world, match, "SUBMIT_TURN", TurnData(match, version, from.playerId, record, number));
+    return number;
+}
+
 /// The other member's computer takes the seat of a member whose channel is closed, or who keeps the table waiting, or
 /// the seat goes back to its member: given back by the other's app, or taken back by the member once their channel is
 /// open again. A member who kept the table waiting a second time in one game is not given it back before that game
@@ -295,14 +323,13 @@ Json ChangeSeat(Request& request, const Match& match, const Json& turn) {
     const bool untilGameEnds = referee.IsKeptUntilGameEnds(match.id, change->seat);
     if (untilGameEnds)
         answer["untilGameEnds"] = true;
-    if (InputCount(request.world, match.id) > inputsBefore) {
-        const int version = request.data.CountOr("version", 1);
-        const Json record = online::Write(
-            online::SeatChange{.seat = change->seat, .taken = change->taken, .untilGameEnds = untilGameEnds});
-        const std::int64_t number = StoreTurn(request, match, version, record);
-        TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, record, number));
-        answer["turn"] = number;
-    }
+    if (InputCount(request.world, match.id) > inputsBefore)
+        answer["turn"] = PassOnSeatChange(request.world, request.now, match, *change, {.playerId = request.playerId},
+                                          request.data.CountOr("version", 1));
+    else if (change->taken && answer["computerSeat"] == true)
+        // The server gave the seat before, maybe by its own clock: the computer sits once the app has every turn up
+        // to now, since the one that gave it may not have reached it yet.
+        answer["turn"] = LatestTurn(request, match);
     // A member who takes their seat back takes up the game from the server's table, whatever the other's app sent
     // them, and then plays only the turns numbered after `tableTurn`; not while the computer keeps it.
     if (ownSeat && !change->taken && !untilGameEnds)
@@ -346,13 +373,9 @@ Json SubmitTurn(Request& request) {
     const std::size_t inputsBefore = InputCount(request.world, match.id);
     if (online::IsSeatChange(turn))
         return ChangeSeat(request, match, turn);
-    if (!online::IsThrow(turn)) {
-        Require(!match.ended, error::kWrongMoment, "The match has ended");
-        const int version = request.data.CountOr("version", 1);
-        const std::int64_t number = StoreTurn(request, match, version, turn);
-        TellBoth(request, match, "SUBMIT_TURN", TurnData(match, version, request.playerId, std::move(turn), number));
-        return {{"matchId", match.id}, {"turn", number}};
-    }
+    // The apps send each other everything else as messages: a turn that is neither would only make the other's app
+    // believe that the table is alive.
+    Require(online::IsThrow(turn), error::kBadRequest, "A turn of a match is a throw or a change of seat");
     // Nothing is thrown in a match that a member has ended, as between two games, where ending it loses none: the other
     // could otherwise play a further game alone.
     if (match.ended)
@@ -374,6 +397,33 @@ Json SubmitTurn(Request& request) {
         answer["turn"] = number;
     }
     return answer;
+}
+
+void GiveAwaySeats(World& world) {
+    const Time now = world.Now();
+    for (const std::string& matchId : world.referee.MatchesInPlay()) {
+        const RefereeInputs& inputs = *world.referee.Inputs(matchId);
+        const Match match{
+            .id = matchId, .ownerId = inputs.ownerId, .guestId = inputs.guestId, .edition = inputs.edition};
+        for (const Seat seat : {Seat::Owner, Seat::Guest}) {
+            const std::string& memberId = seat == Seat::Owner ? match.ownerId : match.guestId;
+            const bool atTheTable = IsAtTheTable(world, memberId, match.edition, now);
+            if (world.referee.IsComputersSeat(matchId, seat) ||
+                (atTheTable && !KeepsTheTableWaiting(world, match, seat, now)))
+                continue;
+            const std::size_t inputsBefore = InputCount(world, matchId);
+            world.referee.Take(matchId, seat, now, atTheTable || LeftAgainUnplayed(world, match, seat, now));
+            if (InputCount(world, matchId) == inputsBefore)
+                continue;
+            KeepInputs(world, matchId, inputsBefore);
+            // Told as the other's app would have asked for it, and with the version of the latest turn.
+            const std::string& otherId = seat == Seat::Owner ? match.guestId : match.ownerId;
+            const auto version = world.database.First(
+                "SELECT version FROM match_turns WHERE match = ? ORDER BY number DESC LIMIT 1", {matchId});
+            PassOnSeatChange(world, now, match, {.seat = seat, .taken = true}, {.playerId = otherId, .counted = false},
+                             version ? version->Int(0) : 1);
+        }
+    }
 }
 
 Json ReadTurns(Request& request) {

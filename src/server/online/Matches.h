@@ -11,8 +11,13 @@ namespace server {
 
 Json CreateMatch(Request& request);
 /// A throw counts once the referee has checked it; a member may also throw for the other while their computer holds the
-/// other's seat, which the server gives it only while the other's channel is closed. A change of seat is a turn too.
+/// other's seat, which the server gives it only while the other's channel is closed, or once they kept the table
+/// waiting. A change of seat is a turn too; nothing else is.
 Json SubmitTurn(Request& request);
+/// The server's own clock: the seat of a member who has kept the table waiting for their throw for long, or whose
+/// channel has been closed for a while, goes to the other member's computer without any app asking, and both apps are
+/// told, in the order of the turns, as when the other's app asks for it.
+void GiveAwaySeats(World& world);
 /// The turns after the number `after`, as "SUBMIT_TURN" carried them, for a member whose channel was down.
 Json ReadTurns(Request& request);
 Json EndMatch(Request& request);

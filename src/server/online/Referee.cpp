@@ -424,6 +424,14 @@ bool Referee::IsKept(const Followed& match, Side side) {
     return match.computerHolds[side] && match.idleTakes[side] >= kIdleTakesUntilGameEnds;
 }
 
+std::vector<std::string> Referee::MatchesInPlay() const {
+    std::vector<std::string> inPlay;
+    for (const auto& [matchId, match] : matches_)
+        if (!match.forfeited && InPlay(match))
+            inPlay.push_back(matchId);
+    return inPlay;
+}
+
 bool Referee::IsFollowing(const std::string& matchId) const {
     const auto found = matches_.find(matchId);
     return found != matches_.end() && !found->second.forfeited;

@@ -139,6 +139,8 @@ public:
     /// Whether it holds it until the game in play ends, taken a second time in that game from a member who kept the
     /// table waiting.
     bool IsKeptUntilGameEnds(const std::string& matchId, Seat seat) const;
+    /// The matches with a game in play, which await a throw.
+    std::vector<std::string> MatchesInPlay() const;
     /// Whether it counts the throws of the match still: it knows the match, and nobody has forfeited it.
     bool IsFollowing(const std::string& matchId) const;
     /// Forgets the matches that began before then.
