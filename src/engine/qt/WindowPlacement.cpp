@@ -2,6 +2,7 @@
 
 #include "engine/io/Preferences.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -50,7 +51,8 @@ QSize WindowPlacement::Fitted(QSize asked, const QRect& room) {
     return asked.scaled(room.size(), Qt::KeepAspectRatio);
 }
 
-QRect WindowPlacement::Reopened(const QRect& normal, const QRect& room) {
+QRect WindowPlacement::Reopened(const QRect& normal, const QRect& screenRoom, const QMargins& frame) {
+    const QRect room = screenRoom.marginsRemoved(frame);
     if (room.isEmpty())
         return normal;
     QRect place(normal.topLeft(), normal.size().boundedTo(room.size()).expandedTo(kSmallestWindow));
@@ -102,6 +104,9 @@ void WindowPlacement::Open(QQuickWindow& window, QSize asked) {
     } else if (left) {
         left_ = *left;
         window.setGeometry(Reopened(left->normal, FreeArea(ScreenUnder(left->normal))));
+        // The frame's size is known only once the window manager has framed the window.
+        frameUnchecked_ = true;
+        window.installEventFilter(this);
         if (left->fullScreen || left->maximised)
             stateToShow_ = left->fullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized;
     } else {
@@ -135,11 +140,29 @@ void WindowPlacement::ToggleFullScreen() {
         window_->setWindowStates(window_->windowStates() | Qt::WindowFullScreen);
 }
 
+bool WindowPlacement::eventFilter(QObject* target, QEvent* event) {
+    if (target == window_ && event->type() == QEvent::Expose && frameUnchecked_)
+        QMetaObject::invokeMethod(
+            this, [this] { KeepFrameInside(); }, Qt::QueuedConnection);
+    return false;
+}
+
+void WindowPlacement::KeepFrameInside() {
+    if (!frameUnchecked_ || !window_->isExposed() || window_->windowStates() != Qt::WindowNoState)
+        return;
+    frameUnchecked_ = false;
+    window_->removeEventFilter(this);
+    const QRect inside = Reopened(window_->geometry(), FreeArea(window_->screen()), window_->frameMargins());
+    if (inside != window_->geometry())
+        window_->setGeometry(inside);
+}
+
 void WindowPlacement::Note() {
     notePending_ = false;
     const Qt::WindowStates states = window_->windowStates();
     if (!window_->isVisible() || (states & Qt::WindowMinimized))
         return;
+    KeepFrameInside();
     const bool fullScreen = states & Qt::WindowFullScreen;
     const bool maximised = states & Qt::WindowMaximized;
     if (!fullScreen && !maximised)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -31,8 +32,8 @@ public:
     /// A size asked for on the command line, shrunk with its shape kept where the screen has no room for it.
     static QSize Fitted(QSize asked, const QRect& room);
     /// What was left, made to fit a screen that may since have changed: no larger than its free area, wholly within
-    /// it, and back in its middle when most of it lies outside.
-    static QRect Reopened(const QRect& normal, const QRect& room);
+    /// it with the window manager's `frame` around it, and back in its middle when most of it lies outside.
+    static QRect Reopened(const QRect& normal, const QRect& room, const QMargins& frame = {});
 
     static std::string Write(const Left& left);
     static std::optional<Left> Read(std::string_view text);
@@ -43,13 +44,21 @@ public:
     /// Full screen, or back to the state before it.
     void ToggleFullScreen();
 
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override;
+
 private:
     void Note();
+    /// Moves a reopened window whose frame, now that the window manager has put it round it, reaches beyond the
+    /// screen's free area, where its title bar could not be taken hold of.
+    void KeepFrameInside();
 
     QQuickWindow* window_ = nullptr;
     Left left_;
     std::optional<Qt::WindowStates> stateToShow_;
     bool notePending_ = false;
+    /// Until the reopened window has first been seen in its normal state, with its frame.
+    bool frameUnchecked_ = false;
 };
 
 } // namespace engine
