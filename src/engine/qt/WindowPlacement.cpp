@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -148,10 +149,12 @@ bool WindowPlacement::eventFilter(QObject* target, QEvent* event) {
 }
 
 void WindowPlacement::KeepFrameInside() {
-    if (!frameUnchecked_ || !window_->isExposed() || window_->windowStates() != Qt::WindowNoState)
+    if (!std::exchange(frameUnchecked_, false))
         return;
-    frameUnchecked_ = false;
     window_->removeEventFilter(this);
+    // A maximised window is the window manager's to place, also when it is restored.
+    if (window_->windowStates() != Qt::WindowNoState)
+        return;
     const QRect inside = Reopened(window_->geometry(), FreeArea(window_->screen()), window_->frameMargins());
     if (inside != window_->geometry())
         window_->setGeometry(inside);
@@ -162,7 +165,6 @@ void WindowPlacement::Note() {
     const Qt::WindowStates states = window_->windowStates();
     if (!window_->isVisible() || (states & Qt::WindowMinimized))
         return;
-    KeepFrameInside();
     const bool fullScreen = states & Qt::WindowFullScreen;
     const bool maximised = states & Qt::WindowMaximized;
     if (!fullScreen && !maximised)

@@ -50,14 +50,14 @@ protected:
 private:
     void Note();
     /// Moves a reopened window whose frame, now that the window manager has put it round it, reaches beyond the
-    /// screen's free area, where its title bar could not be taken hold of.
+    /// screen's free area, where its title bar could not be taken hold of. Once, when it is first shown.
     void KeepFrameInside();
 
     QQuickWindow* window_ = nullptr;
     Left left_;
     std::optional<Qt::WindowStates> stateToShow_;
     bool notePending_ = false;
-    /// Until the reopened window has first been seen in its normal state, with its frame.
+    /// Until the reopened window is first shown, with its frame.
     bool frameUnchecked_ = false;
 };
 
