@@ -10,6 +10,29 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// A field of a sound record spoilt, or left out when its value is null.
+struct Damage {
+    const char* what;
+    const char* key;
+    Json value;
+};
+
+/// Each damaged copy of the record still claims to be one of its kind, and reads as none.
+template <class Read>
+void ExpectDamagedReadAsNone(const Json& sound, const std::vector<Damage>& damages, bool (*claims)(const Json&),
+                             Read read) {
+    ASSERT_TRUE(read(sound));
+    for (const Damage& damage : damages) {
+        Json damaged = sound;
+        if (damage.value.is_null())
+            damaged.erase(damage.key);
+        else
+            damaged[damage.key] = damage.value;
+        EXPECT_TRUE(claims(damaged)) << damage.what;
+        EXPECT_EQ(read(damaged), std::nullopt) << damage.what;
+    }
+}
+
 TEST(OnlineRecords, AThrowComesBackAsItWasSentAndADamagedOneAsNone) {
     const Throw sent{.card = CardOf("c10"), .choice = 2, .thrower = 2, .captures = "d4d6;b10"};
     const Json record = Write(sent);
@@ -17,28 +40,18 @@ TEST(OnlineRecords, AThrowComesBackAsItWasSentAndADamagedOneAsNone) {
                                       "param4": "d4d6;b10"})"));
     EXPECT_EQ(ReadThrow(record), sent);
 
-    const struct {
-        const char* what;
-        const char* key;
-        Json value;
-    } damages[] = {
-        {"no such card", "param3", "coppe11"},
-        {"a card by its short name", "param3", "c10"},
-        {"a card that is no text", "param3", 10},
-        {"a choice below the first", "param1", -1},
-        {"a choice as text", "param1", "2"},
-        {"a third seat", "param2", 3},
-        {"captures that are no text", "param4", Json::array()},
-    };
-    for (const auto& damage : damages) {
-        Json damaged = record;
-        damaged[damage.key] = damage.value;
-        EXPECT_TRUE(IsThrow(damaged)) << damage.what;
-        EXPECT_EQ(ReadThrow(damaged), std::nullopt) << damage.what;
-    }
-    Json noCard = record;
-    noCard.erase("param3");
-    EXPECT_EQ(ReadThrow(noCard), std::nullopt);
+    ExpectDamagedReadAsNone(record,
+                            {
+                                {"no such card", "param3", "coppe11"},
+                                {"a card by its short name", "param3", "c10"},
+                                {"a card that is no text", "param3", 10},
+                                {"no card", "param3", nullptr},
+                                {"a choice below the first", "param1", -1},
+                                {"a choice as text", "param1", "2"},
+                                {"a third seat", "param2", 3},
+                                {"captures that are no text", "param4", Json::array()},
+                            },
+                            IsThrow, ReadThrow);
 }
 
 TEST(OnlineRecords, EveryChangeOfSeatComesBackAsItWasSent) {
@@ -64,28 +77,17 @@ TEST(OnlineRecords, EveryChangeOfSeatComesBackAsItWasSent) {
 TEST(OnlineRecords, ADamagedChangeOfSeatReadsAsNone) {
     const Json sound =
         Json::parse(R"({"command": "SEAT_BACK", "seat": 1, "hand": ["denari1"], "untilGameEnds": false})");
-    ASSERT_TRUE(ReadSeatChange(sound));
-    const struct {
-        const char* what;
-        const char* key;
-        Json value;
-    } damages[] = {
-        {"a third seat", "seat", 3},
-        {"a seat as text", "seat", "1"},
-        {"a hand that is no list", "hand", "denari1"},
-        {"a hand with no such card", "hand", Json::array({"denari1", "denari0"})},
-        {"a hand of numbers", "hand", Json::array({1})},
-        {"a kept seat said as text", "untilGameEnds", "true"},
-    };
-    for (const auto& damage : damages) {
-        Json damaged = sound;
-        damaged[damage.key] = damage.value;
-        EXPECT_TRUE(IsSeatChange(damaged)) << damage.what;
-        EXPECT_EQ(ReadSeatChange(damaged), std::nullopt) << damage.what;
-    }
-    Json noSeat = sound;
-    noSeat.erase("seat");
-    EXPECT_EQ(ReadSeatChange(noSeat), std::nullopt);
+    ExpectDamagedReadAsNone(sound,
+                            {
+                                {"a third seat", "seat", 3},
+                                {"a seat as text", "seat", "1"},
+                                {"no seat", "seat", nullptr},
+                                {"a hand that is no list", "hand", "denari1"},
+                                {"a hand with no such card", "hand", Json::array({"denari1", "denari0"})},
+                                {"a hand of numbers", "hand", Json::array({1})},
+                                {"a kept seat said as text", "untilGameEnds", "true"},
+                            },
+                            IsSeatChange, ReadSeatChange);
     for (const Json& other : {Json::parse(R"({"command": "MM5"})"), Json::array(), Json("SEAT_TAKEN")})
         EXPECT_FALSE(IsSeatChange(other)) << other.dump();
 }
