@@ -61,13 +61,13 @@ std::string Driver::Answer(const std::string& commandLine) {
     nlohmann::ordered_json answer{{"ok", true}};
     // Whatever another player's finished calls sent here arrives before this command's time begins.
     platform::Cloud().Link().SyncEvents();
-    AwaitNetwork();
     try {
+        AwaitNetwork();
         Execute(commandLine);
+        AwaitNetwork();
     } catch (const CommandError& error) {
         answer = {{"ok", false}, {"why", error.what()}};
     }
-    AwaitNetwork();
     answer.update(state_.Describe());
     if (monkey_)
         answer["monkey"] = monkey_->Report();
@@ -84,8 +84,21 @@ void Driver::Execute(const std::string& commandLine) {
 }
 
 void Driver::AwaitNetwork() {
-    while (engine::Http::Pending() > 0 || platform::Cloud().Link().IsWaitingForServer())
+    // Longer than any answer takes from a server that works, however busy the machine.
+    constexpr auto kPatience = std::chrono::seconds(30);
+    const auto since = std::chrono::steady_clock::now();
+    while (engine::Http::Pending() > 0 || platform::Cloud().Link().IsWaitingForServer()) {
+        if (networkStuck_)
+            return;
+        if (std::chrono::steady_clock::now() - since > kPatience) {
+            networkStuck_ = true;
+            throw CommandError(engine::Http::Pending() > 0
+                                   ? "a download has not ended in 30 s"
+                                   : "the backend has owed an answer, or the event channel its opening, for 30 s");
+        }
         runtime_.ServeEvents(std::chrono::milliseconds(5));
+    }
+    networkStuck_ = false;
 }
 
 void Driver::Run(const std::string& seconds) {

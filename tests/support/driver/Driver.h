@@ -21,7 +21,9 @@ private:
 
     static const std::map<std::string, Command>& Commands();
     void Execute(const std::string& commandLine);
-    /// Holds the clock while the server really owes an answer.
+    /// Holds the clock while the server really owes an answer, for as long as the app's own patience would last at
+    /// most. Then the command fails, and the clock goes on until the network is idle again, so that the app gives up
+    /// as it would.
     void AwaitNetwork();
 
     void State(const std::string&) {}
@@ -47,4 +49,6 @@ private:
     AppState state_;
     Guide guide_{tester_, state_};
     std::optional<Monkey> monkey_;
+    /// The network has owed an answer for longer than the driver holds the clock.
+    bool networkStuck_ = false;
 };
