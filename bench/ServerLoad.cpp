@@ -115,8 +115,12 @@ struct Crowd {
 
     rlim_t descriptors = AllowManyConnections();
     TemporaryFolder folder;
-    // Saves follow their openings at once, as no match is played here.
-    ServerProcess server{folder.Path(), 0, kResultsAtOnce};
+    // Saves follow their openings at once, as no match is played here, and every player's account is made from
+    // loopback.
+    ServerProcess server{
+        folder.Path(), 0,
+        R"({"editions": {"BRISCOLA": {"shortestMatchSeconds": 0}, "SCOPA": {"shortestMatchSeconds": 0}},
+                             "budgets": {"newAccountsPerAddress": 0}})"};
     std::deque<Device> devices;
     Poller poller;
 };

@@ -134,11 +134,11 @@ public:
         Settled();
     }
 
-    void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer) {
+    void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer, std::string_view address) {
         std::string answer;
         const auto dispatch = [&] {
             try {
-                answer = Dispatch(world, accessToken, call);
+                answer = Dispatch(world, accessToken, call, address);
             } catch (const DamagedRecord& damage) {
                 // Not a fault of the machine, and no use trying again: the operator must mend or restore the record.
                 log_.Write(damage.what());
@@ -276,8 +276,9 @@ Server::Server(Options options) : core_(std::make_unique<Core>(std::move(options
 
 Server::~Server() = default;
 
-void Server::Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer) {
-    core_->Call(accessToken, call, std::move(onAnswer));
+void Server::Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer,
+                  std::string_view address) {
+    core_->Call(accessToken, call, std::move(onAnswer), address);
 }
 
 void Server::Flush() {
@@ -305,6 +306,7 @@ std::optional<Server::ChannelId> Server::OpenChannel(std::string_view accessToke
         if (!session || session->playerId.empty())
             return;
         channel = session->id;
+        const Events::Cause cause(world.events, session->playerId);
         Connect(world, *session, std::move(sink));
     });
     return channel;
@@ -315,8 +317,13 @@ void Server::CloseChannel(ChannelId channel, const EventSink& sink) {
     if (!session || session->channel.get() != &sink)
         return;
     // Going away is stored for the referee, in the open transaction; without it the channel still closes.
+    const Events::Cause cause(core_->world.events, session->playerId);
     if (core_->Try([&] { Disconnect(core_->world, *session); }) && session->channel.get() == &sink)
         session->channel.reset();
+}
+
+const std::string& Server::AddressHeader() const {
+    return core_->world.config.addressHeader;
 }
 
 std::optional<std::filesystem::path> Server::FindFile(std::string_view address) const {
@@ -346,6 +353,9 @@ void Server::Sweep() {
         }
         world.sessions.DeleteExpired(now);
         GiveAwaySeats(world);
+        world.inflows.Forget(now);
+        std::erase_if(world.newAccounts,
+                      [&](const auto& entry) { return now - entry.second.since >= world.config.newAccountsWindow; });
         PayUnclaimedGames(world);
         DeleteOldMatches(world);
     });

@@ -31,7 +31,14 @@ struct Options {
 class EventSink {
 public:
     virtual ~EventSink() = default;
+    /// An event that the channel's own player caused, or the server: a device that lets too many of these wait may be
+    /// closed.
     virtual void Send(std::shared_ptr<const std::string> event) = 0;
+    /// An event that another player caused. However many of these wait, the channel is not closed for them: the server
+    /// keeps them within bounds (`UnsentFromOthers`).
+    virtual void SendFromOthers(std::shared_ptr<const std::string> event) { Send(std::move(event)); }
+    /// The bytes of the events from others that have not reached the device yet.
+    virtual std::size_t UnsentFromOthers() const { return 0; }
     virtual void Close() = 0;
 };
 
@@ -51,7 +58,9 @@ public:
     explicit Server(Options options);
     ~Server();
 
-    void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer);
+    /// `address` is where the call came from, as the budget of new accounts counts it; empty inside the app.
+    void Call(std::string_view accessToken, std::string_view call, AnswerHandler onAnswer,
+              std::string_view address = {});
     void Flush();
 
     /// The changes that the database's log had held and that the start could not apply, which the operator's log
@@ -62,6 +71,10 @@ public:
     /// Opens the login's event channel in place of an earlier one. Gives nothing when the login is unknown.
     std::optional<ChannelId> OpenChannel(std::string_view accessToken, std::shared_ptr<EventSink> sink);
     void CloseChannel(ChannelId channel, const EventSink& sink);
+
+    /// The header in which a reverse proxy on this machine names the address of the client that it serves; empty when
+    /// the configuration names none.
+    const std::string& AddressHeader() const;
 
     /// Where the file of an address such as "/files/cells.txt?ts=1" lies, when it is one of those served.
     std::optional<std::filesystem::path> FindFile(std::string_view address) const;

@@ -52,6 +52,18 @@ void Link(Database& database, const Identity& identity, const std::string& playe
     Require(added == 1, error::kIdentityTaken, "The account already has an identity of this kind");
 }
 
+/// Every account begins with coins and gifts, so an address may make only so many in a while. The app's own backend
+/// names no address.
+void CountNewAccount(World& world, std::string_view address) {
+    if (address.empty() || world.config.newAccountsPerAddress == 0)
+        return;
+    WindowTally& made = world.newAccounts[std::string(address)];
+    made.Renew(world.Now(), world.config.newAccountsWindow);
+    Require(made.Allows(0, world.config.newAccountsPerAddress, 0), error::kTooManyAccounts,
+            "Too many new accounts have been made from this network: please try again later");
+    ++made.messages;
+}
+
 std::string CreatePlayer(World& world, const Identity& identity, const std::string& requestId) {
     std::string playerId = NewId();
     Profile profile{.name = fmt::format("Player {}", 1000 + RandomBelow(9000)), .createdBy = requestId};
@@ -81,11 +93,13 @@ Json NoteLoginDetails(Database& database, const std::string& playerId, Profile& 
 
 } // namespace
 
-Json LogIn(World& world, const std::string& kind, const Fields& data) {
+Json LogIn(World& world, const std::string& kind, const Fields& data, std::string_view address) {
     const Identity identity = ReadIdentity(world, kind, data);
     const std::string requestId = data.TextOr("requestId", "");
     const std::optional<std::string> owner = FindOwner(world.database, identity);
     Require(owner || data.Flag("forceCreate"), error::kUnknownIdentity, "No account has this identity");
+    if (!owner)
+        CountNewAccount(world, address);
     const std::string playerId = owner ? *owner : CreatePlayer(world, identity, requestId);
 
     const Fields extra = data.Object("extra");

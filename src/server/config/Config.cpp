@@ -67,6 +67,28 @@ void ReadTables(const Fields& root, Config& config) {
         .code = "friendlyMatch", .stake = {online.Count("friendlyStake")}, .prize = {online.Count("friendlyWin")}};
 }
 
+void ReadBudgets(const Fields& root, Config& config) {
+    const Fields budgets = root.Object("budgets");
+    const Fields all = budgets.Object("received");
+    const Fields fromOne = budgets.Object("receivedFromOne");
+    config.received = {.window = budgets.Count("windowSeconds"),
+                       .messages = all.Count("messages"),
+                       .bytes = static_cast<std::size_t>(all.Count("bytes")),
+                       .messagesFromOne = fromOne.Count("messages"),
+                       .bytesFromOne = static_cast<std::size_t>(fromOne.Count("bytes"))};
+    Expect(config.received.window > 0, "budgets.windowSeconds must be above 0");
+    Expect(config.received.messagesFromOne > 0 && config.received.messagesFromOne <= config.received.messages &&
+               config.received.bytesFromOne <= config.received.bytes,
+           "a budget from one sender must be above 0 and within the budget from all of them");
+    Expect(config.received.bytesFromOne >= Fields::kMaxRecordBytes * 2,
+           "budgets.receivedFromOne.bytes must hold the largest record that a player may send");
+    config.newAccountsPerAddress = budgets.Count("newAccountsPerAddress");
+    config.newAccountsWindow = budgets.Count("newAccountsHours") * kHour;
+    Expect(config.newAccountsPerAddress >= 0 && config.newAccountsWindow > 0,
+           "budgets.newAccountsPerAddress must not be negative, and budgets.newAccountsHours must be above 0");
+    config.addressHeader = budgets.Text("addressHeader");
+}
+
 void ReadLevels(const Fields& root, Config& config) {
     for (const Edition edition : {Edition::Briscola, Edition::Scopa}) {
         const Fields rules = root.Object("editions").Object(Segment(edition).c_str());
@@ -177,6 +199,7 @@ Config LoadConfig(const std::string& patchJson) try {
     config.supportAddress = root.Text("supportAddress");
     config.relayRooms = root.Flag("relayRooms");
     ReadTables(root, config);
+    ReadBudgets(root, config);
     ReadLevels(root, config);
     ReadRewards(root, config);
     ReadContent(root, config);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/Edition.h"
+#include "server/core/Inflows.h"
 #include "server/core/Json.h"
 #include "server/store/Wallet.h"
 
@@ -77,6 +78,13 @@ struct Config {
     int maxBlocked = 0;
     std::string supportAddress;
     bool relayRooms = false;
+    /// What others may send a player, or post to a chat channel, in a window of time.
+    ReceivingBudget received;
+    /// How many accounts one address may make in `newAccountsWindow`; 0 for any number.
+    int newAccountsPerAddress = 0;
+    Time newAccountsWindow = 0;
+    /// The header in which a reverse proxy on this machine names the address that it serves; empty when there is none.
+    std::string addressHeader;
 
     std::vector<Table> tables;
     Lottery selectorPercents;

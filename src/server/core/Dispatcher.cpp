@@ -125,6 +125,8 @@ std::string DispatchForLogin(World& world, std::string_view accessToken, const s
         return LoginLostAnswer();
     Require(number < 0 || number > session->lastNumber, error::kStaleCall, "A later call has already been answered");
 
+    // What the call sends to others counts as theirs; what reaches the player's own devices is their own.
+    const Events::Cause cause(world.events, session->playerId);
     std::string answer = CarryOut(world, *session, route, call.Object("data"), number);
     if (number >= 0) {
         session->lastNumber = number;
@@ -183,7 +185,7 @@ bool ReportsDatabaseInUse(std::string_view answer) {
     return Reports(answer, error::kDatabaseInUse);
 }
 
-std::string Dispatch(World& world, std::string_view accessToken, std::string_view call) try {
+std::string Dispatch(World& world, std::string_view accessToken, std::string_view call, std::string_view address) try {
     Require(call.size() <= Server::kMaxCallBytes, error::kBadRequest, "The call is too large");
     const Json json = ParseUntrusted(call);
     const Fields fields(json);
@@ -193,8 +195,8 @@ std::string Dispatch(World& world, std::string_view accessToken, std::string_vie
     if (service == "config" && operation == "read")
         return Answer(*world.config.remote);
     if (service == "authentication")
-        return Atomically(world,
-                          [&](const Savepoint&) { return Answer(LogIn(world, operation, fields.Object("data"))); });
+        return Atomically(
+            world, [&](const Savepoint&) { return Answer(LogIn(world, operation, fields.Object("data"), address)); });
     return DispatchForLogin(world, accessToken, service + "/" + operation, fields);
 } catch (const CallError& problem) {
     return ErrorAnswer(problem);

@@ -22,6 +22,10 @@ inline constexpr ErrorCode kNotFound{404, 40401};
 inline constexpr ErrorCode kStaleCall{409, 40901};
 inline constexpr ErrorCode kWrongMoment{409, 40902};
 inline constexpr ErrorCode kTooMany{429, 42901};
+/// The recipient has been sent as much as their budget allows for now.
+inline constexpr ErrorCode kRecipientBusy{429, 42902};
+/// The address has made as many new accounts as it may for now.
+inline constexpr ErrorCode kTooManyAccounts{429, 42903};
 inline constexpr ErrorCode kInternal{500, 50001};
 /// A record that the database holds cannot be read; the database itself is sound.
 inline constexpr ErrorCode kDamagedRecord{500, 50002};

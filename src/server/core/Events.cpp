@@ -15,8 +15,15 @@ Event MakeEvent(const char* service, const char* operation, Json data) {
 }
 
 void Events::Send(const Session& session, const Event& event) {
-    if (session.channel)
-        held_.push_back({session.channel, event});
+    if (!session.channel)
+        return;
+    const bool fromOthers = !cause_.empty() && cause_ != session.playerId;
+    if (!fromOthers || !IsBehind(session))
+        held_.push_back({session.channel, event, fromOthers});
+}
+
+bool Events::IsBehind(const Session& session) {
+    return session.channel && session.channel->UnsentFromOthers() > kMostUnsentFromOthers;
 }
 
 void Events::Send(const std::string& playerId, Edition edition, const Event& event) {
@@ -37,7 +44,9 @@ void Events::DiscardFrom(std::size_t count) {
 
 void Events::Release() {
     for (const Held& held : std::exchange(held_, {})) {
-        if (held.event)
+        if (held.event && held.fromOthers)
+            held.sink->SendFromOthers(held.event);
+        else if (held.event)
             held.sink->Send(held.event);
         else
             held.sink->Close();

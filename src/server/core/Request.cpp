@@ -43,6 +43,15 @@ int Request::DrawWeighted(const std::vector<int>& weights) const {
     return static_cast<int>(index);
 }
 
+void Request::CountDelivery(const std::string& recipientId, std::size_t bytes) const {
+    if (recipientId == playerId)
+        return;
+    for (const Session* device : world.sessions.OfPlayer(recipientId))
+        Require(device->edition != edition || !Events::IsBehind(*device), error::kRecipientBusy,
+                "That player's device is behind with what it has been sent: try again in a few seconds");
+    world.inflows.Admit(recipientId, playerId, bytes, now);
+}
+
 void Request::CountMessage() {
     if (now - session.messagesSince >= kFloodWindow || now < session.messagesSince) {
         session.messagesSince = now;

@@ -27,6 +27,10 @@ public:
     int DrawWeighted(const std::vector<int>& weights) const;
     /// Counts something that is sent to other players, and throws when this login floods them.
     void CountMessage();
+    /// Counts a message of so many bytes to another player (or to a place that many read, such as a chat channel)
+    /// against what they may be sent, and throws when it goes beyond that, or when their device is behind with what
+    /// others sent it.
+    void CountDelivery(const std::string& recipientId, std::size_t bytes) const;
 
     World& world;
     const Config& config;

@@ -3,12 +3,15 @@
 #include "server/Server.h"
 #include "server/config/Config.h"
 #include "server/core/Events.h"
+#include "server/core/Inflows.h"
 #include "server/core/Sessions.h"
 #include "server/online/Lobbies.h"
 #include "server/online/Presence.h"
 #include "server/online/Referee.h"
 #include "server/online/Rooms.h"
 #include "server/store/Database.h"
+
+#include <unordered_map>
 
 namespace server {
 
@@ -26,6 +29,9 @@ struct World {
     Time started;
     Sessions sessions{database};
     Events events{sessions};
+    Inflows inflows{config.received};
+    /// The accounts made from each address in its current window.
+    std::unordered_map<std::string, WindowTally> newAccounts;
     Presence presence{*this};
     Lobbies lobbies{*this};
     Rooms rooms{*this};

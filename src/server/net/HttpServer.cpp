@@ -29,7 +29,8 @@ using namespace std::chrono_literals;
 constexpr auto kIdleLimit = 60s;
 constexpr auto kSweepPeriod = 2s;
 constexpr auto kPauseAfterFailedAccept = 100ms;
-constexpr std::size_t kMaxUnsentEventBytes = 4 << 20;
+/// Of the events that the channel's own player caused: a device that lets more wait is not reading them.
+constexpr std::size_t kMaxUnsentOwnEventBytes = 4 << 20;
 constexpr std::size_t kMaxIncomingMessageBytes = 1024;
 constexpr std::string_view kSyncRequest = "sync";
 
@@ -83,13 +84,14 @@ public:
     }
 
     void Send(std::shared_ptr<const std::string> event) override {
-        unsentBytes_ += event->size();
-        if (unsentBytes_ > kMaxUnsentEventBytes)
+        if (unsentOwnBytes_ + event->size() > kMaxUnsentOwnEventBytes)
             return Close();
-        unsent_.push_back(std::move(event));
-        if (unsent_.size() == 1)
-            WriteNext();
+        Queue(std::move(event), false);
     }
+
+    void SendFromOthers(std::shared_ptr<const std::string> event) override { Queue(std::move(event), true); }
+
+    std::size_t UnsentFromOthers() const override { return unsentFromOthersBytes_; }
 
     /// Fails the pending read, which then tells the server.
     void Close() override {
@@ -119,25 +121,65 @@ private:
         });
     }
 
+    struct Unsent {
+        std::shared_ptr<const std::string> event;
+        bool fromOthers = false;
+    };
+
+    void Queue(std::shared_ptr<const std::string> event, bool fromOthers) {
+        (fromOthers ? unsentFromOthersBytes_ : unsentOwnBytes_) += event->size();
+        unsent_.push_back({std::move(event), fromOthers});
+        if (unsent_.size() == 1)
+            WriteNext();
+    }
+
     void WriteNext() {
-        socket_.async_write(asio::buffer(*unsent_.front()),
-                            [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                if (error)
-                                    return self->Close();
-                                self->unsentBytes_ -= self->unsent_.front()->size();
-                                self->unsent_.pop_front();
-                                if (!self->unsent_.empty())
-                                    self->WriteNext();
-                            });
+        socket_.async_write(
+            asio::buffer(*unsent_.front().event), [self = shared_from_this()](beast::error_code error, std::size_t) {
+                if (error)
+                    return self->Close();
+                const Unsent& sent = self->unsent_.front();
+                (sent.fromOthers ? self->unsentFromOthersBytes_ : self->unsentOwnBytes_) -= sent.event->size();
+                self->unsent_.pop_front();
+                if (!self->unsent_.empty())
+                    self->WriteNext();
+            });
     }
 
     BatchedServer& server_;
     websocket::stream<Tcp::socket, false> socket_;
     beast::flat_buffer incoming_;
     std::optional<Server::ChannelId> channel_;
-    std::list<std::shared_ptr<const std::string>> unsent_;
-    std::size_t unsentBytes_ = 0;
+    std::list<Unsent> unsent_;
+    std::size_t unsentOwnBytes_ = 0;
+    std::size_t unsentFromOthersBytes_ = 0;
 };
+
+/// Where a call comes from, as the budget of new accounts counts it: an IPv4 address, or the network (the first 64
+/// bits) of an IPv6 one, since one device may hold a whole such network. Behind a reverse proxy on this machine, the
+/// address that the proxy names in the configured header, the last one that it added.
+std::string AddressOf(const Tcp::socket& socket, const HttpRequest& request, const std::string& header) {
+    beast::error_code error;
+    asio::ip::address address = socket.remote_endpoint(error).address();
+    if (error)
+        return "unknown";
+    if (!header.empty() && address.is_loopback() && request.count(header) != 0) {
+        const std::string named(request[header]);
+        const std::string last = named.substr(named.rfind(',') == std::string::npos ? 0 : named.rfind(',') + 1);
+        const auto trimmed = last.find_first_not_of(' ');
+        const asio::ip::address forwarded =
+            asio::ip::make_address(trimmed == std::string::npos ? "" : last.substr(trimmed), error);
+        if (!error)
+            address = forwarded;
+    }
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    if (address.is_v4())
+        return address.to_string();
+    asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
@@ -180,9 +222,11 @@ private:
 
     /// How the call went is in the answer itself, so the HTTP status only says that it arrived.
     void Call(const HttpRequest& request) {
-        server_.Use().Call(BearerToken(request), request.body(), [self = shared_from_this()](std::string answer) {
-            self->Reply(http::status::ok, std::move(answer));
-        });
+        Server& server = server_.Use();
+        server.Call(
+            BearerToken(request), request.body(),
+            [self = shared_from_this()](std::string answer) { self->Reply(http::status::ok, std::move(answer)); },
+            AddressOf(stream_.socket(), request, server.AddressHeader()));
     }
 
     void OpenEvents(const HttpRequest& request) {

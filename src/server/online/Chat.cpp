@@ -56,14 +56,16 @@ Json PostToChat(Request& request) {
     request.CountMessage();
 
     const Json message = Stamped(request.MyCard(), text);
+    const Event event = MakeEvent("chat", "INCOMING", message);
     const std::string segment = Segment(request.edition);
+    // The channel is budgeted as one recipient, since every reader in it receives each line.
+    request.CountDelivery(std::string(kChannelId) + ":" + segment, event->size());
     request.database.Run("INSERT INTO chat (edition, sender, message) VALUES (?, ?, ?)",
                          {segment, request.playerId, Dump(message)});
     request.database.Run("DELETE FROM chat WHERE number IN "
                          "(SELECT number FROM chat WHERE edition = ? ORDER BY number DESC LIMIT -1 OFFSET ?)",
                          {segment, kHistory});
 
-    const Event event = MakeEvent("chat", "INCOMING", message);
     const std::set<std::string> blockers = BlockersOf(request.database, request.edition, request.playerId);
     for (const Session* listener : request.world.sessions.All())
         if (listener->inChat && listener->edition == request.edition && !blockers.contains(listener->playerId))

@@ -152,7 +152,7 @@ Json EnterRoom(Request& request) {
 
 Json SendToRoom(Request& request) {
     request.CountMessage();
-    request.world.rooms.SendToOthers(request.session, request.data.Text("text", Fields::kMaxRecordBytes));
+    request.world.rooms.SendToOthers(request, request.data.Text("text", Fields::kMaxRecordBytes));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "server/online/Rooms.h"
 
 #include "server/core/Errors.h"
+#include "server/core/Request.h"
 #include "server/core/Secrets.h"
 #include "server/core/World.h"
 
@@ -35,13 +36,17 @@ void Rooms::Enter(Session& session, const std::string& lobbyId, const std::strin
     Tell(room, "CONNECT", session);
 }
 
-void Rooms::SendToOthers(const Session& session, const std::string& text) {
-    const auto found = entered_.find(&session);
+void Rooms::SendToOthers(const Request& request, const std::string& text) {
+    const auto found = entered_.find(&request.session);
     Require(found != entered_.end(), error::kWrongMoment, "Not in a room");
     const auto& seats = found->second->seats;
-    const std::size_t netId = seats[0].session == &session ? 0 : 1;
-    if (const Session* other = seats[1 - netId].session)
-        world_.events.Send(*other, MakeEvent("relay", "DATA", {{"netId", netId}, {"text", text}}));
+    const std::size_t netId = seats[0].session == &request.session ? 0 : 1;
+    const Session* other = seats[1 - netId].session;
+    if (!other)
+        return;
+    const Event event = MakeEvent("relay", "DATA", {{"netId", netId}, {"text", text}});
+    request.CountDelivery(other->playerId, event->size());
+    world_.events.Send(*other, event);
 }
 
 void Rooms::Leave(const Session& session) {

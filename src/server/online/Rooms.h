@@ -8,6 +8,7 @@
 
 namespace server {
 
+class Request;
 struct Lobby;
 struct Session;
 struct World;
@@ -20,7 +21,8 @@ public:
     /// Gives the data of the lobby's "ROOM_READY" event.
     Json Open(const Lobby& lobby);
     void Enter(Session& session, const std::string& lobbyId, const std::string& passcode);
-    void SendToOthers(const Session& session, const std::string& text);
+    /// Passes the caller's text to the other member, within what that member may be sent.
+    void SendToOthers(const Request& request, const std::string& text);
     void Leave(const Session& session);
     void EndOverdue();
 

@@ -45,6 +45,13 @@ bool IsStoppedByBlock(Request& request, const std::string& recipientId, const st
             !ArePlayingTogether(request.database, request.edition, request.playerId, recipientId, request.now));
 }
 
+/// Whether a message counts against what the recipient may be sent. That a member has left the match always reaches
+/// the other, so that leaving is never refused; to anyone else it is a message like any other.
+bool IsBudgeted(Request& request, const std::string& recipientId, const std::string& command) {
+    return command != kLeftTheMatch ||
+           !ArePlayingTogether(request.database, request.edition, request.playerId, recipientId, request.now);
+}
+
 /// The match's chat keeps the rules of the lobby's, and its writer is the sender.
 void JudgeMatchChat(Request& request, Json& content) {
     const std::string line = ChatLine(Fields(content).Text("param3", kMaxLineBytes));
@@ -127,13 +134,15 @@ bool DeliverMessage(Request& request, const std::string& recipientId, const Json
     const std::string messageId = NewId();
     const Json message = {{"content", content},
                           {"from", {{"id", request.playerId}, {"name", request.MyProfile().name}}}};
+    const Event event = MakeEvent("messaging", "INCOMING", {{"msgId", messageId}, {"message", message}});
+    if (IsBudgeted(request, recipientId, fields.TextOr("command", "")))
+        request.CountDelivery(recipientId, event->size());
     if (fields.TextOr("category", "") == "mail" && recipientId != request.playerId) {
         if (!PlayerExists(request.database, recipientId))
             return false;
         Keep(request, recipientId, messageId, message);
     }
-    request.world.events.Send(recipientId, request.edition,
-                              MakeEvent("messaging", "INCOMING", {{"msgId", messageId}, {"message", message}}));
+    request.world.events.Send(recipientId, request.edition, event);
     return true;
 }
 
