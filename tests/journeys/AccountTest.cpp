@@ -134,3 +134,23 @@ TEST(Account, DeletingItStartsAgainAsANewPlayer) {
 }
 
 } // namespace
+
+TEST(Account, AFirstStartForWhichTheServerMakesNoAccountSaysWhyAndAsksAgainOnATap) {
+    const TemporaryFolder serverFolder;
+    const ServerProcess server(serverFolder.Path(), 0, R"({"budgets": {"newAccountsPerAddress": 1}})");
+    Player first({"--server", server.Url()});
+    first.Do("go home");
+    const std::string account = first.Id();
+
+    Player second({"--server", server.Url(), "--seed", "2"});
+    second.Await("the refusal", [&] { return second.Shows("No new profile for now"); });
+    EXPECT_TRUE(second.Shows("So many new profiles have been made from your network today"));
+    second.Tap("PopupSingleButton/confirm");
+    second.Do("run 5");
+    second.Await("the refusal again", [&] { return second.Shows("No new profile for now"); });
+    EXPECT_EQ(second.Id(), "");
+
+    first.Relaunch();
+    first.Do("go home");
+    EXPECT_EQ(first.Id(), account);
+}

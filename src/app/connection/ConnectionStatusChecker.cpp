@@ -123,6 +123,12 @@ void ConnectionStatusChecker::ShowOnlinePopup() {
 
 void ConnectionStatusChecker::ShowOfflinePopup() {
     const engine::Action retry = Guard([this] { Retry(); });
+    // The backend is there, so trying again is asking it for the account again, as a start does.
+    if (GlobalsManager::Settings().AuthType.empty() && accountsRefused) {
+        uiPopup_ =
+            PopupManager::Instance().Show("ConnectionStatusTooManyAccounts", engine::Action(GameReloader::ResetGame));
+        return;
+    }
     if (GlobalsManager::Settings().AuthType.empty()) {
         uiPopup_ = PopupManager::Instance().Show("ConnectionStatusOfflineNoAccount", retry);
         return;

@@ -28,6 +28,9 @@ public:
     static inline platform::SaveProblem databaseProblem = platform::SaveProblem::Damaged;
     /// The latest changes that the backend inside the app could not read back at start, to be told once.
     static inline std::optional<platform::DroppedChanges> droppedChanges;
+    /// The backend would make no account for this device, as its network has made too many: said in place of an
+    /// outage while the device has none.
+    static inline bool accountsRefused = false;
 
     /// Whether the device had a network when last looked at.
     bool IsConnected() const { return isConnected_; }

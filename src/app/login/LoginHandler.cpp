@@ -1,5 +1,6 @@
 #include "app/login/LoginHandler.h"
 
+#include "app/connection/ConnectionStatusChecker.h"
 #include "app/connection/GameReloader.h"
 #include "app/login/UserLocalData.h"
 #include "backend/contract/BackendService.h"
@@ -101,6 +102,7 @@ void LoginHandler::DeviceAuthentication() {
 }
 
 void LoginHandler::OnDeviceAnswer(ResponseType result, const Record& login) {
+    ConnectionStatusChecker::accountsRefused = login && login->code == platform::reason::kTooManyAccounts;
     if (result == ResponseType::Success) {
         CGlobals::LOGGED = true;
         GlobalsManager::Settings().LogData.ConnectDevice();

@@ -12,6 +12,7 @@ inline constexpr int kBadRequest = 40001;
 inline constexpr int kUnknownIdentity = 40206; ///< With status 202: no account has this identity.
 inline constexpr int kLoginLost = 40303;       ///< With status 403: the server does not know this login.
 inline constexpr int kTokenRefused = 40307;    ///< The token does not belong to the identity.
+inline constexpr int kTooManyAccounts = 42903; ///< With status 429: this network has made too many new accounts.
 inline constexpr int kNoNetwork = 90001;       ///< With status 900: the server was not reached, or did not answer.
 } // namespace reason
 
