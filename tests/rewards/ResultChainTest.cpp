@@ -119,6 +119,10 @@ TEST_F(ResultViews, TheRaysOfAWinTurnWhileFreshRestAndTurnOnFromThereWhenThePlay
     tester.Run(0.2);
     EXPECT_GT(rays.Get("rotation").AsFloat(), rested) << "stirred";
     EXPECT_LT(rays.Get("rotation").AsFloat(), rested + 5) << "stirred";
+    tester.Run(6);
+    const float restedAgain = rays.Get("rotation").AsFloat();
+    tester.Run(2);
+    EXPECT_FLOAT_EQ(rays.Get("rotation").AsFloat(), restedAgain) << "at rest again";
 }
 
 TEST_F(ResultViews, SharingMovesTheChainOnButNotOnceItIsOver) {
