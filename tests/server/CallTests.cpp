@@ -291,6 +291,13 @@ TEST_F(Killed, ALogThatLacksChangesThatItHadHeldIsKeptAsItWasFoundAndTheirLossIs
     Restart();
     EXPECT_TRUE(logged.empty()) << testing::PrintToString(logged);
     const Balance paidOnce = anna.Wallet();
+    // Nor is a log lost that another program wrote into the file, and deleted, as it closed the database.
+    Leave(scored);
+    SQLite::Database(File("").string(), SQLite::OPEN_READWRITE).exec("SELECT count(*) FROM players");
+    ASSERT_FALSE(std::filesystem::exists(File("-wal")));
+    Restart();
+    EXPECT_TRUE(logged.empty()) << testing::PrintToString(logged);
+    EXPECT_EQ(anna.Wallet(), paidOnce);
 
     std::string garbled = log;
     garbled.replace(log.size() / 3, 64, std::string(64, 'g'));

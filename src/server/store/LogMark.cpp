@@ -24,8 +24,9 @@ constexpr std::uint32_t kBigEndianMagic = 0x377f0683;
 constexpr std::uint32_t kLogVersion = 3007000;
 
 /// One line of text, always of the same length, so that each mark overwrites the one before in place.
-constexpr const char* kMarkFormat = "log mark 1 generation %010" PRIu32 " salts %08" PRIx32 " %08" PRIx32
-                                    " frames %010" PRIu32 " since %020" PRId64 " until %020" PRId64 "\n";
+constexpr const char* kMarkFormat =
+    "log mark 1 generation %010" PRIu32 " salts %08" PRIx32 " %08" PRIx32 " frames %010" PRIu32 " since %020" PRId64
+    " until %020" PRId64 " page %010" PRIu32 " size %06" PRIu32 " hash %016" PRIx64 "\n";
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -66,6 +67,15 @@ std::int64_t Now() {
         .count();
 }
 
+std::uint64_t Hash(std::string_view bytes) {
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t hash = kOffsetBasis;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
+    return hash;
+}
+
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -90,6 +100,7 @@ LogContents ReadLog(std::string_view bytes) {
     if (!checksum.Matches(bytes, 24))
         return contents;
     contents.validHeader = true;
+    contents.pageSize = pageSize;
     contents.generation = BigEndian(bytes, 12);
     contents.salts[0] = BigEndian(bytes, 16);
     contents.salts[1] = BigEndian(bytes, 20);
@@ -114,7 +125,8 @@ LogContents ReadLog(std::string_view bytes) {
     return contents;
 }
 
-LogMark::LogMark(const fs::path& database) : log_(database.string() + "-wal"), file_(database.string() + "-mark") {
+LogMark::LogMark(const fs::path& database)
+    : database_(database), log_(database.string() + "-wal"), file_(database.string() + "-mark") {
     if (const auto mark = Read())
         mark_ = *mark;
 }
@@ -129,10 +141,20 @@ LogMark::~LogMark() {
 std::optional<LogMark::Mark> LogMark::Read() const {
     const auto text = ReadFile(file_);
     Mark mark;
+    constexpr int kFields = 9;
     if (!text || std::sscanf(text->c_str(), kMarkFormat, &mark.generation, &mark.salts[0], &mark.salts[1], &mark.frames,
-                             &mark.since, &mark.until) != 6)
+                             &mark.since, &mark.until, &mark.page, &mark.pageSize, &mark.hash) != kFields)
         return std::nullopt;
     return mark;
+}
+
+bool LogMark::FileHolds(const Mark& mark) const {
+    if (mark.page == 0 || mark.pageSize == 0)
+        return false;
+    std::ifstream in(database_, std::ios::binary);
+    std::string page(mark.pageSize, '\0');
+    in.seekg(static_cast<std::streamoff>(mark.page - 1) * mark.pageSize);
+    return in.read(page.data(), static_cast<std::streamsize>(page.size())) && Hash(page) == mark.hash;
 }
 
 std::optional<DroppedLog> LogMark::Check() const {
@@ -143,18 +165,18 @@ std::optional<DroppedLog> LogMark::Check() const {
     const auto bytes = ReadFile(log_);
     if (!bytes) {
         dropped.form = DroppedLog::Form::Missing;
-        return dropped;
+        return FileHolds(*mark) ? std::nullopt : std::optional(dropped);
     }
     const LogContents contents = ReadLog(*bytes);
     if (!contents.validHeader) {
         dropped.form = bytes->empty() ? DroppedLog::Form::Emptied : DroppedLog::Form::Damaged;
-        return dropped;
+        return FileHolds(*mark) ? std::nullopt : std::optional(dropped);
     }
     // A later generation begins only once the file holds all of the one before.
     const bool later = static_cast<std::int32_t>(contents.generation - mark->generation) > 0;
     const bool same = contents.generation == mark->generation && contents.salts[0] == mark->salts[0] &&
                       contents.salts[1] == mark->salts[1];
-    if (later || (same && contents.committedFrames >= mark->frames))
+    if (later || (same && contents.committedFrames >= mark->frames) || FileHolds(*mark))
         return std::nullopt;
     dropped.form = DroppedLog::Form::Damaged;
     return dropped;
@@ -176,6 +198,17 @@ void LogMark::Committed(int frames) {
     mark.salts[0] = contents.salts[0];
     mark.salts[1] = contents.salts[1];
     mark.frames = static_cast<std::uint32_t>(frames);
+    mark.pageSize = contents.pageSize;
+    mark.page = 0;
+    const std::size_t frameBytes = kFrameHeaderBytes + contents.pageSize;
+    std::string last(frameBytes, '\0');
+    const auto lastFrameAt = [&] {
+        return static_cast<off_t>(kLogHeaderBytes + (static_cast<std::size_t>(frames) - 1) * frameBytes);
+    };
+    if (frames > 0 && ::pread(logDescriptor_, last.data(), last.size(), lastFrameAt()) == std::ssize(last)) {
+        mark.page = BigEndian(last, 0);
+        mark.hash = Hash(std::string_view(last).substr(kFrameHeaderBytes));
+    }
     mark.until = Now();
     if (!sameGeneration)
         mark.since = mark.until;
@@ -197,9 +230,10 @@ void LogMark::Write(const Mark& mark) {
     if (descriptor_ < 0)
         return;
     const std::string line =
-        fmt::format("log mark 1 generation {:010} salts {:08x} {:08x} frames {:010} since {:020} "
-                    "until {:020}\n",
-                    mark.generation, mark.salts[0], mark.salts[1], mark.frames, mark.since, mark.until);
+        fmt::format("log mark 1 generation {:010} salts {:08x} {:08x} frames {:010} since {:020} until {:020} page "
+                    "{:010} size {:06} hash {:016x}\n",
+                    mark.generation, mark.salts[0], mark.salts[1], mark.frames, mark.since, mark.until, mark.page,
+                    mark.pageSize, mark.hash);
     // In place, and never shorter: a kill leaves one whole mark or the one before.
     [[maybe_unused]] const auto written = ::pwrite(descriptor_, line.data(), line.size(), 0);
 }

@@ -45,11 +45,18 @@ private:
         std::uint32_t frames = 0;
         std::int64_t since = 0;
         std::int64_t until = 0;
+        /// The page of the last commit's last frame, and a hash of what that commit wrote there: a file that holds
+        /// the same shows that the log was written into it, as by another program that then deleted it.
+        std::uint32_t page = 0;
+        std::uint32_t pageSize = 0;
+        std::uint64_t hash = 0;
     };
 
     std::optional<Mark> Read() const;
+    bool FileHolds(const Mark& mark) const;
     void Write(const Mark& mark);
 
+    std::filesystem::path database_;
     std::filesystem::path log_;
     std::filesystem::path file_;
     int descriptor_ = -1;
@@ -62,6 +69,7 @@ struct LogContents {
     bool validHeader = false;
     std::uint32_t generation = 0;
     std::uint32_t salts[2] = {};
+    std::uint32_t pageSize = 0;
     std::uint32_t committedFrames = 0;
 };
 LogContents ReadLog(std::string_view bytes);
