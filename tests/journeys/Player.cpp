@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <set>
 
 namespace {
 
@@ -15,20 +16,6 @@ constexpr double kLongestMatch = 3600;
 constexpr int kMostMatches = 12;
 constexpr int kKilled = 128 + SIGKILL;
 constexpr int kMostTabs = 30;
-/// How far the cap of a key stands out round its name.
-constexpr int kCapAcross = 8;
-constexpr int kCapUpAndDown = 6;
-
-struct Rect {
-    int x, y, width, height;
-
-    explicit Rect(const Player::Json& rect) : x(rect[0]), y(rect[1]), width(rect[2]), height(rect[3]) {}
-
-    bool Overlaps(const Rect& other) const {
-        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
-    }
-    int CentreX() const { return x + width / 2; }
-};
 
 const Player::Json* WithId(const Player::Json& entries, std::string_view id) {
     for (const auto& entry : entries)
@@ -153,26 +140,30 @@ std::string Player::TextUnderTheKeyOf(const std::string& id) {
     if (state_.at("focus") != id)
         GiveUp("Tab never reaches " + id);
     Do("run 0.5");
-    const Json* control = WithId(state_.at("controls"), id);
-    if (!control)
-        GiveUp(id + " is out of reach");
-    // The cap of the focused control is the one centred on it; the pointer may rest on another.
-    const Rect focused(control->at("rect"));
-    const Json* cap = nullptr;
-    for (const Json& label : state_.at("labels"))
-        if (label.at("id").get<std::string>().ends_with("/shortcut") &&
-            (!cap || std::abs(Rect(label.at("rect")).CentreX() - focused.CentreX()) <
-                         std::abs(Rect(cap->at("rect")).CentreX() - focused.CentreX())))
-            cap = &label;
-    if (!cap)
+    const Json& labels = state_.at("labels");
+    if (std::ranges::none_of(
+            labels, [](const Json& label) { return label.at("id").get<std::string>().ends_with("/shortcut"); }))
         GiveUp("No key shows on " + id);
-    Rect box(cap->at("rect"));
-    box = Rect(Json::array(
-        {box.x - kCapAcross, box.y - kCapUpAndDown, box.width + 2 * kCapAcross, box.height + 2 * kCapUpAndDown}));
-    for (const Json& label : state_.at("labels"))
-        if (&label != cap && Rect(label.at("rect")).Overlaps(box))
-            return label.at("id").get<std::string>() + " \"" + label.at("text").get<std::string>() + "\"";
-    return "";
+    const Json& inTheWay = state_.at("capsInTheWay");
+    return inTheWay.empty() ? "" : inTheWay.at(0).get<std::string>();
+}
+
+std::vector<std::string> Player::KeyCapsInTheWay() {
+    std::set<std::string> found;
+    Json first;
+    for (int press = 0; press < kMostTabs; ++press) {
+        Do("key Tab");
+        // The cap waits for the ring to settle, and fades in.
+        Do("run 0.5");
+        const Json& focus = state_.at("focus");
+        if (!focus.is_null() && focus == first)
+            break;
+        if (first.is_null())
+            first = focus;
+        for (const Json& cap : state_.at("capsInTheWay"))
+            found.insert(cap.get<std::string>());
+    }
+    return {found.begin(), found.end()};
 }
 
 void Player::Fill(const std::string& id, const std::string& text) {

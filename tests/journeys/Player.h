@@ -68,6 +68,9 @@ public:
     /// Moves the focus to the control with Tab, which shows the cap that names its key, and gives the visible text
     /// that the cap covers; empty when it covers none.
     std::string TextUnderTheKeyOf(const std::string& id);
+    /// Moves the focus round every control that Tab reaches, each showing its key's cap in turn, and gives what any of
+    /// the caps lay over: a text or the frame of a panel or tile.
+    std::vector<std::string> KeyCapsInTheWay();
 
     /// Plays a card or picks a capture, if it can. No more than a tap's time passes.
     bool PlayTurn(Aim aim = Aim::Win);

@@ -107,6 +107,81 @@ std::vector<LabelOnScreen> ReadLabels(QQuickWindow& window) {
     return labels;
 }
 
+namespace {
+
+/// The part of a text's box that its letters fill.
+QRectF InkOf(const QQuickItem& text, const QRectF& box) {
+    const qreal width = std::min(box.width(), text.property("contentWidth").toReal());
+    const qreal height = std::min(box.height(), text.property("contentHeight").toReal());
+    const int across = text.property("horizontalAlignment").toInt();
+    const int upAndDown = text.property("verticalAlignment").toInt();
+    const qreal x = across == Qt::AlignHCenter ? (box.width() - width) / 2
+                    : across == Qt::AlignRight ? box.width() - width
+                                               : 0;
+    const qreal y = upAndDown == Qt::AlignVCenter  ? (box.height() - height) / 2
+                    : upAndDown == Qt::AlignBottom ? box.height() - height
+                                                   : 0;
+    return {box.x() + x, box.y() + y, width, height};
+}
+
+bool IsWithin(const QQuickItem& item, const QQuickItem& ancestor) {
+    return &item == &ancestor || ancestor.isAncestorOf(&item);
+}
+
+/// The view or popup that holds the item: what lies in another is beneath it or apart.
+const QQuickItem* ViewOf(const QQuickItem* item) {
+    while (item && !item->property("reveal").isValid())
+        item = item->parentItem();
+    return item;
+}
+
+} // namespace
+
+std::vector<std::string> ReadKeyCapsInTheWay(QQuickWindow& window) {
+    // The frame of a panel or a tile takes this much of its edge.
+    constexpr qreal kBorder = 8;
+    struct Cap {
+        QRectF rect;
+        const QQuickItem* control;
+        std::string name;
+    };
+    struct Seen {
+        const QQuickItem* item;
+        std::string name;
+        QRectF rect;
+        std::string text;
+    };
+    std::vector<Cap> caps;
+    std::vector<Seen> texts;
+    std::vector<Seen> frames;
+    WalkWindow(window, [&](QQuickItem& item, const std::string& name, const QRectF& rect) {
+        if (rect.isEmpty())
+            return;
+        const QString text = item.property("shownText").toString();
+        QQuickItem* box = item.parentItem();
+        QQuickItem* control = box && box->parentItem() ? box->parentItem()->parentItem() : nullptr;
+        if (item.objectName() == "shortcut" && !text.isEmpty() && control && control->property("isControl").toBool())
+            caps.push_back({box->mapRectToScene({{}, box->size()}), control, name});
+        else if (!text.trimmed().isEmpty())
+            texts.push_back({&item, name, InkOf(item, rect), text.toStdString()});
+        if (item.property("framed").toBool())
+            frames.push_back({&item, name, rect, ""});
+    });
+    std::vector<std::string> found;
+    for (const Cap& cap : caps) {
+        const QQuickItem* view = ViewOf(cap.control);
+        for (const Seen& text : texts)
+            if (ViewOf(text.item) == view && !IsWithin(*text.item, *cap.control) && cap.rect.intersects(text.rect))
+                found.push_back(cap.name + " over " + text.name + " \"" + text.text + "\"");
+        for (const Seen& frame : frames)
+            if (ViewOf(frame.item) == view && !IsWithin(*frame.item, *cap.control) &&
+                cap.rect.intersects(frame.rect.adjusted(-1, -1, 1, 1)) &&
+                !frame.rect.adjusted(kBorder, kBorder, -kBorder, -kBorder).contains(cap.rect))
+                found.push_back(cap.name + " over the edge of " + frame.name);
+    }
+    return found;
+}
+
 bool ReachesTable(QQuickWindow& window, engine::Vec2 point) {
     return Receiver(*window.contentItem(), {point.x, point.y}) == engine::Item::Of(engine::Layer::Backdrop).Native();
 }

@@ -28,6 +28,9 @@ struct LabelOnScreen {
 
 std::vector<ControlOnScreen> ReadControls(QQuickWindow& window);
 std::vector<LabelOnScreen> ReadLabels(QQuickWindow& window);
+/// What each key's cap that shows lies over: a text other than its own control's, or the border of a panel or tile.
+/// Each is "<cap's control> over <what>".
+std::vector<std::string> ReadKeyCapsInTheWay(QQuickWindow& window);
 /// Whether a touch at this point of the window passes every view and reaches the table.
 bool ReachesTable(QQuickWindow& window, engine::Vec2 point);
 engine::Rect CanvasToWindow(engine::Rect rect);

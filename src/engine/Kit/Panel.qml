@@ -5,6 +5,8 @@ Item {
     id: panel
 
     property bool dark: false
+    /// Its frame is an edge that nothing should cover.
+    readonly property bool framed: true
     property real radius: 18
 
     Box {

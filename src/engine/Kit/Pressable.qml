@@ -72,7 +72,9 @@ Item {
         }
     }
 
-    // The key's cap, above the control, or below one at the top of the window. Under the pointer it waits a moment.
+    // The key's cap, on the control's top edge, or on its bottom edge for one at the top of the window: it stands out by
+    // `Theme.keyCapRoom` and overlaps the control by the rest, where a caption leaves room. Under the pointer it waits a
+    // moment.
     Loader {
         active: control.shortcut !== "" && control.interactable && (control.activeFocus || area.containsMouse)
         anchors.horizontalCenter: parent.horizontalCenter
@@ -80,11 +82,11 @@ Item {
         sourceComponent: Box {
             id: cap
 
-            readonly property bool below: control.shortcutBelow || control.mapToItem(null, 0, 0).y < height + 12
+            readonly property bool below: control.shortcutBelow || control.mapToItem(null, 0, 0).y < Theme.keyCapRoom + 4
 
             y: below ? control.height + Theme.keyCapRoom - height : -Theme.keyCapRoom
             width: Math.max(height, keyName.implicitWidth + 2 * Theme.gap)
-            height: 26
+            height: Theme.keyCapHeight
             radius: 6
             color: Theme.walnutEdge
             border { width: 1; color: Theme.parchmentEdge }

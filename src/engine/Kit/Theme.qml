@@ -38,9 +38,10 @@ QtObject {
     readonly property int radius: 14
     /// The least that a control measures each way.
     readonly property int touch: 44
-    /// How far the cap that names a control's key reaches out above it, or below it. Keep that much clear above a
-    /// main button, or have its cap shown below.
-    readonly property int keyCapRoom: 32
+    /// How far the cap that names a control's key reaches out above it, or below it: it sits on the control's edge, so
+    /// that the kit's usual spacing (`margin`) keeps it clear of the text and frames around.
+    readonly property int keyCapRoom: 14
+    readonly property int keyCapHeight: 24
     readonly property int topBarHeight: 64
     readonly property int bannerHeight: 50
     /// What a banner takes of the bottom edge right now; the banner sets it.

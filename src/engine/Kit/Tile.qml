@@ -7,6 +7,7 @@ Pressable {
     property alias art: picture.name
     property bool selected: false
     property bool locked: false
+    readonly property bool framed: true
 
     // Rows and tiles stand in lists that clip them, so the keyboard's ring is drawn within.
     ringOutset: 0

@@ -146,6 +146,7 @@ Json AppState::Describe() {
             {"controls", controls},
             {"focus", focus},
             {"labels", labels},
+            {"capsInTheWay", ReadKeyCapsInTheWay(runtime_.Window())},
             {"table", table},
             {"score", progress.score ? Json{{"me", progress.score->me},
                                             {"foe", progress.score->foe},
