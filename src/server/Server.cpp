@@ -353,6 +353,7 @@ void Server::Sweep() {
         }
         world.sessions.DeleteExpired(now);
         GiveAwaySeats(world);
+        ThrowForAbsentMembers(world);
         world.inflows.Forget(now);
         std::erase_if(world.newAccounts,
                       [&](const auto& entry) { return now - entry.second.since >= world.config.newAccountsWindow; });

@@ -1,6 +1,6 @@
 #include "briscola/TestCards.h"
 #include "briscola/ai/CAIPlayerBriscola.h"
-#include "briscola/ai/Decisions.h"
+#include "cardrules/briscola/computer/Decisions.h"
 #include "cardrules/cards/SeededRandom.h"
 #include "support/EngineTest.h"
 

@@ -18,11 +18,13 @@ std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds, std::int32_t
     // unless the duel asks for more, the seat of one who is away is the other's computer's once their app has waited
     // for them, or once the server's clock next looks. The seat of one who throws nothing with their channel open
     // waits as long as the server's own setting, which no journey reaches between two throws, unless the duel asks
-    // for less.
+    // for less. Nor does the server hold a computer's throw to its table's pace, which the drivers' clocks keep.
     Player::Json config = Player::Json::parse(kResultsAtOnce);
-    config.merge_patch({{"startingBalance", {{"coins", Duel::kStartingCoins}}},
-                        {"relayRooms", relayRooms},
-                        {"online", {{"reconnectSeconds", reconnectSeconds}, {"idleSeconds", idleSeconds}}}});
+    config.merge_patch(
+        {{"startingBalance", {{"coins", Duel::kStartingCoins}}},
+         {"relayRooms", relayRooms},
+         {"online",
+          {{"reconnectSeconds", reconnectSeconds}, {"idleSeconds", idleSeconds}, {"computerPaceMilliseconds", 0}}}});
     return config.dump();
 }
 

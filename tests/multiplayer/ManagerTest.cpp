@@ -5,6 +5,8 @@
 #include "engine/views/View.h"
 #include "ui/popups/StandardPopups.h"
 
+#include "engine/core/Time.h"
+
 #include <fmt/format.h>
 
 class ManagerTest::Server : public platform::CloudTransport {
@@ -20,12 +22,18 @@ public:
         } else {
             test_.calls_.push_back(call.GetString("service") + " " + call.GetString("operation"));
         }
+        if (test_.networkDown)
+            return onAnswer(std::nullopt);
+        if (call.GetString("operation") == "submitTurn")
+            test_.turnsAnswered.push_back({engine::Time::Unscaled(), data.GetObject("state").value_or(BCGSData())});
         if (test_.serverRefuses)
             onAnswer(R"({"status":400})");
         else if (text.find("SEAT_BACK") != std::string::npos && !test_.seatBackAnswer.empty())
             onAnswer(R"({"status":200,"data":)" + test_.seatBackAnswer + "}");
         else if (text.find("SEAT_TAKEN") != std::string::npos)
             onAnswer(fmt::format(R"({{"status":200,"data":{{"computerSeat":{}}}}})", test_.givesTheSeat));
+        else if (text.find("MM5") != std::string::npos)
+            onAnswer(R"({"status":200,"data":{"counted":true}})");
         else
             onAnswer(R"({"status":200,"data":{"entryId":"ticket"}})");
     }

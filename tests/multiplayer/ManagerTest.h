@@ -81,6 +81,10 @@ protected:
     engine::Weak<TableSingleController> controller;
     int matchesOpened = 0;
     bool serverRefuses = false;
+    /// The server cannot be reached.
+    bool networkDown = false;
+    /// The turns that reached the server, with the unscaled time at which each was answered.
+    std::vector<std::pair<double, BCGSData>> turnsAnswered;
     /// Whether the server gives the computer the seat of an opponent who has gone.
     bool givesTheSeat = true;
     /// The data of the answer to a member's taking their seat back, where set.

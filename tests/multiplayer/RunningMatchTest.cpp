@@ -1,5 +1,6 @@
 
 #include "backend/contract/links/PopupLinks.h"
+#include "cardrules/briscola/MatchState.h"
 #include "cardrules/online/OnlineRules.h"
 #include "cardtable/layout/CSetLayoutBase.h"
 #include "engine/system/Localization.h"
@@ -198,6 +199,47 @@ TEST_F(RunningMatch, ThePlayerWhoseSeatTheComputerPlaysIsNotCalledOnToThrow) {
     EXPECT_FALSE(Table().myTurn);
     EXPECT_EQ(TurnBanner(), engine::Localization::Find("COMPUTER_PLAYS_FOR_YOU"));
     EXPECT_FALSE(views.foePlayedByComputer) << "it is this player's seat, not the opponent's";
+}
+
+TEST_F(RunningMatch, TheComputersThrowsReachTheServerAtTheTablesPaceAndInTheTablesOrderAlsoThroughAnOutage) {
+    StartMatch();
+    const std::int32_t seed = HandleNetwork::SEED_MULTIPLAYER;
+    GoOffline("foe");
+    tester.Run(kPastTheReconnection);
+    const auto playMine = [&](double seconds) {
+        for (double played = 0; played < seconds; played += 0.5) {
+            if (Table().myTurn)
+                ThrowFirstCard();
+            tester.Run(0.5);
+        }
+    };
+    playMine(6);
+    networkDown = true;
+    playMine(8);
+    networkDown = false;
+    playMine(8);
+
+    // The referee counts a throw of the computer no sooner than 1.5 s after the one before, and each throw only in
+    // its turn, as the rules deal and settle them: every throw that reached it counts.
+    constexpr double kPace = 1.5;
+    briscola::MatchState match = briscola::MatchState::Deal(online::Deal(seed), Side::Player, Side::Foe);
+    std::optional<double> before;
+    int computers = 0;
+    for (const auto& [answeredAt, turn] : turnsAnswered) {
+        if (turn.GetString("command") != "MM5")
+            continue;
+        const Side side = turn.GetInt("param2") == 1 ? Side::Player : Side::Foe;
+        const std::optional<Card> card = Card::FromName(turn.GetString("param3"));
+        ASSERT_TRUE(card && match.CanThrow(side, *card)) << turn.JSON();
+        if (side == Side::Foe && before) {
+            EXPECT_GE(answeredAt - *before, kPace - 1e-6) << turn.JSON();
+            ++computers;
+        }
+        match.Throw(*card);
+        before = answeredAt;
+    }
+    EXPECT_GT(computers, 3);
+    EXPECT_GT(match.ThrownCards(), 10);
 }
 
 TEST_F(RunningMatch, ATurnThatOvertakesAMissingOneFetchesTheMissedOnesUntilTheServerAnswers) {

@@ -409,7 +409,10 @@ TEST_F(CallOrder, ABlockedPlayerSeesTheBlockerAndReachesThemOnlyWhileTheirUnende
         return std::pair(!told.empty() && told.back().value("online", false), honest.Take("INCOMING").size());
     };
     EXPECT_EQ(seen(5min), std::pair(true, std::size_t{1})) << "a match paused for a while is still theirs to finish";
-    EXPECT_EQ(seen(6min), std::pair(false, std::size_t{0})) << "a match that nobody plays any more";
+    // Nobody plays it, so the server plays the game out for both at the table's pace, and then it lies quiet.
+    for (int sweep = 0; sweep < 100; ++sweep)
+        Wait(20s);
+    EXPECT_EQ(seen(11min), std::pair(false, std::size_t{0})) << "a match that nobody plays any more";
 }
 
 } // namespace

@@ -558,9 +558,9 @@ TEST_F(MatchResults, AMemberWhoseTableHoldsACardThatTheComputerHasThrownSinceCou
 }
 
 /// The first seed whose deal, played by the rules, ties its first hand of Scopa and goes to a play-off.
-std::int32_t PlayOffSeed() {
+std::int32_t PlayOffSeed(online::Seat computer = online::Seat::Guest) {
     for (std::int32_t seed = 1;; ++seed)
-        if (RulesPlay::Scopa(seed).turns.size() > scopa::kThrowsPerHand)
+        if (RulesPlay::Scopa(seed, computer).turns.size() > scopa::kThrowsPerHand)
             return seed;
 }
 
@@ -596,7 +596,8 @@ scopa::Snapshot ScopaTableAfter(std::int32_t seed, const RulesPlay& game, std::s
     for (std::size_t turn = 0; turn < throws; ++turn) {
         const Card card = ThrownCard(game, turn);
         const std::vector<Cards> captures = table.hand.CapturesOf(card).combinations;
-        table.hand.Play(table.turn, card, captures.empty() ? std::nullopt : std::optional(captures.front()));
+        const auto choice = game.turns[turn].record["param1"].get<std::size_t>();
+        table.hand.Play(table.turn, card, captures.empty() ? std::nullopt : std::optional(captures.at(choice)));
         table.turn = Other(table.turn);
         if (table.hand.HandsAreEmpty() && !table.hand.IsOver())
             table.hand.DealHands(served);
@@ -621,7 +622,6 @@ TEST_F(MatchResults, AMemberWhoTakesTheirSeatBackGetsTheRefereesTableAsTheirAppR
         std::size_t leavesAfter; ///< Throws before the member's channel closes.
         std::size_t computerThrows;
     };
-    const std::int32_t playOffSeed = PlayOffSeed();
     const Case cases[] = {{"BRISCOLA", online::Seat::Guest, 4, 6},
                           {"BRISCOLA", online::Seat::Owner, 7, 5},
                           {"SCOPA", online::Seat::Owner, 3, 4},
@@ -634,11 +634,12 @@ TEST_F(MatchResults, AMemberWhoTakesTheirSeatBackGetsTheRefereesTableAsTheirAppR
         Device guest(*this, fmt::format("guest{}", index), test.segment);
         Device& member = test.member == online::Seat::Owner ? owner : guest;
         Device& other = &member == &owner ? guest : owner;
+        // The member's throws are the computer's while they are away.
         if (isScopa)
-            nextDraw = playOffSeed - 1;
+            nextDraw = PlayOffSeed(test.member) - 1;
         const std::string matchId = HostMatch(owner, guest);
         const std::int32_t seed = seeds[matchId];
-        const RulesPlay game = PlayOut(matchId, owner, guest, 0, 0, test.leavesAfter);
+        const RulesPlay game = PlayOut(matchId, owner, guest, 0, 0, test.leavesAfter, test.member);
         const SeatOfAMatch seat(matchId, game);
 
         // The other's computer plays the member's seat while they are away, and then the other's app, modified, keeps
@@ -649,7 +650,8 @@ TEST_F(MatchResults, AMemberWhoTakesTheirSeatBackGetsTheRefereesTableAsTheirAppR
         std::size_t thrown = test.leavesAfter;
         for (; thrown < test.leavesAfter + test.computerThrows || game.turns[thrown].seat != test.member; ++thrown)
             ASSERT_TRUE(seat.Throws(other, thrown)) << thrown;
-        std::size_t thrownByThem = 0;
+        // A card that the seat threw in the hand in play, which the deal of a play-off may give it again otherwise.
+        std::size_t thrownByThem = isScopa ? thrown / scopa::kThrowsPerHand * scopa::kThrowsPerHand : 0;
         while (game.turns[thrownByThem].seat != test.member)
             ++thrownByThem;
         const int readerId = test.member == online::Seat::Owner ? kOwnerId : kGuestId;
@@ -681,7 +683,7 @@ TEST_F(MatchResults, AMemberWhoTakesTheirSeatBackGetsTheRefereesTableAsTheirAppR
         const Json next = member.Call("match/submitTurn", {{"matchId", matchId}, {"state", game.turns[thrown].record}});
         EXPECT_EQ(next["data"]["counted"], true);
         EXPECT_EQ(next["data"]["turn"], settled["tableTurn"].get<int>() + 1);
-        PlayOut(matchId, owner, guest, 0, thrown + 1);
+        PlayOut(matchId, owner, guest, 0, thrown + 1, SIZE_MAX, test.member);
         ExpectBothPaidByTheCount(game, owner, guest);
     }
 }
@@ -847,9 +849,12 @@ TEST_F(MatchResults, TheSeatOfAMemberWhoKeepsTheTableWaitingTwiceInAGameStaysThe
         const Json taken = seat.ChangeSeat(anna, kBrunosSeat, true);
         ASSERT_EQ(taken["computerSeat"], true);
         EXPECT_EQ(taken.value("untilGameEnds", false), kept);
+        // Nothing is thrown in the match meanwhile, but the server may play on an earlier match of theirs.
         const std::vector<Json> told = bruno.Take("SUBMIT_TURN");
-        ASSERT_FALSE(told.empty());
-        EXPECT_EQ(told.back()["status"],
+        const auto change = std::ranges::find_if(
+            told, [&](const Json& turn) { return turn["matchId"] == matchId && turn["status"].contains("seat"); });
+        ASSERT_NE(change, told.end());
+        EXPECT_EQ((*change)["status"],
                   online::Write(online::SeatChange{.seat = kBrunosSeat, .taken = true, .untilGameEnds = kept}))
             << "his app learns for how long";
         if (when.restartAfterTheSecond) {

@@ -1,8 +1,10 @@
+#include "server/Positions.h"
 #include "server/online/Referee.h"
 #include "support/RulesPlay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -139,6 +141,94 @@ TEST(Referee, TheCardThatEndedADealCountsWhenItsSeatThrowsItInTheNextAndIsNothin
         ASSERT_TRUE(resent.Game("m", 1));
         EXPECT_EQ(resent.Game("m", 1)->points, both.points);
     }
+}
+
+constexpr std::int64_t kPaceMs = 1500;
+
+nlohmann::ordered_json ThrowOf(Seat seat, Card card, const std::vector<Cards>& captures = {}, int choice = 0) {
+    return online::Write({.card = card,
+                          .choice = choice,
+                          .thrower = seat == Seat::Owner ? 1 : 2,
+                          .captures = scopa::CombinationsToString(captures)});
+}
+
+TEST(Referee, AComputersThrowCountsOnlyAsTheSharedComputersChoiceAtTheTablesPaceAndAnyOtherCostsNothing) {
+    // The guest leads a three; the owner, whose seat the guest's computer holds, has that suit's ace, which takes the
+    // three and its ten points: the only answer that the rules of the computer allow.
+    const auto [seed, three] = ThreeLedUnderItsAce();
+    const Card ace{three.suit, 1};
+    const auto deal = briscola::MatchState::Deal(online::Deal(seed), Side::Player, Side::Foe);
+    Referee referee(kPaceMs);
+    referee.Begin("m", Edition::Briscola, "owner", "guest", seed, 0);
+    ASSERT_TRUE(referee.Take("m", Seat::Owner, 0));
+    ASSERT_EQ(referee.Throw("m", Seat::Guest, Seat::Guest, ThrowOf(Seat::Guest, three), 10, 10'000),
+              Referee::Verdict::Counted);
+    for (const Card other : deal.hands.player) {
+        if (other == ace)
+            continue;
+        EXPECT_EQ(referee.Throw("m", Seat::Guest, Seat::Owner, ThrowOf(Seat::Owner, other), 20, 20'000),
+                  Referee::Verdict::NotTheComputers)
+            << other;
+    }
+    EXPECT_EQ(referee.ComputersPaceUntil("m"), 10'000 + kPaceMs);
+    EXPECT_EQ(referee.Throw("m", Seat::Guest, Seat::Owner, ThrowOf(Seat::Owner, ace), 11, 10'000 + kPaceMs - 1),
+              Referee::Verdict::TooSoon);
+    EXPECT_TRUE(referee.IsFollowing("m")) << "a refused throw of the computer is nobody's loss";
+    EXPECT_EQ(referee.Throw("m", Seat::Guest, Seat::Owner, ThrowOf(Seat::Owner, ace), 11, 10'000 + kPaceMs),
+              Referee::Verdict::Counted);
+    // Sent again, as after an answer that was lost, it is nothing new, however soon.
+    EXPECT_EQ(referee.Throw("m", Seat::Guest, Seat::Owner, ThrowOf(Seat::Owner, ace), 11, 10'000 + kPaceMs),
+              Referee::Verdict::Repeated);
+    EXPECT_EQ(referee.Awaited("m"), Seat::Owner) << "the ace took the trick";
+
+    // A restart follows it again as it was counted, pace and all.
+    Referee after(kPaceMs);
+    after.Rebuild("m", *referee.Inputs("m"));
+    EXPECT_EQ(after.Awaited("m"), Seat::Owner);
+    EXPECT_EQ(after.ComputersPaceUntil("m"), 10'000 + 2 * kPaceMs);
+}
+
+/// A Scopa deal whose opening table holds the settebello, one seven alone, and three cards that add up to more than
+/// ten, and in which the owner, who leads, holds one seven and no other card that takes anything.
+std::int32_t SettebelloForTheTaking() {
+    for (std::int32_t seed = 1;; ++seed) {
+        scopa::HandState state{.rules = online::kScopaRules, .deck = online::Deal(seed)};
+        state.DealHands(Side::Player);
+        state.DealTable();
+        int rest = 0;
+        for (const Card card : state.table)
+            rest += card == Card{Suit::Denari, 7} ? 0 : card.value;
+        const auto sevens = [](const Cards& cards) { return std::ranges::count(cards, 7, &Card::value); };
+        const bool othersTakeNothing = std::ranges::all_of(state.hands.player, [&](Card card) {
+            return card.value == 7 || state.CapturesOf(card).combinations.empty();
+        });
+        if (std::ranges::count(state.table, Card{Suit::Denari, 7}) == 1 && sevens(state.table) == 1 && rest > 10 &&
+            sevens(state.hands.player) == 1 && othersTakeNothing)
+            return seed;
+    }
+}
+
+TEST(Referee, AComputersScopaThrowCountsOnlyWithTheSharedComputersCapture) {
+    // Taking the settebello is a point, which no card that takes nothing is worth, and the table that it leaves adds
+    // up to more than any card: the computer takes it.
+    const std::int32_t seed = SettebelloForTheTaking();
+    scopa::HandState state{.rules = online::kScopaRules, .deck = online::Deal(seed)};
+    state.DealHands(Side::Player);
+    state.DealTable();
+    const Card seven = *std::ranges::find(state.hands.player, 7, &Card::value);
+    const Card other = *std::ranges::find_if(state.hands.player, [](Card card) { return card.value != 7; });
+    Referee referee(kPaceMs);
+    referee.Begin("m", Edition::Scopa, "owner", "guest", seed, 0);
+    ASSERT_TRUE(referee.Take("m", Seat::Owner, 0));
+    EXPECT_EQ(referee.Throw("m", Seat::Guest, Seat::Owner, ThrowOf(Seat::Owner, other), 5, 5'000),
+              Referee::Verdict::NotTheComputers);
+    EXPECT_EQ(referee.Throw("m", Seat::Guest, Seat::Owner, ThrowOf(Seat::Owner, seven, {}), 5, 5'000),
+              Referee::Verdict::NotTheComputers)
+        << "the seven lays down nothing that it can take";
+    EXPECT_EQ(
+        referee.Throw("m", Seat::Guest, Seat::Owner, ThrowOf(Seat::Owner, seven, {{Card{Suit::Denari, 7}}}), 5, 5'000),
+        Referee::Verdict::Counted);
+    EXPECT_EQ(referee.Awaited("m"), Seat::Guest);
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 
 void ServerTest::Restart(const Json& config, bool sandbox) {
     server.reset();
+    // The virtual clock stands still between calls: only a test of the table's pace sets one.
+    Json patched = config;
+    if (!patched.contains("online") || !patched["online"].contains("computerPaceMilliseconds"))
+        patched["online"]["computerPaceMilliseconds"] = 0;
     server = std::make_unique<server::Server>(
         server::Options{.dataFolder = folder.Path(),
                         .shareFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/fenwaldo",
-                        .configJson = config.dump(),
+                        .configJson = patched.dump(),
                         .sandbox = sandbox,
                         .clock = [this] { return now; },
                         .random =
@@ -74,12 +78,12 @@ std::string ServerTest::HostMatch(Device& owner, Device& guest, bool friendly) {
 }
 
 RulesPlay ServerTest::PlayOut(const std::string& matchId, Device& owner, Device& guest, int game, std::size_t from,
-                              std::size_t to) {
+                              std::size_t to, online::Seat computer) {
     std::int32_t seed = seeds.at(matchId);
     const bool scopa = owner.segment == "SCOPA";
     for (int earlier = 0; earlier < game; ++earlier)
-        seed = RulesPlay::Of(scopa, seed).nextSeed;
-    RulesPlay play = RulesPlay::Of(scopa, seed);
+        seed = RulesPlay::Of(scopa, seed, computer).nextSeed;
+    RulesPlay play = RulesPlay::Of(scopa, seed, computer);
     for (std::size_t thrown = from; thrown < std::min(to, play.turns.size()); ++thrown) {
         const RulesPlay::Turn& turn = play.turns[thrown];
         Device& thrower = turn.seat == online::Seat::Owner ? owner : guest;

@@ -91,9 +91,9 @@ protected:
     /// their match with the deal of the server's seed, as the app does; gives its id.
     std::string HostMatch(Device& owner, Device& guest, bool friendly = false);
     /// Has both throw a game of the match by the rules (the first unless told otherwise), whole or those of its throws,
-    /// and gives it.
+    /// and gives it. The seat named plays as the shared computer.
     RulesPlay PlayOut(const std::string& matchId, Device& owner, Device& guest, int game = 0, std::size_t from = 0,
-                      std::size_t to = SIZE_MAX);
+                      std::size_t to = SIZE_MAX, online::Seat computer = online::Seat::Guest);
 
     /// As the built-in configuration has it.
     static constexpr auto kShortestMatch = 20s;

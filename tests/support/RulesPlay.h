@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cardrules/briscola/MatchState.h"
+#include "cardrules/briscola/computer/Computer.h"
 #include "cardrules/online/OnlineRules.h"
 #include "cardrules/scopa/CardText.h"
 #include "cardrules/scopa/HandState.h"
+#include "cardrules/scopa/computer/Computer.h"
 #include "support/CardFacts.h"
 
 #include <nlohmann/json.hpp>
@@ -14,8 +16,10 @@
 #include <utility>
 #include <vector>
 
-/// A whole game of an online match as two honest apps play it from the server's seed: each seat throws the first card
-/// that it may and takes that card's first capture. The tests send these throws through the real routes. The points
+/// A whole game of an online match as two honest apps play it from the server's seed: one seat throws as the computer
+/// that both ends share would, so that any of its throws may be the computer's for an absent member, and the other
+/// throws the first card that it may and takes that card's first capture. The tests send these throws through the
+/// real routes. The points
 /// are counted here from the games' rules, trick by trick and capture by capture, so that a fault of the rules module
 /// shows as a count of the server's that differs from this one.
 struct RulesPlay {
@@ -31,14 +35,15 @@ struct RulesPlay {
 
     online::Seat Winner() const { return points.player > points.foe ? online::Seat::Owner : online::Seat::Guest; }
 
-    static RulesPlay Briscola(std::int32_t seed) {
+    static RulesPlay Briscola(std::int32_t seed, online::Seat computer = online::Seat::Guest) {
         RulesPlay play;
         briscola::MatchState match =
             briscola::MatchState::Deal(online::Deal(seed), Side::Player, SideOf(online::kBriscolaLeader));
         std::optional<std::pair<Side, Card>> led;
         while (!match.IsOver()) {
             const Side thrower = match.turn;
-            const Card card = match.hands[thrower].front();
+            const Card card =
+                thrower == SideOf(computer) ? briscola::ComputerChoice(match) : match.hands[thrower].front();
             play.Add(SeatOf(thrower), card, 0, "");
             match.Throw(card);
             if (!led) {
@@ -54,7 +59,7 @@ struct RulesPlay {
     }
 
     /// Hands are played until the match is decided, as online it is played to one point.
-    static RulesPlay Scopa(std::int32_t seed) {
+    static RulesPlay Scopa(std::int32_t seed, online::Seat computer = online::Seat::Guest) {
         RulesPlay play;
         for (int hand = 0;; ++hand) {
             scopa::HandState state{.rules = online::kScopaRules, .deck = online::Deal(seed)};
@@ -63,12 +68,18 @@ struct RulesPlay {
             Side turn = hand % 2 == 0 ? SideOf(online::kScopaFirstLeader) : Other(SideOf(online::kScopaFirstLeader));
             ScopaPiles piles;
             while (!state.IsOver()) {
-                const Card card = state.hands[turn].front();
-                const std::vector<Cards> captures = state.CapturesOf(card).combinations;
-                play.Add(SeatOf(turn), card, 0, scopa::CombinationsToString(captures));
-                if (!captures.empty())
-                    piles.Capture(turn, card, captures.front(), state.table.size(), state.throwedCards);
-                state.Play(turn, card, captures.empty() ? std::nullopt : std::optional(captures.front()));
+                const scopa::ComputerThrow chosen =
+                    turn == SideOf(computer) ? scopa::ComputerChoice(state, turn) : FirstThrow(state, turn);
+                const std::vector<Cards> captures = state.CapturesOf(chosen.card).combinations;
+                const auto choice = std::ranges::find_if(captures, [&](const Cards& capture) {
+                    return chosen.capture && scopa::SameCards(capture, *chosen.capture);
+                });
+                play.Add(SeatOf(turn), chosen.card,
+                         choice == captures.end() ? 0 : static_cast<int>(choice - captures.begin()),
+                         scopa::CombinationsToString(captures));
+                if (chosen.capture && !chosen.capture->empty())
+                    piles.Capture(turn, chosen.card, *chosen.capture, state.table.size(), state.throwedCards);
+                state.Play(turn, chosen.card, chosen.capture);
                 if (state.HandsAreEmpty() && !state.IsOver())
                     state.DealHands(Side::Player);
                 turn = Other(turn);
@@ -87,7 +98,9 @@ struct RulesPlay {
         }
     }
 
-    static RulesPlay Of(bool scopa, std::int32_t seed) { return scopa ? Scopa(seed) : Briscola(seed); }
+    static RulesPlay Of(bool scopa, std::int32_t seed, online::Seat computer = online::Seat::Guest) {
+        return scopa ? Scopa(seed, computer) : Briscola(seed, computer);
+    }
 
     /// "d7|c10|...", as the owner's app puts the deal into the match's opening state.
     static std::string CompactDeal(std::int32_t seed) {
@@ -99,6 +112,12 @@ struct RulesPlay {
     }
 
 private:
+    static scopa::ComputerThrow FirstThrow(const scopa::HandState& state, Side side) {
+        const Card card = state.hands[side].front();
+        const std::vector<Cards> captures = state.CapturesOf(card).combinations;
+        return {.card = card, .capture = captures.empty() ? std::nullopt : std::optional(captures.front())};
+    }
+
     /// What each side has captured in a Scopa hand of the online rules, which have no extras.
     struct ScopaPiles {
         static constexpr int kThrowsThatMaySweep = 35;

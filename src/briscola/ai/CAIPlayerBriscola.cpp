@@ -1,11 +1,18 @@
 #include "briscola/ai/CAIPlayerBriscola.h"
 
-#include "briscola/ai/Decisions.h"
+#include "cardrules/briscola/computer/Decisions.h"
 #include "engine/core/Random.h"
 
 namespace briscola {
+namespace {
 
-CAIPlayerBriscola::CAIPlayerBriscola(int level, Card faceUp) : known_{.faceUp = faceUp} {
+std::size_t AtRandom(std::size_t count) {
+    return static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(count)));
+}
+
+} // namespace
+
+CAIPlayerBriscola::CAIPlayerBriscola(int level, Card faceUp) : known_{.faceUp = faceUp, .choose = AtRandom} {
     LEVEL = level;
 }
 
@@ -17,6 +24,7 @@ void CAIPlayerBriscola::Study(const MatchState& match) {
     known_.ownPoints = match.Points(Side::Foe);
     known_.userCardCount = static_cast<int>(match.hands.player.size());
     known_.userLastCards = match.deck.empty() ? match.hands.player : Cards{};
+    known_.thresholds = {SICUREZZA_PROB_BRISCOLA, SICUREZZA_PROB_ASSO, PROB_ASSO_TRE_CARIO};
 }
 
 void CAIPlayerBriscola::UpdateMemory(std::string_view cardA, std::string_view cardB) {
@@ -27,7 +35,7 @@ void CAIPlayerBriscola::UpdateMemory(std::string_view cardA, std::string_view ca
 }
 
 void CAIPlayerBriscola::RebuildMemory(const MatchState& match) {
-    known_ = {.faceUp = match.faceUp};
+    known_ = {.faceUp = match.faceUp, .choose = AtRandom};
     for (const Side side : {Side::Player, Side::Foe}) {
         for (const Card card : match.piles[side])
             known_.seen.set(card.Index());
@@ -63,7 +71,7 @@ std::string CAIPlayerBriscola::Decide(const Cards& cards, std::optional<Card> le
         pick = led ? ChooseAnswer(hand, known_, *led) : ChooseLead(hand, known_);
     }
     if (!pick)
-        pick = AnyOf(cards);
+        pick = AnyOf(cards, AtRandom);
     return pick ? pick->Name() : "";
 }
 

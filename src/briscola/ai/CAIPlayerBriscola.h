@@ -1,15 +1,19 @@
 #pragma once
 
-#include "briscola/ai/Knowledge.h"
 #include "cardrules/briscola/MatchState.h"
+#include "cardrules/briscola/computer/Knowledge.h"
 #include "cardtable/players/CPlayer.h"
 #include "cardtable/players/ComputerLevel.h"
 
 namespace briscola {
 
 /// The computer opponent. Every level follows the same decision trees; the lower ones often throw at random instead.
-class CAIPlayerBriscola : public CPlayer, public RiskThresholds {
+class CAIPlayerBriscola : public CPlayer {
 public:
+    /// The thresholds of its risks, which the remote tuning may change.
+    static inline float SICUREZZA_PROB_BRISCOLA = RiskThresholds().SICUREZZA_PROB_BRISCOLA;
+    static inline float SICUREZZA_PROB_ASSO = RiskThresholds().SICUREZZA_PROB_ASSO;
+    static inline float PROB_ASSO_TRE_CARIO = RiskThresholds().PROB_ASSO_TRE_CARIO;
     /// By level, a card is thrown at random when a draw from 1 to 100 is below this.
     static inline int PROB_CASUALITY_LOW = 50;
     static inline int PROB_CASUALITY_MIDDLE = 30;

@@ -3,6 +3,7 @@
 #include "briscola/match/GameManagerBriscola.h"
 #include "briscola/table/CCardInput.h"
 #include "briscola/table/CSetLayoutBriscolaSingle.h"
+#include "cardrules/briscola/computer/Computer.h"
 #include "cardtable/online/Seats.h"
 #include "engine/core/Random.h"
 #include "foundation/log/CLog.h"
@@ -131,7 +132,8 @@ void GameManagerBriscola::AIAction() {
     } else {
         CLog::Log("Multiplayer", "Autobot abilitato, sceglie e tira una carta.");
         const int hesitation = engine::Random::Range(1, kLongestAutobotHesitation + 1);
-        ThrowFoeCard(otherPlayer_->AutobotEngage(), static_cast<float>(hesitation));
+        // Exactly the card that the server's referee expects of the computer for an absent member.
+        ThrowFoeCard(ComputerChoice(match_).Name(), static_cast<float>(hesitation));
     }
 }
 

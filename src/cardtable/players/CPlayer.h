@@ -29,8 +29,6 @@ public:
     void EnableAutobot(int level) { autobot = level; }
     void DisableAutobot() { autobot = 0; }
     int GetAutobot() const { return autobot; }
-    /// The computer's throw on behalf of an online opponent who has gone.
-    std::string AutobotEngage() { return IA_Gioca_Carta(); }
 
     /// How many cards the user still holds when this side throws.
     int NumUserCardInHand() const;

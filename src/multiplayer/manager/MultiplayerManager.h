@@ -275,8 +275,20 @@ private:
     void OnFriendshipMessage(const std::string& command, const Message& message);
 
     // Turns
-    void BroadcastMatchMessage(const std::string& json);
+    /// A turn of the match on its way to the server. They leave one at a time, in the order made.
+    struct OutgoingTurn {
+        std::string json;
+        /// A throw of this app's computer for the opponent, which waits for the table's pace.
+        bool byComputer = false;
+        std::function<void(const platform::CloudReply&)> onAnswer;
+    };
+    void BroadcastMatchMessage(const std::string& json, bool byComputer = false);
     void SubmitSeatChange(const online::SeatChange& change, std::function<void(const platform::CloudReply&)> onAnswer);
+    void QueueTurn(OutgoingTurn turn);
+    void SendFirstTurn();
+    void OnTurnAnswered(const platform::CloudReply& reply);
+    /// The server counted a throw just now: the computer's next waits for the table's pace after it.
+    void PaceTheComputerFromNow(double seconds);
     /// Puts a turn of the match in the server's order, and fetches those missed when one is missing.
     void ReceiveTurn(const BCGSData& data);
     void FetchMissedTurns();
@@ -362,6 +374,9 @@ private:
     std::array<MemberProfile, 2> playerIds_; ///< The owner, then the guest.
     std::int64_t turnVersion_ = 1;
     TurnSequence turns_;
+    std::deque<OutgoingTurn> outbox_;
+    std::string outboxMatchId_;
+    double computerWaitsUntil_ = 0; ///< In unscaled seconds.
     bool fetchingTurns_ = false;
     bool networkErrorWaits_ = false;
     bool friendlyMatch_ = false;

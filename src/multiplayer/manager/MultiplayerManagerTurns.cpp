@@ -4,6 +4,7 @@
 #include "cardtable/match/GameManager.h"
 #include "cardtable/match/MatchHost.h"
 #include "cardtable/online/HandleNetwork.h"
+#include "engine/core/Time.h"
 #include "foundation/player/GlobalsManager.h"
 #include "multiplayer/manager/MultiplayerManager.h"
 #include "multiplayer/manager/Protocol.h"
@@ -19,6 +20,11 @@ namespace {
 constexpr std::string_view kTurnPrefix = "MM";
 constexpr const char* kFetchTurnsAgain = "FetchTurnsAgain";
 constexpr float kSecondsBeforeFetchingAgain = 2;
+constexpr const char* kSendTurn = "SendTurn";
+/// The server's referee counts a throw of this app's computer no sooner than this after the throw before it, as
+/// measured where the server counted that one, which is before this app heard of it.
+constexpr double kComputersPaceSeconds = 1.5;
+constexpr double kMillisecondsPerSecond = 1000;
 
 BCGSDictionary TurnRecord(COMMANDS command, int param1, int param2, const std::string& param3,
                           const std::string& param4) {
@@ -55,44 +61,87 @@ void MultiplayerManager::SendCommandToOther(COMMANDS command, int param1, int pa
         BroadcastMatchMessage(Json(std::move(record)));
     } else if (auto record = ThrowRecord(param1, param2, param3, param4)) {
         (*record)["turnVersion"] = turnVersion_;
-        BroadcastMatchMessage(record->dump());
+        BroadcastMatchMessage(record->dump(), param2 != HandleNetwork::MY_NETWORK_ID);
     }
 }
 
-void MultiplayerManager::BroadcastMatchMessage(const std::string& json) {
-    const platform::MatchTurn turn{.ownerId = playerIds_[0].profileId,
-                                   .matchId = lobbyIdCache_,
-                                   .version = static_cast<std::uint64_t>(turnVersion_),
-                                   .stateJson = json,
-                                   .nextPlayer = CGlobalsScopa::FOEID};
-    const auto onAnswer = [this, matchId = lobbyIdCache_, json](const platform::CloudReply& reply) {
-        Log(reply.Ok() ? "Success Send Turn | " + reply.text : "Failed Send Turn | " + Describe(reply));
-        if (reply.Ok() || matchId != lobbyIdCache_)
-            return;
-        // However long the server is away, the match waits for it, and so does a throw, each call after a long
-        // silence: the referee takes a repeat of one that it already counted as no new throw.
-        if (reply.status == platform::CloudReply::kNetworkFailure && IsInOnlineMatch() &&
-            online::IsThrow(nlohmann::ordered_json::parse(json, nullptr, false)))
-            return BroadcastMatchMessage(json);
-        ShowNetworkError();
-    };
-    platform::Cloud().Match().SubmitTurn(turn, Guard(onAnswer));
+void MultiplayerManager::BroadcastMatchMessage(const std::string& json, bool byComputer) {
+    QueueTurn({.json = json, .byComputer = byComputer, .onAnswer = [this](const platform::CloudReply& reply) {
+                   Log(reply.Ok() ? "Success Send Turn | " + reply.text : "Failed Send Turn | " + Describe(reply));
+                   if (!reply.Ok())
+                       ShowNetworkError();
+               }});
 }
 
 /// A change of who plays a seat, which the server decides and then passes on as a turn of the match.
 void MultiplayerManager::SubmitSeatChange(const online::SeatChange& change,
                                           std::function<void(const platform::CloudReply&)> onAnswer) {
+    QueueTurn({.json = online::Write(change).dump(), .onAnswer = [this, onAnswer](const platform::CloudReply& reply) {
+                   Log(reply.Ok() ? "Success Seat Change | " + reply.text : "Failed Seat Change | " + Describe(reply));
+                   if (onAnswer)
+                       onAnswer(reply);
+               }});
+}
+
+/// Throws and changes of seat reach the server in the order that this table made them: else a throw of the player's
+/// own that overtook the computer's before it would come out of turn.
+void MultiplayerManager::QueueTurn(OutgoingTurn turn) {
+    if (outboxMatchId_ != lobbyIdCache_) {
+        outbox_.clear();
+        CancelInvoke(kSendTurn);
+        outboxMatchId_ = lobbyIdCache_;
+    }
+    outbox_.push_back(std::move(turn));
+    if (outbox_.size() == 1)
+        SendFirstTurn();
+}
+
+void MultiplayerManager::SendFirstTurn() {
+    if (outbox_.empty())
+        return;
+    const OutgoingTurn& next = outbox_.front();
+    // The computer throws no sooner than the server counts it.
+    if (const double wait = computerWaitsUntil_ - engine::Time::Unscaled(); next.byComputer && wait > 0) {
+        InvokeUnscaled(kSendTurn, static_cast<float>(wait), [this] { SendFirstTurn(); });
+        return;
+    }
     const platform::MatchTurn turn{.ownerId = playerIds_[0].profileId,
                                    .matchId = lobbyIdCache_,
                                    .version = static_cast<std::uint64_t>(turnVersion_),
-                                   .stateJson = online::Write(change).dump(),
+                                   .stateJson = next.json,
                                    .nextPlayer = CGlobalsScopa::FOEID};
-    platform::Cloud().Match().SubmitTurn(
-        turn, Guard([this, matchId = lobbyIdCache_, onAnswer = std::move(onAnswer)](const platform::CloudReply& reply) {
-            Log(reply.Ok() ? "Success Seat Change | " + reply.text : "Failed Seat Change | " + Describe(reply));
-            if (matchId == lobbyIdCache_ && onAnswer)
-                onAnswer(reply);
-        }));
+    platform::Cloud().Match().SubmitTurn(turn,
+                                         Guard([this, matchId = lobbyIdCache_](const platform::CloudReply& reply) {
+                                             if (matchId == lobbyIdCache_ && !outbox_.empty())
+                                                 OnTurnAnswered(reply);
+                                         }));
+}
+
+void MultiplayerManager::OnTurnAnswered(const platform::CloudReply& reply) {
+    const bool isThrow = online::IsThrow(nlohmann::ordered_json::parse(outbox_.front().json, nullptr, false));
+    // However long the server is away, the match waits for it, and so does a throw, each call after a long silence:
+    // the referee takes a repeat of one that it already counted as no new throw.
+    if (reply.status == platform::CloudReply::kNetworkFailure && IsInOnlineMatch() && isThrow)
+        return SendFirstTurn();
+    const BCGSData answer = reply.Ok() ? ObjectOf(BCGSData(reply.text), "data") : BCGSData();
+    // Sooner than the server's pace, as one that it was configured with: the same throw goes again when it may.
+    if (TextOf(answer, "refused") == "TOO_SOON") {
+        Log("The computer's throw waits for the table's pace | " + reply.text);
+        PaceTheComputerFromNow(static_cast<double>(answer.GetLong("waitMilliseconds").value_or(0)) /
+                               kMillisecondsPerSecond);
+        return SendFirstTurn();
+    }
+    if (answer.GetBoolean("counted").value_or(false))
+        PaceTheComputerFromNow(kComputersPaceSeconds);
+    const auto onAnswer = std::move(outbox_.front().onAnswer);
+    outbox_.pop_front();
+    if (onAnswer)
+        onAnswer(reply);
+    SendFirstTurn();
+}
+
+void MultiplayerManager::PaceTheComputerFromNow(double seconds) {
+    computerWaitsUntil_ = std::max(computerWaitsUntil_, engine::Time::Unscaled() + seconds);
 }
 
 /// Both players would wait for ever, unless the computer is playing for the other.
@@ -161,8 +210,10 @@ void MultiplayerManager::OnTurnSubmitted(const BCGSData& data) {
         OnSeatChange(*change, senderId, data.ContainsKey("turn") ? data.GetLong("turn") : std::nullopt);
         return;
     }
-    if (online::IsThrow(record))
+    if (online::IsThrow(record)) {
         TimeFoesThrow();
+        PaceTheComputerFromNow(kComputersPaceSeconds);
+    }
 
     if (senderId != MyId()) {
         if (OnlineMatchView* view = OnlineMatchView::Current(); view && !IsFoeReplaced())

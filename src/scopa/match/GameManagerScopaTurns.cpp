@@ -153,7 +153,8 @@ void GameManagerScopa::AIAction() {
         SetState(STATES::AI_TURN, kSecondsBeforeThrow);
     } else {
         CLog::Log("Multiplayer", "Autobot abilitato, sceglie e tira una carta.");
-        COMPUTER_CARD = otherPlayer_->AutobotEngage();
+        // Exactly the throw that the server's referee expects of the computer for an absent member.
+        COMPUTER_CARD = otherPlayer_->Adopt(ComputerChoice(hand_, Side::Foe));
         SetState(STATES::AI_TURN, static_cast<float>(engine::Random::Range(1, 3)));
     }
 }

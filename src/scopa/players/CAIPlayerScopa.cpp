@@ -4,13 +4,9 @@
 #include "foundation/log/CLog.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace scopa {
 namespace {
-
-/// Damages closer than this count as equal.
-constexpr float kDamageTolerance = 0.01F;
 
 template <typename T>
 const T& RandomItem(const std::vector<T>& items) {
@@ -65,18 +61,27 @@ std::optional<Cards> CAIPlayerScopa::ChosenCapture() const {
 
 std::string CAIPlayerScopa::IA_High() {
     CLog::Log("Game", "AIHigh");
-    return CanCapture() ? PlayBestRated(true) : LayDownSafestCard();
+    if (simulationsLaunch.empty())
+        return {};
+    return Adopt(StrongThrow(View()));
+}
+
+std::string CAIPlayerScopa::Adopt(const ComputerThrow& chosen) {
+    return chosen.capture ? Capture(chosen.card, *chosen.capture) : LayDown(chosen.card);
 }
 
 std::string CAIPlayerScopa::IA_Med() {
     CLog::Log("Game", "AIMed");
-    return CanCapture() ? PlayBestRated(false) : LayDown(RandomSimulation().cardLaunched);
+    return CanCapture() ? PlayBestGain() : LayDown(RandomSimulation().cardLaunched);
 }
 
 std::string CAIPlayerScopa::IA_Low() {
     CLog::Log("Game", "AILow");
+    const ThrowView view = View();
     for (const SimulateLaunchData& simulation : simulationsLaunch) {
-        const auto winsPoint = [&](Card taken) { return IsPointCard(taken) || IsPointCard(simulation.cardLaunched); };
+        const auto winsPoint = [&](Card taken) {
+            return view.IsPointCard(taken) || view.IsPointCard(simulation.cardLaunched);
+        };
         for (const Cards& capture : simulation.combinations) {
             if (std::ranges::any_of(capture, winsPoint))
                 return Capture(simulation.cardLaunched, capture);
@@ -97,15 +102,23 @@ const SimulateLaunchData& CAIPlayerScopa::RandomSimulation() const {
     return RandomItem(simulationsLaunch);
 }
 
-std::string CAIPlayerScopa::PlayBestRated(bool mindReply) {
+ThrowView CAIPlayerScopa::View() const {
+    ThrowView view{
+        .rules = rules_, .table = cardsOnDesk, .taken = takenCards, .numHand = numHand, .numCardDeck = numCardDeck};
+    for (const SimulateLaunchData& simulation : simulationsLaunch)
+        view.own.push_back(simulation.cardLaunched);
+    return view;
+}
+
+/// The capture that gains most, whatever it leaves; a card that takes nothing is rated 0. Of equal ratings the later
+/// card and the earlier capture.
+std::string CAIPlayerScopa::PlayBestGain() {
+    const ThrowView view = View();
     const SimulateLaunchData* best = &simulationsLaunch.front();
     for (SimulateLaunchData& simulation : simulationsLaunch) {
         simulation.combinationsGain.clear();
-        for (const Cards& capture : simulation.combinations) {
-            const float damage = mindReply ? CalculateDamage(CardOnDeskAfterLaunchSim(capture)) : 0;
-            simulation.combinationsGain.push_back(Gain(simulation.cardLaunched, capture) - damage);
-        }
-        // A card that takes nothing is rated 0, so it is preferred to a capture that gives away more than it gains.
+        for (const Cards& capture : simulation.combinations)
+            simulation.combinationsGain.push_back(view.Gain(simulation.cardLaunched, capture));
         simulation.SetBestCombination();
         if (simulation.bestGainCombination >= best->bestGainCombination)
             best = &simulation;
@@ -113,23 +126,6 @@ std::string CAIPlayerScopa::PlayBestRated(bool mindReply) {
     if (best->combinations.empty())
         return LayDown(best->cardLaunched);
     return Capture(best->cardLaunched, best->bestCombination);
-}
-
-std::string CAIPlayerScopa::LayDownSafestCard() {
-    std::optional<Card> safest;
-    float leastDamage = 0;
-    for (const SimulateLaunchData& simulation : simulationsLaunch) {
-        const Card card = simulation.cardLaunched;
-        Cards table = cardsOnDesk;
-        table.push_back(card);
-        const float damage = CalculateDamage(table);
-        const bool isNearTie = std::abs(damage - leastDamage) < kDamageTolerance;
-        if (!safest || (isNearTie ? card.value <= safest->value : damage < leastDamage)) {
-            safest = card;
-            leastDamage = damage;
-        }
-    }
-    return safest ? LayDown(*safest) : "";
 }
 
 std::string CAIPlayerScopa::LayDown(Card card) {

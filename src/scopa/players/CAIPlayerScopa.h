@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardrules/scopa/HandState.h"
+#include "cardrules/scopa/computer/Computer.h"
 #include "cardtable/players/CPlayer.h"
 
 namespace scopa {
@@ -17,6 +18,8 @@ public:
     /// Leaves the throw's capture in `combinationChoice` and `combinationCase`.
     std::string IA_Gioca_Carta() override;
     std::string IA_Gioca_Carta(const Cards& hand) override { return hand.empty() ? "" : hand.front().Name(); }
+    /// Makes that throw the chosen one.
+    std::string Adopt(const ComputerThrow& chosen);
     /// The capture of the chosen throw; absent when the card stays on the table.
     std::optional<Cards> ChosenCapture() const;
 
@@ -28,35 +31,26 @@ public:
     std::string IA_Low();
 
     /// What the user can expect to take from that table.
-    float CalculateDamage(const Cards& cardsDesk) const;
+    float CalculateDamage(const Cards& cardsDesk) const { return View().CalculateDamage(cardsDesk); }
     /// How many cards of that value the computer has not seen.
-    int NumCardsExitSpecificValue(int value) const;
-    Cards CardOnDeskAfterLaunchSim(const Cards& combination) const;
+    int NumCardsExitSpecificValue(int value) const { return View().NumCardsExitSpecificValue(value); }
+    Cards CardOnDeskAfterLaunchSim(const Cards& combination) const {
+        return View().CardOnDeskAfterLaunchSim(combination);
+    }
     /// The chance that `drawn` cards out of `population` include at least one of the `wanted`.
-    static float Prob_Spec_CardsUserHand(int population, int drawn, int wanted);
+    static float Prob_Spec_CardsUserHand(int population, int drawn, int wanted) {
+        return ThrowView::Prob_Spec_CardsUserHand(population, drawn, wanted);
+    }
 
     /// Reads the chances of the strategies, the premium tables' expert chances and the adaptive difficulties.
     static void UpdateRemoteConfig(std::string_view jsonString);
 
 private:
-    /// The worth of one more card, coin and seven; 0 once that race is decided.
-    struct Weights {
-        float card = 0;
-        float coin = 0;
-        float seven = 0;
-    };
-
-    Weights CurrentWeights() const;
-    bool IsPointCard(Card card) const;
-    float Gain(Card thrown, const Cards& capture) const;
-    float Risk(int value) const;
-    float SweepDamage(const Cards& cardsDesk) const;
-    bool ReplyIsLastThrow() const;
-
+    /// The hand as the computer was last shown it.
+    ThrowView View() const;
     bool CanCapture() const;
     const SimulateLaunchData& RandomSimulation() const;
-    std::string PlayBestRated(bool mindReply);
-    std::string LayDownSafestCard();
+    std::string PlayBestGain();
     std::string LayDown(Card card);
     std::string Capture(Card card, const Cards& capture);
 

@@ -63,6 +63,10 @@ void ReadTables(const Fields& root, Config& config) {
     config.idleWindow = online.Count("idleSeconds");
     Expect(config.idleWindow >= 0, "idleSeconds must not be negative");
     config.unclaimedGamePaidAfter = online.Count("unclaimedPaidAfterSeconds");
+    config.computerPaceMs = online.Count("computerPaceMilliseconds");
+    Expect(config.computerPaceMs >= 0, "computerPaceMilliseconds must not be negative");
+    config.computerWait = online.Count("computerWaitSeconds");
+    Expect(config.computerWait >= 0, "computerWaitSeconds must not be negative");
     config.friendlyTable = {
         .code = "friendlyMatch", .stake = {online.Count("friendlyStake")}, .prize = {online.Count("friendlyWin")}};
 }

@@ -98,6 +98,13 @@ struct Config {
     /// How long after the referee saw a game end the server pays a member who has not claimed it: long enough for any
     /// app to claim it itself, through a rejoin and a long outage.
     Time unclaimedGamePaidAfter = 0;
+    /// The least time, in milliseconds, from a counted throw to a throw of a member's computer that counts after it:
+    /// more than an honest app's table takes to show a throw, less than a player would wait for one.
+    std::int64_t computerPaceMs = 0;
+    /// How long the server waits for the throw of a seat that a member's computer holds, from the table's latest
+    /// input, before it throws the shared computer's choice itself; only the table's pace while that member's channel
+    /// is closed.
+    Time computerWait = 0;
     Table friendlyTable;
 
     std::map<Edition, EditionRules> editions;

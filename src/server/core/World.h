@@ -35,7 +35,7 @@ struct World {
     Presence presence{*this};
     Lobbies lobbies{*this};
     Rooms rooms{*this};
-    Referee referee;
+    Referee referee{config.computerPaceMs};
 };
 
 } // namespace server

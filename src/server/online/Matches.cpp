@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -34,6 +35,10 @@ struct Match {
     bool friendly = false;
     int myStake = kNotThrownYet;
 };
+
+std::int64_t NowMs(const World& world) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(world.options.clock().time_since_epoch()).count();
+}
 
 Match MyMatch(Request& request) {
     const std::string id = request.data.Text("matchId");
@@ -385,10 +390,18 @@ Json SubmitTurn(Request& request) {
         TakeStake(request, match);
     // Only a throw that the referee counted reaches the other app, and is kept for a member who missed it; the
     // computer's throws for an absent member reach nobody, since their app takes up the game from the other's table.
-    const Referee::Verdict verdict = request.world.referee.Throw(match.id, sender, seat, turn, request.now);
+    const std::int64_t nowMs = NowMs(request.world);
+    const Referee::Verdict verdict = request.world.referee.Throw(match.id, sender, seat, turn, request.now, nowMs);
     KeepInputs(request.world, match.id, inputsBefore);
     const bool counted = verdict == Referee::Verdict::Counted;
     Json answer = {{"matchId", match.id}, {"counted", counted}};
+    // The app holds the seat for its computer, whose throws are the shared computer's and come at the table's pace.
+    if (verdict == Referee::Verdict::NotTheComputers)
+        answer["refused"] = "NOT_THE_COMPUTERS_CHOICE";
+    if (verdict == Referee::Verdict::TooSoon) {
+        answer["refused"] = "TOO_SOON";
+        answer["waitMilliseconds"] = *request.world.referee.ComputersPaceUntil(match.id) - nowMs;
+    }
     // A match that the referee lost can still be played out, though it cannot be paid.
     if ((counted || verdict == Referee::Verdict::Unfollowed) && seat == sender) {
         const int version = request.data.CountOr("version", 1);
@@ -423,6 +436,42 @@ void GiveAwaySeats(World& world) {
             PassOnSeatChange(world, now, match, {.seat = seat, .taken = true}, {.playerId = otherId, .counted = false},
                              version ? version->Int(0) : 1);
         }
+    }
+}
+
+void ThrowForAbsentMembers(World& world) {
+    const Time now = world.Now();
+    for (const std::string& matchId : world.referee.AwaitingTheComputer()) {
+        const RefereeInputs& inputs = *world.referee.Inputs(matchId);
+        const std::optional<Time> since = world.referee.AwaitedSince(matchId);
+        const std::optional<Seat> seat = world.referee.Awaited(matchId);
+        const auto ended = world.database.First("SELECT ended FROM matches WHERE id = ?", {matchId});
+        if (!since || !seat || !ended || ended->Int(0) != 0)
+            continue;
+        const Match match{
+            .id = matchId, .ownerId = inputs.ownerId, .guestId = inputs.guestId, .edition = inputs.edition};
+        const std::string& memberId = *seat == Seat::Owner ? match.ownerId : match.guestId;
+        const std::string& holderId = *seat == Seat::Owner ? match.guestId : match.ownerId;
+        // The app that holds the seat throws for it itself, and is waited for a while; one that has gone is not.
+        if (IsConnected(world, holderId, match.edition) &&
+            now < std::max(*since, world.started) + world.config.computerWait)
+            continue;
+        const std::size_t inputsBefore = InputCount(world, matchId);
+        const std::optional<online::Throw> thrown = world.referee.ThrowForTheComputer(matchId, now, NowMs(world));
+        if (!thrown)
+            continue;
+        KeepInputs(world, matchId, inputsBefore);
+        // Passed on as a turn of the seat's member, marked as the computer's: the other's app, whose computer throws
+        // the same card, has it already or throws it itself, and the member's app takes up the server's table when
+        // they take their seat back.
+        Json turn = online::Write(*thrown);
+        turn["computer"] = true;
+        const auto version = world.database.First(
+            "SELECT version FROM match_turns WHERE match = ? ORDER BY number DESC LIMIT 1", {matchId});
+        const int latestVersion = version ? version->Int(0) : 1;
+        const std::int64_t number =
+            StoreTurn(world.database, now, match, {.playerId = memberId, .counted = false}, latestVersion, turn);
+        TellBoth(world, match, "SUBMIT_TURN", TurnData(match, latestVersion, memberId, std::move(turn), number));
     }
 }
 

@@ -18,6 +18,9 @@ Json SubmitTurn(Request& request);
 /// channel has been closed for a while, goes to the other member's computer without any app asking, and both apps are
 /// told, in the order of the turns, as when the other's app asks for it.
 void GiveAwaySeats(World& world);
+/// Where a member's computer holds the seat that a game awaits and their app throws nothing for it, as when it has
+/// gone, the server throws the shared computer's choice itself, at the table's pace, and tells both.
+void ThrowForAbsentMembers(World& world);
 /// The turns after the number `after`, as "SUBMIT_TURN" carried them, for a member whose channel was down.
 Json ReadTurns(Request& request);
 Json EndMatch(Request& request);

@@ -1,9 +1,11 @@
 #include "server/online/Referee.h"
 
 #include "cardrules/briscola/Snapshot.h"
+#include "cardrules/briscola/computer/Computer.h"
 #include "cardrules/scopa/CardText.h"
 #include "cardrules/scopa/Scoring.h"
 #include "cardrules/scopa/Snapshot.h"
+#include "cardrules/scopa/computer/Computer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +63,17 @@ bool Holds(const auto& scopa, Side side, Card card) {
     return std::ranges::find(scopa.hand.hands[side], card) != scopa.hand.hands[side].end();
 }
 
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+std::int64_t MillisecondsOf(const RefereeInputs::Move& move) {
+    return move.atMs != 0 ? move.atMs : move.at * kMillisecondsPerSecond;
+}
+
+/// A card that takes nothing, as one list or none.
+bool SameCapture(const std::optional<Cards>& left, const std::optional<Cards>& right) {
+    return scopa::SameCards(left.value_or(Cards{}), right.value_or(Cards{}));
+}
+
 } // namespace
 
 Json WriteMove(const RefereeInputs::Move& move) {
@@ -79,6 +92,8 @@ Json WriteMove(const RefereeInputs::Move& move) {
         record["tableDiffers"] = true;
     if (move.away)
         record["away"] = true;
+    if (move.atMs != 0)
+        record["atMs"] = move.atMs;
     return record;
 }
 
@@ -100,6 +115,8 @@ std::optional<RefereeInputs::Move> ReadMove(const Json& record) {
     move.handedBack = flag("handedBack");
     move.tableDiffers = flag("tableDiffers");
     move.away = flag("away");
+    if (const Json atMs = record.value("atMs", Json()); atMs.is_number_integer())
+        move.atMs = atMs.get<std::int64_t>();
     if (const auto thrown = record.find("throw"); thrown != record.end()) {
         move.thrown = online::ReadThrow(*thrown);
         if (!move.thrown)
@@ -151,7 +168,8 @@ void Referee::Deal(Followed& match, bool newGame) {
     match.game = std::move(next);
 }
 
-Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now) {
+Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now,
+                                std::optional<std::int64_t> nowMs) {
     Remember(matchId);
     const auto found = matches_.find(matchId);
     if (found == matches_.end())
@@ -159,14 +177,20 @@ Referee::Verdict Referee::Throw(const std::string& matchId, Seat sender, Seat se
     if (found->second.forfeited)
         return Verdict::Ignored;
     Followed& match = found->second;
-    RefereeInputs::Move move{.seat = seat, .byComputer = sender != seat, .thrown = online::ReadThrow(turn), .at = now};
+    const std::int64_t atMs = nowMs.value_or(now * kMillisecondsPerSecond);
+    RefereeInputs::Move move{
+        .seat = seat, .byComputer = sender != seat, .thrown = online::ReadThrow(turn), .at = now, .atMs = atMs};
     // Only whoever holds the seat throws for it: a throw from the other is not counted, and is nobody's fault.
     if (move.byComputer != match.computerHolds[SideOf(seat)] || match.tableDiffers[SideOf(seat)])
         return Verdict::Ignored;
     if (move.thrown && move.thrown->thrower != NetworkId(seat))
         move.thrown.reset();
     if (!move.thrown) {
-        move = {.seat = sender, .at = now};
+        move = {.seat = sender, .at = now, .atMs = atMs};
+    } else if (move.byComputer) {
+        // The computer's throws are the shared computer's, at the table's pace, whatever the other's app would choose.
+        if (const Verdict check = CheckComputersThrow(match, *move.thrown, atMs); check != Verdict::Counted)
+            return check;
     }
     const Verdict verdict = Apply(match, move);
     if (verdict == Verdict::Counted)
@@ -241,8 +265,74 @@ Referee::HandOver Referee::HandBack(const std::string& matchId, Seat seat, const
     return differs ? HandOver::TableDiffers : HandOver::HandedBack;
 }
 
+Referee::Verdict Referee::CheckComputersThrow(const Followed& match, const online::Throw& thrown,
+                                              std::int64_t nowMs) const {
+    const Side side = SideOf(thrown.thrower == NetworkId(Seat::Owner) ? Seat::Owner : Seat::Guest);
+    const bool inTurn = std::visit([&](const auto& game) { return Turn(game) == side; }, match.game);
+    const bool mayThrow =
+        inTurn && std::visit([&](const auto& game) { return Holds(game, side, thrown.card); }, match.game);
+    // A repeat, or a throw that the member's own overtook, is for the applying to tell.
+    if ((match.latestCard[side] == thrown.card && !mayThrow) || !inTurn)
+        return Verdict::Counted;
+    const online::Throw chosen = ComputersChoice(match);
+    const bool same =
+        chosen.card == thrown.card && (match.inputs.edition == Edition::Briscola ||
+                                       (CaptureOf(thrown) && SameCapture(*CaptureOf(thrown), *CaptureOf(chosen))));
+    if (!same)
+        return Verdict::NotTheComputers;
+    return nowMs < match.latestThrowMs + paceMs_ ? Verdict::TooSoon : Verdict::Counted;
+}
+
+online::Throw Referee::ComputersChoice(const Followed& match) {
+    if (const auto* briscola = std::get_if<briscola::MatchState>(&match.game))
+        return {.card = briscola::ComputerChoice(*briscola), .thrower = NetworkId(SeatOf(briscola->turn))};
+    const ScopaGame& game = std::get<ScopaGame>(match.game);
+    const scopa::ComputerThrow chosen = scopa::ComputerChoice(game.hand, game.turn);
+    // As the app sends it: the one capture that it chose, or none.
+    const bool takesCards = chosen.capture && !chosen.capture->empty();
+    return {.card = chosen.card,
+            .thrower = NetworkId(SeatOf(game.turn)),
+            .captures =
+                scopa::CombinationsToString(takesCards ? std::vector<Cards>{*chosen.capture} : std::vector<Cards>{})};
+}
+
+std::optional<std::int64_t> Referee::ComputersPaceUntil(const std::string& matchId) const {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end())
+        return std::nullopt;
+    return found->second.latestThrowMs + paceMs_;
+}
+
+std::vector<std::string> Referee::AwaitingTheComputer() const {
+    std::vector<std::string> awaiting;
+    for (const auto& [matchId, match] : matches_) {
+        const Side turn = std::visit([](const auto& game) { return Turn(game); }, match.game);
+        if (!match.forfeited && InPlay(match) && match.computerHolds[turn] && !match.tableDiffers[turn])
+            awaiting.push_back(matchId);
+    }
+    return awaiting;
+}
+
+std::optional<online::Throw> Referee::ThrowForTheComputer(const std::string& matchId, Time now, std::int64_t nowMs) {
+    const auto found = matches_.find(matchId);
+    if (found == matches_.end() || found->second.forfeited || !InPlay(found->second))
+        return std::nullopt;
+    Followed& match = found->second;
+    const Side turn = std::visit([](const auto& game) { return Turn(game); }, match.game);
+    if (!match.computerHolds[turn] || match.tableDiffers[turn] || nowMs < match.latestThrowMs + paceMs_)
+        return std::nullopt;
+    Remember(matchId);
+    RefereeInputs::Move move{
+        .seat = SeatOf(turn), .byComputer = true, .thrown = ComputersChoice(match), .at = now, .atMs = nowMs};
+    if (Apply(match, move) != Verdict::Counted)
+        return std::nullopt;
+    match.inputs.moves.push_back(move);
+    return move.thrown;
+}
+
 Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move) {
     match.applying = move.at;
+    match.applyingMs = MillisecondsOf(move);
     // A channel that closed, as an older server stored it, changes nothing: the seat changes hands only when the
     // server gives it.
     if (move.away)
@@ -282,6 +372,7 @@ Referee::Verdict Referee::Apply(Followed& match, const RefereeInputs::Move& move
     }
     match.latestCard[side] = card;
     match.backSinceThrow = {};
+    match.latestThrowMs = match.applyingMs;
     return Verdict::Counted;
 }
 

@@ -37,6 +37,8 @@ struct RefereeInputs {
         /// Nothing for a forfeit, or for a change of who plays the seat.
         std::optional<online::Throw> thrown;
         Time at = 0;
+        /// The same moment in milliseconds, from which the table's pace is measured; 0 where older servers kept none.
+        std::int64_t atMs = 0;
         /// The other member's computer took the seat.
         bool taken = false;
         /// Because the member kept the table waiting with their channel open, not because it had closed. Older
@@ -75,7 +77,14 @@ public:
         Forfeited,
         Ignored,    ///< The match was forfeited, the seat is the other's computer's, or its throw came too late.
         Unfollowed, ///< A match that it does not know, as after a restart that lost its inputs.
+        /// A throw of the other member's computer that is not the shared computer's choice: nobody's fault.
+        NotTheComputers,
+        /// A throw of the other member's computer sooner than the table's pace after the throw counted before it.
+        TooSoon,
     };
+
+    /// `paceMs` is the least time from a counted throw to a throw of a member's computer that counts after it.
+    explicit Referee(std::int64_t paceMs = 0) : paceMs_(paceMs) {}
 
     void Begin(const std::string& matchId, Edition edition, const std::string& ownerId, const std::string& guestId,
                std::int32_t seed, Time now);
@@ -85,8 +94,18 @@ public:
     const RefereeInputs* Inputs(const std::string& matchId) const;
 
     /// A throw sent by the member of `sender` for `seat`: their own, or the other's while the sender's computer holds
-    /// that seat. A throw for a seat that the sender does not hold is not counted, and costs nobody anything.
-    Verdict Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now);
+    /// that seat. A throw for a seat that the sender does not hold is not counted, and costs nobody anything; nor is a
+    /// throw of the sender's computer that is not the shared computer's choice for the table, or that comes sooner
+    /// than the table's pace after the throw counted before it. `nowMs` is `now` to the millisecond, when known.
+    Verdict Throw(const std::string& matchId, Seat sender, Seat seat, const Json& turn, Time now,
+                  std::optional<std::int64_t> nowMs = std::nullopt);
+    /// When a throw of a member's computer may count next, in milliseconds.
+    std::optional<std::int64_t> ComputersPaceUntil(const std::string& matchId) const;
+    /// The matches whose game in play awaits the throw of a seat that a member's computer holds.
+    std::vector<std::string> AwaitingTheComputer() const;
+    /// Throws the shared computer's choice for the awaited seat that a member's computer holds, once the table's pace
+    /// allows it, as that member's app would have: for when their app throws nothing. Gives the throw that it counted.
+    std::optional<online::Throw> ThrowForTheComputer(const std::string& matchId, Time now, std::int64_t nowMs);
 
     // Who plays a seat. It is its member's, until the other member's computer takes it, which the server allows only
     // while the member's channel is closed, or once they have kept the table waiting for long; from then on only the
@@ -178,6 +197,8 @@ private:
         int throwsInGame = 0;
         bool forfeited = false;
         Time applying = 0; ///< When the input being applied was taken.
+        std::int64_t applyingMs = 0;
+        std::int64_t latestThrowMs = 0; ///< When the latest counted throw was taken.
     };
 
     static bool InPlay(const Followed& match);
@@ -187,9 +208,14 @@ private:
     static void EndByForfeit(Followed& match, Seat loser);
     static bool Play(Followed& match, Side side, const online::Throw& thrown);
     static void EndGame(Followed& match, RefereedGame game);
+    /// The throw that the shared computer makes for the seat to play.
+    static online::Throw ComputersChoice(const Followed& match);
+    /// Whether a throw of a member's computer may be counted now; `Counted` when it is for the applying to decide.
+    Verdict CheckComputersThrow(const Followed& match, const online::Throw& thrown, std::int64_t nowMs) const;
 
     void Remember(const std::string& matchId);
 
+    std::int64_t paceMs_;
     std::map<std::string, Followed> matches_;
     /// Each match changed since `Settle`, as it was before; nothing for one begun since.
     std::map<std::string, std::optional<RefereeInputs>> before_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "briscola/ai/Knowledge.h"
+#include "cardrules/briscola/computer/Knowledge.h"
 
 /// The computer's two decision trees, for a hand of two or three cards. Each gives nothing when its rules ask for a
 /// card that is not there.

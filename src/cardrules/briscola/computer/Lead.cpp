@@ -1,4 +1,4 @@
-#include "briscola/ai/Decisions.h"
+#include "cardrules/briscola/computer/Decisions.h"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ private:
 
     Pick ScartinaOrGenericTrump(Card scartina) const {
         if (hand_.stateBriscola == BRISCOLA_ASSO_TRE || known_.IsLastDraw() ||
-            Safety(scartina) > RiskThresholds::PROB_ASSO_TRE_CARIO)
+            Safety(scartina) > known_.thresholds.PROB_ASSO_TRE_CARIO)
             return scartina;
         return hand_.GetMaxGenericBriscolaHand();
     }
@@ -115,7 +115,7 @@ private:
             return forced;
         if (wantsToLose || hand_.scartine.empty()) {
             const Pick ace = FirstOfValue(hand_.carichi, kAce);
-            return ace ? ace : AnyOf(hand_.carichi);
+            return ace ? ace : AnyOf(hand_.carichi, known_.choose);
         }
         return SafestScartina();
     }
@@ -123,7 +123,7 @@ private:
     /// Of one or two scartine. Two of one suit that is safe enough go lowest first.
     Pick SaferScartina() const {
         const Card first = hand_.scartine.front();
-        if (first.suit == hand_.scartine.back().suit && Safety(first) >= RiskThresholds::PROB_ASSO_TRE_CARIO)
+        if (first.suit == hand_.scartine.back().suit && Safety(first) >= known_.thresholds.PROB_ASSO_TRE_CARIO)
             return Lowest(hand_.scartine);
         return SafestScartina();
     }

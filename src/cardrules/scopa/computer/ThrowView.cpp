@@ -1,6 +1,7 @@
-#include "scopa/players/CAIPlayerScopa.h"
+#include "cardrules/scopa/computer/Computer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace scopa {
 namespace {
@@ -13,26 +14,28 @@ constexpr int kSevensToWin = 3;
 constexpr float kSevenWeight = 0.25F;
 constexpr int kSeven = 7;
 
+/// How many cards the other side holds after this many throws of a deal.
+constexpr std::array kCardsHeld{3, 2, 2, 1, 1};
+
 } // namespace
 
-CAIPlayerScopa::Weights CAIPlayerScopa::CurrentWeights() const {
+ThrowView::Weights ThrowView::CurrentWeights() const {
     const auto whileOpen = [](float weight, int player, int foe, int toWin) {
         return std::max(player, foe) < toWin ? weight : 0;
     };
-    return {.card = whileOpen(1.0F / kCardsToWin, totCardsPlayer, totCardsFoe, kCardsToWin),
-            .coin = whileOpen(1.0F / kCoinsToWin, takenCards.TotDenariPlayer(), takenCards.TotDenariFoe(), kCoinsToWin),
-            .seven =
-                whileOpen(kSevenWeight, takenCards.NumberSevenPlayer(), takenCards.NumberSevenFoe(), kSevensToWin)};
+    return {.card = whileOpen(1.0F / kCardsToWin, taken.player.Count(), taken.foe.Count(), kCardsToWin),
+            .coin = whileOpen(1.0F / kCoinsToWin, taken.TotDenariPlayer(), taken.TotDenariFoe(), kCoinsToWin),
+            .seven = whileOpen(kSevenWeight, taken.NumberSevenPlayer(), taken.NumberSevenFoe(), kSevensToWin)};
 }
 
-bool CAIPlayerScopa::IsPointCard(Card card) const {
-    return card == TakenCardsPlayers::kSettebello || (HasRebello(rules_) && card == TakenCardsPlayers::kRebello);
+bool ThrowView::IsPointCard(Card card) const {
+    return card == TakenCardsPlayers::kSettebello || (HasRebello(rules) && card == TakenCardsPlayers::kRebello);
 }
 
-float CAIPlayerScopa::Gain(Card thrown, const Cards& capture) const {
+float ThrowView::Gain(Card thrown, const Cards& capture) const {
     const Weights weights = CurrentWeights();
     float gain = weights.card * static_cast<float>(capture.size() + 1);
-    if (std::ssize(capture) == numTotCardsOnDesk)
+    if (capture.size() == table.size())
         gain += 1;
 
     const auto addBonus = [&](Card card) {
@@ -48,7 +51,7 @@ float CAIPlayerScopa::Gain(Card thrown, const Cards& capture) const {
     return gain;
 }
 
-float CAIPlayerScopa::CalculateDamage(const Cards& cardsDesk) const {
+float ThrowView::CalculateDamage(const Cards& cardsDesk) const {
     const Weights weights = CurrentWeights();
     float damage = SweepDamage(cardsDesk);
     for (const Card card : cardsDesk) {
@@ -64,7 +67,7 @@ float CAIPlayerScopa::CalculateDamage(const Cards& cardsDesk) const {
     return damage;
 }
 
-float CAIPlayerScopa::SweepDamage(const Cards& cardsDesk) const {
+float ThrowView::SweepDamage(const Cards& cardsDesk) const {
     int sum = 0;
     for (const Card card : cardsDesk)
         sum += card.value;
@@ -78,31 +81,34 @@ float CAIPlayerScopa::SweepDamage(const Cards& cardsDesk) const {
     return (1 + weights.card * cards + weights.coin * coins) * risk + (sum == kSeven ? weights.seven * risk : 0);
 }
 
-bool CAIPlayerScopa::ReplyIsLastThrow() const {
+bool ThrowView::ReplyIsLastThrow() const {
     return numCardDeck == 0 && numHand == kThrowsPerDeal - 2;
 }
 
-float CAIPlayerScopa::Risk(int value) const {
-    const int held = NumUserCardInHand();
+int ThrowView::UserCardsInHand() const {
+    return numHand >= 0 && numHand < std::ssize(kCardsHeld) ? kCardsHeld[static_cast<std::size_t>(numHand)] : 0;
+}
+
+float ThrowView::Risk(int value) const {
+    const int held = UserCardsInHand();
     return Prob_Spec_CardsUserHand(held + numCardDeck, held, NumCardsExitSpecificValue(value));
 }
 
-float CAIPlayerScopa::Prob_Spec_CardsUserHand(int population, int drawn, int wanted) {
+float ThrowView::Prob_Spec_CardsUserHand(int population, int drawn, int wanted) {
     float noneDrawn = 1;
     for (int draw = 0; draw < drawn; ++draw)
         noneDrawn *= static_cast<float>(population - wanted - draw) / static_cast<float>(population - draw);
     return 1 - noneDrawn;
 }
 
-int CAIPlayerScopa::NumCardsExitSpecificValue(int value) const {
-    const auto onTable = std::ranges::count(cardsOnDesk, value, &Card::value);
-    const auto inHand = std::ranges::count_if(simulationsLaunch,
-                                              [&](const auto& launch) { return launch.cardLaunched.value == value; });
-    return takenCards.TotCardsSpecificValueInGame(value) - static_cast<int>(onTable + inHand);
+int ThrowView::NumCardsExitSpecificValue(int value) const {
+    const auto onTable = std::ranges::count(table, value, &Card::value);
+    const auto inHand = std::ranges::count(own, value, &Card::value);
+    return taken.TotCardsSpecificValueInGame(value) - static_cast<int>(onTable + inHand);
 }
 
-Cards CAIPlayerScopa::CardOnDeskAfterLaunchSim(const Cards& combination) const {
-    Cards left = cardsOnDesk;
+Cards ThrowView::CardOnDeskAfterLaunchSim(const Cards& combination) const {
+    Cards left = table;
     for (const Card card : combination)
         std::erase(left, card);
     return left;

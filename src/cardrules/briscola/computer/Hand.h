@@ -2,6 +2,8 @@
 
 #include "cardrules/briscola/Trick.h"
 
+#include <functional>
+
 namespace briscola {
 
 /// A card that a rule asks for; nothing when the hand has no such card.
@@ -48,7 +50,10 @@ Pick First(const Cards& cards);
 /// By value, not by points; the first among equals.
 Pick Lowest(const Cards& cards);
 Pick Highest(const Cards& cards);
-Pick AnyOf(const Cards& cards);
+/// Which of `count` cards a rule that leaves the choice open takes, from 0.
+using Chooser = std::function<std::size_t(std::size_t count)>;
+/// The first, unless a chooser says otherwise.
+Pick AnyOf(const Cards& cards, const Chooser& choose = {});
 
 template <class Predicate>
 Cards Where(Cards cards, Predicate keep) {

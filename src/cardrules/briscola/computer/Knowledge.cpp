@@ -1,4 +1,4 @@
-#include "briscola/ai/Knowledge.h"
+#include "cardrules/briscola/computer/Knowledge.h"
 
 namespace briscola {
 namespace {
@@ -47,13 +47,13 @@ Force_Carico Knowledge::ForceCarico(Card carico, const Hand& hand) const {
 
     const bool aceMayTakeIt = carico.value == kThree && !SeekMemory(carico.suit, kAce);
     const float noAce = aceMayTakeIt ? Prob_Player_No_Card(hand) : kCertain;
-    if (aceMayTakeIt && noAce < RiskThresholds::SICUREZZA_PROB_ASSO) {
+    if (aceMayTakeIt && noAce < thresholds.SICUREZZA_PROB_ASSO) {
         verdict.No_Asso_Carico = noAce;
         return verdict;
     }
 
     verdict.ProbNoBriscola = Prob_Player_No_Briscola(hand);
-    verdict.force = verdict.ProbNoBriscola >= RiskThresholds::SICUREZZA_PROB_BRISCOLA;
+    verdict.force = verdict.ProbNoBriscola >= thresholds.SICUREZZA_PROB_BRISCOLA;
     if (verdict.force && carico.value == kThree)
         verdict.No_Asso_Carico = noAce;
     return verdict;

@@ -1,4 +1,4 @@
-#include "briscola/ai/Decisions.h"
+#include "cardrules/briscola/computer/Decisions.h"
 
 namespace briscola {
 namespace {

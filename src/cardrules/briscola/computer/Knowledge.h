@@ -1,19 +1,20 @@
 #pragma once
 
-#include "briscola/ai/Hand.h"
+#include "cardrules/briscola/computer/Hand.h"
 
 #include <bitset>
 
 namespace briscola {
 
-/// How sure the computer wants to be, in percent, before it takes a risk. The remote tuning may replace them.
+/// How sure the computer wants to be, in percent, before it takes a risk. The app's remote tuning may change them for
+/// its own computer; the one that both ends of an online match share keeps these.
 struct RiskThresholds {
     /// That the user holds no trump, to lead a carico.
-    static inline float SICUREZZA_PROB_BRISCOLA = 70;
+    float SICUREZZA_PROB_BRISCOLA = 70;
     /// That the user does not hold the suit's ace, to lead a three.
-    static inline float SICUREZZA_PROB_ASSO = 70;
+    float SICUREZZA_PROB_ASSO = 70;
     /// That the user holds neither the suit's ace nor its three, to lead a scartina.
-    static inline float PROB_ASSO_TRE_CARIO = 50;
+    float PROB_ASSO_TRE_CARIO = 50;
 };
 
 /// The verdict on leading a carico. The chances are in percent, and -1 when the verdict did not need them.
@@ -60,6 +61,9 @@ struct Knowledge {
     int ownPoints = 0;
     int userCardCount = 0;
     Cards userLastCards; ///< Empty for as long as the deck is not.
+    RiskThresholds thresholds;
+    /// Picks among the cards that a rule leaves open.
+    Chooser choose;
 
 private:
     float ChanceUserHoldsNoneOf(int wanted, const Hand& hand) const;

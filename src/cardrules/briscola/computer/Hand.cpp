@@ -1,6 +1,4 @@
-#include "briscola/ai/Hand.h"
-
-#include "engine/core/Random.h"
+#include "cardrules/briscola/computer/Hand.h"
 
 #include <algorithm>
 
@@ -61,8 +59,11 @@ Pick Highest(const Cards& cards) {
     return cards.empty() ? Pick() : *std::max_element(cards.begin(), cards.end(), HasLowerValue);
 }
 
-Pick AnyOf(const Cards& cards) {
-    return cards.empty() ? Pick() : cards[engine::Random::Range(0, static_cast<int>(cards.size()))];
+Pick AnyOf(const Cards& cards, const Chooser& choose) {
+    if (cards.empty())
+        return std::nullopt;
+    const std::size_t index = choose ? choose(cards.size()) : 0;
+    return cards.at(index < cards.size() ? index : 0);
 }
 
 } // namespace briscola
