@@ -13,7 +13,8 @@ constexpr const char* kRunOneStep = "run 0.5";
 constexpr int kLongestWait = 120;
 constexpr int kLongestMatch = 3000;
 
-std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds, std::int32_t reconnectSeconds) {
+std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds, std::int32_t reconnectSeconds,
+                         const Player::Json& patch) {
     // Two drivers play a match in less time than two people could, and their clocks run far ahead of the server's:
     // unless the duel asks for more, the seat of one who is away is the other's computer's once their app has waited
     // for them, or once the server's clock next looks. The seat of one who throws nothing with their channel open
@@ -25,6 +26,7 @@ std::string ServerConfig(bool relayRooms, std::int32_t idleSeconds, std::int32_t
          {"relayRooms", relayRooms},
          {"online",
           {{"reconnectSeconds", reconnectSeconds}, {"idleSeconds", idleSeconds}, {"computerPaceMilliseconds", 0}}}});
+    config.merge_patch(patch);
     return config.dump();
 }
 
@@ -56,8 +58,8 @@ bool HasTurn(const Player& player) {
 }
 
 Duel::Duel(const std::string& edition, bool relayRooms, std::optional<std::int32_t> dealSeed, std::int32_t idleSeconds,
-           std::int32_t reconnectSeconds)
-    : serverConfig_(ServerConfig(relayRooms, idleSeconds, reconnectSeconds)),
+           std::int32_t reconnectSeconds, const Player::Json& serverPatch)
+    : serverConfig_(ServerConfig(relayRooms, idleSeconds, reconnectSeconds, serverPatch)),
       serverOptions_(dealSeed ? std::vector<std::string>{"--deal-seed", std::to_string(*dealSeed)}
                               : std::vector<std::string>{}),
       server_(std::make_unique<ServerProcess>(serverFolder_.Path(), 0, serverConfig_, serverOptions_)),

@@ -24,8 +24,10 @@ public:
     static constexpr std::int32_t kIdleSeconds = 60;
 
     /// The server's wait for a member whose channel has closed; by default none, so that the other's app decides.
+    /// `serverPatch` changes the server's configuration further.
     explicit Duel(const std::string& edition, bool relayRooms = false, std::optional<std::int32_t> dealSeed = {},
-                  std::int32_t idleSeconds = kIdleSeconds, std::int32_t reconnectSeconds = 0);
+                  std::int32_t idleSeconds = kIdleSeconds, std::int32_t reconnectSeconds = 0,
+                  const Player::Json& serverPatch = Player::Json::object());
 
     /// Each ends with the table dealt.
     void MeetAtRandom();

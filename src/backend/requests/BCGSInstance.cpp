@@ -108,6 +108,17 @@ void BCGSInstance::SendScriptRequest(const BCGSRequest& request, BCGSRequest::Ca
         InvokeUnscaled("NoClient", 0, [answer] { answer(NoClient()); });
 }
 
+void BCGSInstance::SendScriptUntilAnswered(const std::string& scriptName, const std::string& bodyJson,
+                                           BCGSRequest::Callback onReply) {
+    const auto answer = [onReply = std::move(onReply)](const CloudReply& reply) {
+        CallIfSet(onReply, ToScriptReply(reply));
+    };
+    if (platform::HasCloud())
+        platform::Cloud().RunScriptUntilAnswered(scriptName, bodyJson, answer);
+    else
+        InvokeUnscaled("NoClient", 0, [answer] { answer(NoClient()); });
+}
+
 void BCGSInstance::DeviceAuthenticationRequest(const BCGSData& loginData, AuthCallback onSuccess,
                                                AuthCallback onFailure) {
     const std::string deviceId = OVUtils::CheckDeviceIdBraincloud();

@@ -46,6 +46,10 @@ public:
 
     /// Answers exactly once. A call that fails is answered with a "ClientError" that holds "error".
     void SendScriptRequest(const BCGSRequest& request, BCGSRequest::Callback onReply);
+    /// Runs the script with that body, repeated through a restart of the server or a short outage, so that it is
+    /// carried out once however often it goes out.
+    void SendScriptUntilAnswered(const std::string& scriptName, const std::string& bodyJson,
+                                 BCGSRequest::Callback onReply);
 
     engine::Signal<bool> BrainCloudAvailable;
     /// After every successful login, with the player's id.

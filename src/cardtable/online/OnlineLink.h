@@ -17,6 +17,8 @@ public:
     virtual void EnableWaitForFoe() = 0;
     /// The match is a challenge between friends.
     virtual bool IsFriendlyMatch() const = 0;
+    /// The server's id of the match, which its claim names.
+    virtual std::string MatchId() const { return {}; }
 
     virtual void SendCommandToOther(COMMANDS command, int param1, int param2, const std::string& param3,
                                     const std::string& param4) = 0;

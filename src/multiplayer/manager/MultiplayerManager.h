@@ -129,6 +129,7 @@ public:
     // Start
 
     bool IsFriendlyMatch() const override { return friendlyMatch_; }
+    std::string MatchId() const override { return lobbyIdCache_; }
     void OnAsyncCallback(const std::string& json);
     void OnRelaySystemCallback(const std::string& json);
 
@@ -237,6 +238,8 @@ private:
 
     bool IsInOnlineMatch() const;
     bool IsOnlineTableRunning() const;
+    /// The server has paid a game of this player's by itself, since no claim of it came in time.
+    static void OnGamePaidByServer(const BCGSData& paid);
 
     // Lobby
     static void CancelSearch(const std::string& entryId);

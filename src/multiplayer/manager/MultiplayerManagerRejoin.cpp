@@ -333,7 +333,9 @@ void MultiplayerManager::ClaimEndedMatch() {
     }
     Log("The opponent has not answered for the table: asking the server whether the match has ended");
     // What the claim says is not what pays: the server counts the games it followed.
-    const MatchReport claim{.difficultyLevel = CGlobalsScopa::kOnlineLevel, .friendlyMatch = friendlyMatch_ ? 1 : 0};
+    const MatchReport claim{.difficultyLevel = CGlobalsScopa::kOnlineLevel,
+                            .friendlyMatch = friendlyMatch_ ? 1 : 0,
+                            .matchId = lobbyIdCache_};
     backend->ClaimOnlineMatch(Guard([this, matchId = lobbyIdCache_](const BCGSTypedResponse& reply) {
                                   claimingEnded_ = false;
                                   if (matchId != lobbyIdCache_ || !askedForTable_ || !IsInOnlineMatch())

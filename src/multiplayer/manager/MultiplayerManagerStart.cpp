@@ -1,6 +1,8 @@
+#include "backend/braincloud/data/OnlineClaims.h"
 #include "backend/braincloud/realtime/BraincloudManager.h"
 #include "backend/contract/BackendService.h"
 #include "backend/contract/components/BackendHandlers.h"
+#include "backend/contract/events/SocialEvents.h"
 #include "cardtable/audio/AudioManager.h"
 #include "cardtable/audio/AudioManagerHelper.h"
 #include "cardtable/match/CGlobalsScopa.h"
@@ -131,15 +133,26 @@ void MultiplayerManager::CreateMatch() {
 void MultiplayerManager::OnAsyncCallback(const std::string& json) {
     const BCGSData event(json);
     const BCGSData data = ObjectOf(event, "data");
+    const std::string operation = TextOf(event, "operation");
+    if (operation == "GAME_PAID")
+        return OnGamePaidByServer(data);
     // A match takes the id of its lobby.
     if (TextOf(data, "matchId") != lobbyIdCache_)
         return;
 
-    const std::string operation = TextOf(event, "operation");
     if (operation == "CREATE_MATCH" && stage_ == Stage::Starting)
         StartGame();
     else if (operation == "SUBMIT_TURN" && stage_ == Stage::Playing)
         ReceiveTurn(data);
+}
+
+/// Of any match, this one's too: the player hears of it on the home page, with their balance and record reloaded. A
+/// claim of it that this device still keeps would only say again that it is on the account.
+void MultiplayerManager::OnGamePaidByServer(const BCGSData& paid) {
+    const std::string matchId = TextOf(paid, "matchId");
+    Log("The server has paid the game of match " + matchId + " by itself");
+    OnlineClaims::Settled(matchId);
+    OnlineClaims::Tell({matchId, paid, TextOf(ObjectOf(paid, "opponent"), "name"), true});
 }
 
 void MultiplayerManager::StartGame() {

@@ -108,6 +108,10 @@ void CloudClient::RunScript(const std::string& name, const std::string& bodyJson
     Call("script", "run", {{"name", name}, {"body", ParseArgument(bodyJson)}}, std::move(onDone));
 }
 
+void CloudClient::RunScriptUntilAnswered(const std::string& name, const std::string& bodyJson, CloudCallback onDone) {
+    CallUntilAnswered("script", "run", {{"name", name}, {"body", ParseArgument(bodyJson)}}, std::move(onDone));
+}
+
 void CloudClient::FetchRemoteConfig(CloudCallback onDone) {
     Call("config", "read", CloudJson::object(), std::move(onDone));
 }

@@ -40,6 +40,8 @@ public:
 
     /// Runs a script such as "events/SCORE". The answer's data holds "response".
     void RunScript(const std::string& name, const std::string& bodyJson, CloudCallback onDone);
+    /// The same, repeated as `CallUntilAnswered` repeats a call.
+    void RunScriptUntilAnswered(const std::string& name, const std::string& bodyJson, CloudCallback onDone);
     /// Needs no login. The answer's data is the object of remote keys.
     void FetchRemoteConfig(CloudCallback onDone);
     /// Fetches an address that an answer gave as "/files/<name>", beside the calls; any other address fails.

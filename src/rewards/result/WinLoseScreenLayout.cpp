@@ -95,7 +95,9 @@ void WinLoseScreen::InitializeLayout(EMatchResult result) {
     Root().Set("showsRewards", true);
     Root().Set("showsWinObjects", true);
     Root().Set("unsaved", !isSaved);
-    Root().Set("unsavedKey", Model().SavedBefore ? "Result_SavedBefore" : "Result_NoRewards");
+    Root().Set("unsavedKey", Model().SavedBefore   ? "Result_SavedBefore"
+                             : Model().SavePending ? "Result_SavePending"
+                                                   : "Result_NoRewards");
     Root().Set("result", VerdictOf(result).name);
     ShowWaysOn(!hasSpecialObject);
     PlayResultSounds(result, hasSpecialObject);

@@ -1,5 +1,6 @@
 #include "screens/home/HomePageScreen.h"
 
+#include "backend/braincloud/data/OnlineClaims.h"
 #include "backend/contract/BackendManager.h"
 #include "backend/contract/links/LoginLinks.h"
 #include "cardtable/tables/Constants.h"
@@ -18,6 +19,7 @@
 #include "rewards/lightwheel/HomePagePushWinTimerHandler.h"
 #include "screens/home/AutopromoCreator.h"
 #include "screens/home/Autopromos.h"
+#include "screens/home/MatchPaidNotice.h"
 #include "screens/home/PopupUnlockTable.h"
 #include "screens/home/StartingTable.h"
 #include "services/ads/AdsManager.h"
@@ -42,6 +44,7 @@ constexpr float kBonusWheelDelay = 0.5F;
 constexpr float kDeepLinkDelay = 1.5F;
 
 constexpr const char* kOfferRejoin = "OfferRejoin";
+constexpr const char* kShowPaidNotice = "ShowPaidNotice";
 constexpr float kOfferRetry = 0.5F;
 /// An answer older than this may speak of a match that has ended since; the next entry asks again.
 constexpr double kOfferKept = 30;
@@ -148,6 +151,7 @@ void HomePageScreen::EnterScreen() {
     if (IsOnline())
         CheckLobbyLocal();
     OfferRejoin();
+    ShowPaidNotice();
 }
 
 void HomePageScreen::LeaveScreen() {
@@ -259,6 +263,27 @@ void HomePageScreen::OfferRejoin() {
             if (offer)
                 offer->Hide();
         });
+}
+
+void HomePageScreen::OnOnlineGamePaid() {
+    // Paid now or before, the account that this app holds may not have it yet.
+    EventSystem::Raise(&IBackendDataRequest::OnBackendDataRequest);
+    ShowPaidNotice();
+}
+
+/// The word may come during another match, or while another popup holds the screen: it waits for the page.
+void HomePageScreen::ShowPaidNotice() {
+    if (!OnlineClaims::HasTold() || IsInvoking(kShowPaidNotice) || !IsOpen())
+        return;
+    if (GlobalsManager::Settings().isUserPlaying || !engine::Flow::IsAt("HomePage") || !PopupQueue::IsFree() ||
+        offeredMatch_) {
+        InvokeUnscaled(kShowPaidNotice, kOfferRetry, [this] { ShowPaidNotice(); });
+        return;
+    }
+    const OnlineClaims::PaidGame game = *OnlineClaims::TakeTold();
+    const auto next = [this] { ShowPaidNotice(); };
+    DirectPopup::Show(DirectPopup::Type::Singlebutton,
+                      {_L("PAID_TITLE"), MatchPaidText(game.told, game.opponentName, game.paidNow), _L("OK")}, {next});
 }
 
 void HomePageScreen::SetupTopBarOnboarding() {

@@ -29,6 +29,7 @@ class HomePageScreen : public ViewBase,
                        public ITableCheckResponse,
                        public ITableRewardRespose,
                        public ICheckMultiplayerResponseCallbacks,
+                       public IOnlineGamePaidCallbacks,
                        public IBackendResponsePushWin,
                        public IConnectionStatus,
                        public IFreeProductResponse,
@@ -46,6 +47,8 @@ public:
     void DebugSetNewAutopromo();
 
     void OnGameInProgress(const std::string& lobbyId) override;
+    /// Reloads the account, and tells the player how the game went once the page stands alone.
+    void OnOnlineGamePaid() override;
     void ConnectionStatusInternet(bool isOnline) override;
     void OnEndOnboarding() override;
 
@@ -92,6 +95,7 @@ private:
     void ShowFreeProductBadge(bool available) const;
     void RedeemVersionGift();
     void OfferRejoin();
+    void ShowPaidNotice();
 
     engine::Weak<CarouselTable> carousel_;
     engine::Weak<AutopromoCreator> autopromoCreator_;

@@ -6,6 +6,7 @@
 #include "backend/contract/records/MatchReport.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
+#include "cardtable/online/OnlineLink.h"
 #include "cardtable/tables/ConfigTables.h"
 #include "engine/system/Device.h"
 #include "foundation/events/AccountEvents.h"
@@ -19,6 +20,11 @@
 namespace {
 
 constexpr int kNone = -1;
+
+std::string OnlineMatchId(int difficultyLevel) {
+    const OnlineLink* link = OnlineLink::Current();
+    return difficultyLevel == CGlobalsScopa::kOnlineLevel && link ? link->MatchId() : "";
+}
 
 MatchReport ReportOf(const DataMap& record) {
     const auto number = [&](std::string_view key) { return DataTransferBase::extractTypedValue<int>(record, key); };
@@ -34,7 +40,8 @@ MatchReport ReportOf(const DataMap& record) {
             .scopaTaken = number("SCOPATAKEN"),
             .scopaReceived = number("SCOPARECEIVED"),
             .settebello = number("SETTEBELLO"),
-            .friendlyMatch = number("FRIENDLYMATCH")};
+            .friendlyMatch = number("FRIENDLYMATCH"),
+            .matchId = OnlineMatchId(number("LEVEL"))};
 }
 
 int PrizeFor(const MatchReport& match) {
@@ -56,6 +63,7 @@ void ShowNoRewards(WinLoseViewModel& view) {
     view.NewFrame.clear();
     view.Cookie.reset();
     view.IsPremium = false;
+    view.SavePending = false;
 }
 
 void SendAnalyticsDataLevelUp(int level, int experience) {
@@ -119,6 +127,12 @@ void SavingBridge::OnGameSaved(std::shared_ptr<LevelupData> answer, int coins, i
     levelUpData = std::move(answer);
     auto& view = UIViewExtensions::GetViewModel<WinLoseViewModel>();
     ShowNoRewards(view);
+    // The claim goes on: the game is shown as the table played it, and the player hears of its pay when it comes.
+    if (levelUpData && levelUpData->pending) {
+        CLog::Log("Game", "The server has not answered the claim yet");
+        view.SavePending = true;
+        levelUpData = nullptr;
+    }
     if (levelUpData && !levelUpData->savedBefore) {
         CLog::Log("Game", "Data saved on remote server.");
         EventSystem::Raise(&IBackendDataRequest::OnBackendDataRequest);

@@ -28,6 +28,8 @@ struct WinLoseViewModel : ViewModel {
     bool FoeLeft = false;
     /// The server had saved the game before, and paid nothing for it now.
     bool SavedBefore = false;
+    /// Online: the server has not answered the claim yet, which goes on being sent; the player is told its answer.
+    bool SavePending = false;
     scopa::TypeGame TypeGame = scopa::TypeGame::Classica;
     int NewPlayerLevel = -1;  ///< -1 when the match brought no new level.
     std::string NewFrame;     ///< The server name of a frame that the match unlocked.

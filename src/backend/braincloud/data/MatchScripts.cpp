@@ -2,6 +2,7 @@
 
 #include "backend/braincloud/BackendDates.h"
 #include "backend/braincloud/ScriptCalls.h"
+#include "backend/braincloud/data/OnlineClaims.h"
 #include "backend/contract/records/StatisticsPlayer.h"
 #include "cardtable/match/CGlobalsScopa.h"
 #include "cardtable/match/GameManager.h"
@@ -53,6 +54,27 @@ LogEventRequest ScoreScript(const MatchReport& match, const OpponentData& oppone
         .SetEventAttribute("FRIENDLYMATCH", match.friendlyMatch);
 }
 
+/// Online, the claim names its match, which tells it apart from the other matches of the two.
+LogEventRequest OnlineScoreScript(const MatchReport& match) {
+    return ScoreScript(match, OnlineOpponent(), "old").SetEventAttribute("MATCH_ID", match.matchId);
+}
+
+/// The answer as the result view shows it. A game that the server saved before, as when it ended by a forfeit and was
+/// paid meanwhile, is refused, and the refusal still tells how the server counted it.
+std::shared_ptr<LevelupData> RecordOfClaim(const BackendService& service, const BCGSTypedResponse& reply) {
+    if (!reply.HasErrors())
+        return ConvertReply<LevelupData>(service, reply);
+    if (!reply.Mentions("ALREADY_SAVED"))
+        return nullptr;
+    const auto counted = CountedOf(reply.ScriptData().value_or(BCGSData()));
+    if (!counted)
+        return nullptr;
+    auto record = std::make_shared<LevelupData>();
+    record->counted = counted;
+    record->savedBefore = true;
+    return record;
+}
+
 } // namespace
 
 void BraincloudDataManipulator::SaveGame(RecordCallback<LevelupData> onResponse, const MatchReport& match) {
@@ -62,33 +84,28 @@ void BraincloudDataManipulator::SaveGame(RecordCallback<LevelupData> onResponse,
     else if (match.multiAborted == "false")
         ++StatisticsPlayer::GAME_COMPLETED_MULTIPLAYER;
 
-    const LogEventRequest script =
-        ScoreScript(match, online ? OnlineOpponent() : OpponentData(), online ? "old" : match.tableType);
     if (!online) {
-        script.Send(AnswerWithRecord(Service(), onResponse));
+        ScoreScript(match, OpponentData(), match.tableType).Send(AnswerWithRecord(Service(), onResponse));
         return;
     }
-    // A game that the server saved before, as when it ended by a forfeit and was paid meanwhile, is refused, and the
-    // refusal still tells how the server counted it.
+    // The claim goes on until the server answers it, and the result view does not wait for ever: when no answer has
+    // come within a call's patience, it shows the game as not yet saved, and the answer is told when it comes.
     const BackendService& service = Service();
-    script.Send(service.Guard([&service, onResponse](const BCGSTypedResponse& reply) {
-        std::shared_ptr<LevelupData> record;
-        if (!reply.HasErrors()) {
-            record = ConvertReply<LevelupData>(service, reply);
-        } else if (reply.Mentions("ALREADY_SAVED")) {
-            if (const auto counted = CountedOf(reply.ScriptData().value_or(BCGSData()))) {
-                record = std::make_shared<LevelupData>();
-                record->counted = counted;
-                record->savedBefore = true;
-            }
-        }
-        CallIfSet(onResponse, record);
-    }));
+    OnlineClaims::Send(match.matchId, CGlobalsScopa::FOENAME, OnlineScoreScript(match).JSONString(),
+                       service.Guard([&service, onResponse](const LogEventResponse* reply) {
+                           if (reply) {
+                               CallIfSet(onResponse, RecordOfClaim(service, *reply));
+                               return;
+                           }
+                           auto pending = std::make_shared<LevelupData>();
+                           pending->pending = true;
+                           CallIfSet(onResponse, pending);
+                       }));
 }
 
 void BraincloudDataManipulator::ClaimOnlineMatch(std::function<void(const BCGSTypedResponse&)> onReply,
                                                  const MatchReport& match) {
-    ScoreScript(match, OnlineOpponent(), "old").Send(Service().Guard([onReply](const BCGSTypedResponse& reply) {
+    OnlineScoreScript(match).Send(Service().Guard([onReply](const BCGSTypedResponse& reply) {
         if (onReply)
             onReply(reply);
     }));

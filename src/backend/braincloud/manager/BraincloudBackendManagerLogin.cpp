@@ -1,6 +1,7 @@
 #include "backend/braincloud/manager/BraincloudBackendManager.h"
 
 #include "backend/braincloud/ScriptCalls.h"
+#include "backend/braincloud/data/OnlineClaims.h"
 #include "backend/contract/components/BackendAuthenticator.h"
 #include "backend/contract/components/BackendDataManipulator.h"
 #include "backend/contract/events/RewardEvents.h"
@@ -86,6 +87,8 @@ void BraincloudBackendManager::LoginComplete(ResponseType result) {
         CLog::Log("Authentication", "Authentication Offline Complete, retrieving offline data...");
         return AnnounceOffline();
     }
+    // A claim that an earlier run could not see answered goes first, so that the account read after it holds its pay.
+    OnlineClaims::SendKept();
     CLog::Log("Game", "Retrieving game data...");
     RetrieveGameData();
     CLog::Log("Authentication", "Authentication Complete, retrieving player data...");

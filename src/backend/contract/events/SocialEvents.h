@@ -2,6 +2,7 @@
 
 #include "backend/contract/ResponseType.h"
 #include "backend/contract/records/SocialData.h"
+#include "backend/requests/json/BCGSData.h"
 #include "foundation/events/IGlobalEvent.h"
 #include "foundation/records/OpponentData.h"
 
@@ -52,6 +53,12 @@ struct ICheckMultiplayerRequestCallbacks : virtual IGlobalEvent {
 /// The opponent of the stored online match is waiting for the player to come back.
 struct ICheckMultiplayerResponseCallbacks : virtual IGlobalEvent {
     virtual void OnGameInProgress(const std::string& lobbyId) = 0;
+};
+
+/// The server has paid an online game that the player did not see paid at its table: `OnlineClaims::TakeTold` holds
+/// it until it is told.
+struct IOnlineGamePaidCallbacks : virtual IGlobalEvent {
+    virtual void OnOnlineGamePaid() = 0;
 };
 
 /// Fetches the player's messages into the `IRemoteMessageInbox`.

@@ -18,6 +18,8 @@ struct LevelupData : BackendData {
     std::optional<GameResultData> counted;
     /// The server had saved the game before, and paid nothing for it now: `counted` says how it went.
     bool savedBefore = false;
+    /// The server has not answered yet: the claim goes on, and the player is told its answer when it comes.
+    bool pending = false;
 };
 
 /// The `outcome` of an answer to an online claim, or of its refusal as already saved, with what the answer paid;

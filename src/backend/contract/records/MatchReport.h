@@ -16,4 +16,5 @@ struct MatchReport {
     int settebello = 0;
     int friendlyMatch = 0;
     std::string multiAborted = "false";
+    std::string matchId; ///< Online, the server's id of the match.
 };
