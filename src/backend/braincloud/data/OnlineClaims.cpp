@@ -83,10 +83,13 @@ bool IsUnanswered(const BCGSTypedResponse& reply) {
     return FailureOf(reply) == CloudReply::kNetworkFailure;
 }
 
-/// The login is gone: the claim waits for the next one.
-bool IsLoginLost(const BCGSTypedResponse& reply) {
+/// The login is gone, or the server failed to carry the claim out (its disk is full, say): the claim waits for the
+/// next login, and the server pays the game by itself meanwhile if it can, and says so.
+bool WaitsForTheNextLogin(const BCGSTypedResponse& reply) {
     constexpr int kLoginLost = 403;
-    return FailureOf(reply) == kLoginLost;
+    constexpr int kFirstServerFault = 500;
+    const int status = FailureOf(reply);
+    return status == kLoginLost || status >= kFirstServerFault;
 }
 
 /// What the answer tells the player who no longer waits for it: a game paid now, or saved before.
@@ -115,7 +118,7 @@ void SendUntilAnswered(std::string matchId, std::string opponentName, std::strin
                 return;
             }
             UnderWay().erase(matchId);
-            if (IsLoginLost(reply)) {
+            if (WaitsForTheNextLogin(reply)) {
                 if (onFirstOutcome)
                     onFirstOutcome(nullptr);
                 return;
