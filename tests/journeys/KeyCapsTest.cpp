@@ -68,13 +68,7 @@ TEST(KeyCapsOfTheInvitation, CoverNotItsReward) {
     for (const char* size : {"450x900", "950x560"}) {
         SCOPED_TRACE(size);
         Player player({"--open", "https://fenwaldo.example/?r=RRABC|Ada", "--size", size});
-        player.Await("the offer", [&] {
-            if (!player.HasPopup())
-                for (const char* id : {"TermsOfService/accept", "Onboarding/next", "Onboarding/card1", "Cards/confirm",
-                                       "DailyPrize/collect"})
-                    player.Try(std::string("tap ") + id);
-            return player.CanTap("PopupGetReferral/confirm");
-        });
+        player.AwaitPastTheFirstRun("PopupGetReferral/confirm");
         EXPECT_THAT(player.KeyCapsInTheWay(), testing::IsEmpty());
     }
 }

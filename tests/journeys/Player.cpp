@@ -115,6 +115,16 @@ void Player::AwaitNode(const std::string& node) {
     Await(node, [&] { return Node() == node; });
 }
 
+void Player::AwaitPastTheFirstRun(const std::string& id) {
+    Await(id, [&] {
+        if (!HasPopup())
+            for (const char* step : {"TermsOfService/accept", "Onboarding/next", "Onboarding/card1", "Cards/confirm",
+                                     "DailyPrize/collect"})
+                Try(std::string("tap ") + step);
+        return CanTap(id);
+    });
+}
+
 void Player::Tap(const std::string& id) {
     Await(id, [&] { return CanTap(id); });
     Do("tap " + id);

@@ -60,6 +60,9 @@ public:
     /// Lets time pass until the condition holds. `what` names it in the failure.
     void Await(const std::string& what, const std::function<bool()>& condition, double limitSeconds = 90);
     void AwaitNode(const std::string& node);
+    /// Taps through the first run and the daily prize until the control, such as a popup's that opens unasked, can be
+    /// reached.
+    void AwaitPastTheFirstRun(const std::string& id);
     /// Waits until the control can be reached, and taps it.
     void Tap(const std::string& id);
     void Tap(std::initializer_list<std::string> ids);

@@ -180,13 +180,7 @@ TEST(Frames, OneEarnedDuringTheRunCanBeChosenAtOnceAndSurvivesARelaunch) {
 
 TEST(Referral, ANewPlayerIsOfferedItAfterTheFirstRunWithTheInvitersNameShownLiterally) {
     Player player({"--open", "https://fenwaldo.example/?r=RRABC|<b>Ada"});
-    player.Await("the offer", [&] {
-        if (!player.HasPopup())
-            for (const char* id : {"TermsOfService/accept", "Onboarding/next", "Onboarding/card1", "Cards/confirm",
-                                   "DailyPrize/collect"})
-                player.Try(std::string("tap ") + id);
-        return player.CanTap("PopupGetReferral/confirm");
-    });
+    player.AwaitPastTheFirstRun("PopupGetReferral/confirm");
     EXPECT_THAT(player.State().at("labels").dump(), HasSubstr("<b>Ada"));
 }
 
