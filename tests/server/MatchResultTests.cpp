@@ -815,6 +815,56 @@ TEST_F(MatchResults, TheServerGivesTheSeatOfAMemberWhoKeepsTheTableWaitingToTheO
     }
 }
 
+TEST_F(MatchResults, NothingThatAMemberSendsAtTheirTurnButAThrowHoldsTheServersClockForMoreThanTwoWaitsAGame) {
+    constexpr auto kIdleWindow = 60s;
+    Device bruno(*this, "bruno");
+    // What a modified app of Bruno's may send instead of his throw, every ten seconds: a turn that is no throw, his
+    // seat or Anna's given to a computer or back, and his own throw for her seat.
+    const auto [matchId, game] = HostUntilBrunosTurn(bruno);
+    const SeatOfAMatch seat(matchId, game);
+    const auto stall = [&](int pace) {
+        switch (pace % 6) {
+        case 0:
+            return bruno.Call("match/submitTurn", {{"matchId", matchId}, {"state", {{"command", "MM18"}}}})["status"];
+        case 1: return Json(seat.ChangeSeat(bruno, kBrunosSeat, true));
+        case 2: return Json(seat.ChangeSeat(bruno, online::Seat::Owner, true));
+        case 3: return Json(seat.ChangeSeat(bruno, online::Seat::Owner, false));
+        case 4: return Json(seat.ChangeSeat(bruno, kBrunosSeat, false));
+        default: return Json(seat.Throws(bruno, 5));
+        }
+    };
+    const auto takenFromHim = [&] {
+        for (const Json& told : anna.Take("SUBMIT_TURN"))
+            if (told["status"]["command"] == "SEAT_TAKEN" && told["status"]["seat"] == 2)
+                return told["status"].value("untilGameEnds", false) ? 2 : 1;
+        return 0;
+    };
+    anna.Take("SUBMIT_TURN");
+    int pace = 0;
+    for (auto waited = 0s; waited < kIdleWindow - 10s; waited += 10s) {
+        Wait(10s);
+        SCOPED_TRACE(stall(pace++));
+        ASSERT_EQ(takenFromHim(), 0) << "his seat is his for a wait";
+    }
+    Wait(10s);
+    ASSERT_EQ(takenFromHim(), 1) << "after a wait it is Anna's computer's";
+    EXPECT_FALSE(seat.Throws(bruno, 4));
+
+    // Back, he may hold the table for one more wait in this game, whatever he sends, and then no more.
+    seat.HandBack(bruno, kBrunosSeat);
+    for (auto waited = 0s; waited < kIdleWindow - 10s; waited += 10s) {
+        Wait(10s);
+        SCOPED_TRACE(stall(pace++));
+        ASSERT_EQ(takenFromHim(), 0);
+    }
+    Wait(10s);
+    EXPECT_EQ(takenFromHim(), 2) << "taken again, until the game ends";
+    std::size_t thrown = 4;
+    for (; thrown < game.turns.size(); ++thrown)
+        EXPECT_TRUE(seat.Throws(anna, thrown)) << thrown;
+    ExpectBothPaidByTheCount(game, anna, bruno);
+}
+
 TEST_F(MatchResults, TheSeatOfAMemberWhoKeepsTheTableWaitingTwiceInAGameStaysTheComputersUntilItEndsAlsoAfterARestart) {
     constexpr auto kIdleWindow = 60s;
     Device bruno(*this, "bruno");
