@@ -157,6 +157,29 @@ TEST(Scoring, EveryCardAloneScoresWhatTheVariantMakesItWorth) {
     }
 }
 
+TEST(Scoring, EachVariantScoresOnlyItsOwnExtras) {
+    // The ace, two, three and king of coins against nothing: the point for the cards and the one for the coins, a
+    // napola of three where the variant has napola, and the re bello where it has that.
+    const struct {
+        const char* name;
+        TypeGame rules;
+        bool napola;
+        bool rebello;
+    } variants[] = {
+        {"Classica", Classica, false, false},   {"Napola", Napola, true, false},   {"Rebello", Rebello, false, true},
+        {"Asso", Asso, false, false},           {"NapReb", NapReb, true, true},    {"AssoNap", AssoNap, true, false},
+        {"AssoNapReb", AssoNapReb, true, true}, {"AssoReb", AssoReb, false, true},
+    };
+    for (const auto& v : variants) {
+        SCOPED_TRACE(v.name);
+        const ScoreData score = CheckScore(WithPiles(v.rules, "d1d2d3d10", ""), {});
+        EXPECT_EQ(score.puntiNapolaPlayer, v.napola ? 3 : 0);
+        EXPECT_EQ(score.rebelloPlayer, v.rebello);
+        EXPECT_EQ((PerSide<int>{score.puntiManoPlayer, score.puntiManoFoe}),
+                  (PerSide<int>{2 + (v.napola ? 3 : 0) + (v.rebello ? 1 : 0), 0}));
+    }
+}
+
 TEST(Scoring, AwardsEachPointByTheVariant) {
     const struct {
         const char* what;
