@@ -47,7 +47,7 @@ View {
             ListRow { objectName: "terms"; icon: "description"; key: "Terms_Read"; chevron: true }
             ListRow { objectName: "privacy"; icon: "lock"; key: "Terms_ReadPrivacy"; chevron: true }
             // Room for the cap that shows Enter on the button's top edge.
-            Item { width: 1; height: Math.max(0, Theme.keyCapRoom + 2 - 2 * column.spacing) }
+            Item { width: 1; height: Math.max(0, Theme.keyCapRoom + Theme.gap - 2 * column.spacing) }
             Button {
                 objectName: "accept"
                 width: parent.width
