@@ -238,7 +238,8 @@ TEST(ServerRestartWithALeaver, AMemberWhoLeavesWhileTheServerIsAwayLosesAndTheOt
 }
 
 TEST(DroppedChannelWithALeaver, AMemberWhoseChannelWasDownWhenTheOtherLeftFinishesAgainstTheComputerAndIsPaid) {
-    Duel duel("briscola");
+    // A drop shorter than the server waits before it gives the seat to the other's computer.
+    Duel duel("briscola", false, {}, Duel::kIdleSeconds, kServersReconnectSeconds);
     duel.MeetAtRandom();
     duel.PlayUntil("the middle", [&] { return CardsToPlay(duel.owner) <= 24; });
     duel.guest.Do("network drop");
@@ -255,8 +256,6 @@ TEST(DroppedChannelWithALeaver, AMemberWhoseChannelWasDownWhenTheOtherLeftFinish
     duel.Kill(duel.owner);
     duel.Finish();
 }
-
-} // namespace
 
 TEST(ServerRestartDuringASearch, ASearchThatItForgotIsMadeAgainAndMeetsTheNextSearcherSoon) {
     // The owner's app shows its search all along; the server that comes back holds it again within this long, and the
@@ -277,3 +276,5 @@ TEST(ServerRestartDuringASearch, ASearchThatItForgotIsMadeAgainAndMeetsTheNextSe
     for (const Player* player : {&duel.owner, &duel.guest})
         EXPECT_EQ(player->Balance(), player->Ledger(duel.ServerFolder()));
 }
+
+} // namespace
