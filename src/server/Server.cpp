@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <ctime>
 #include <utility>
 
@@ -99,7 +100,9 @@ public:
         if (write_)
             write_(line);
         else
-            fmt::print(stderr, "{}\n", line);
+            // Unlike fmt's, a write that fails, as to a log on the full disk, throws nothing that would keep the
+            // calls from their answers.
+            std::fprintf(stderr, "%s\n", line.c_str());
     }
 
 private:

@@ -9,6 +9,9 @@
 
 #include <sys/resource.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <set>
@@ -85,6 +88,28 @@ TEST_F(Calls, WritesThatFailAreReportedOnceWithACountAndTheirRepeatIsCarriedOut)
     ASSERT_EQ(logged.size(), 3U) << testing::PrintToString(logged);
     EXPECT_THAT(logged[2],
                 testing::MatchesRegex("server: [0-9]+ more failures since, and now the calls go through again"));
+}
+
+TEST_F(Calls, AFailureIsAnsweredAlsoWhenTheOperatorsLogIsOnTheFullDisk) {
+    FullDisk disk;
+    server.reset();
+    server = std::make_unique<server::Server>(server::Options{.dataFolder = folder.Path(), .sandbox = true});
+    const int usualErrors = dup(STDERR_FILENO);
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    std::fflush(stderr);
+    dup2(full, STDERR_FILENO);
+    disk.Fill();
+    std::vector<int> statuses;
+    for (int call = 0; call < 20; ++call)
+        statuses.push_back(LogIn("universal", "device " + std::to_string(call), "token", true).value("status", 0));
+    disk.Empty();
+    std::fflush(stderr);
+    dup2(usualErrors, STDERR_FILENO);
+    close(usualErrors);
+    close(full);
+    EXPECT_THAT(statuses, testing::Contains(500));
+    EXPECT_THAT(statuses, testing::Each(testing::AnyOf(200, 500)));
 }
 
 TEST_F(Calls, AThrowThatCouldNotBeWrittenCountsWhenItIsSentAgain) {
