@@ -80,8 +80,12 @@ Item {
         height: width
         name: "icons/hand"
 
+        Lively { id: lively; active: pointer.visible }
+
+        // At rest it lies still where the beat ends, until the player stirs.
         SequentialAnimation on beat {
-            running: pointer.visible
+            running: lively.running
+            alwaysRunToEnd: true
             loops: Animation.Infinite
 
             NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutSine }
