@@ -231,6 +231,8 @@ protected:
 TEST_F(SocketCloud, TwoClientsMeetAndPassATurn) {
     CloudClient& bruno = clients.emplace_back(MakeHttpTransport(server->Url()));
     std::vector<Json> turns;
+    // The guest leads a Briscola match: their first card, as the rules deal it, is a throw that the server counts.
+    Json lead;
     for (CloudClient* client : {&anna, &bruno}) {
         LogIn(*client, client == &anna ? "anna" : "bruno");
         EXPECT_NE(OpenChannel(*client).text.find("cxId"), std::string::npos);
@@ -240,6 +242,7 @@ TEST_F(SocketCloud, TwoClientsMeetAndPassATurn) {
                 client->Lobby().UpdateReady(event["data"]["lobbyId"], true, "", {});
             if (event["operation"] == "STARTING" && client == &anna) {
                 const int seed = event["data"]["lobby"]["seed"];
+                lead = RulesPlay::Briscola(seed).turns.front().record;
                 const Json deal = {{"seed", seed}, {"deck", RulesPlay::CompactDeal(seed)}};
                 anna.Match().CreateMatchWithInitialTurn(R"([{"id": ")" + bruno.ProfileId() + "\"}]", deal.dump(), "",
                                                         {});
@@ -250,13 +253,12 @@ TEST_F(SocketCloud, TwoClientsMeetAndPassATurn) {
             if (event["operation"] == "SUBMIT_TURN")
                 turns.push_back(event["data"]["status"]);
             else if (client == &bruno)
-                bruno.Match().SubmitTurn({.matchId = event["data"]["matchId"], .stateJson = R"({"card": "asso è"})"},
-                                         {});
+                bruno.Match().SubmitTurn({.matchId = event["data"]["matchId"], .stateJson = lead.dump()}, {});
         });
         EXPECT_TRUE(Await([&](auto done) { client->Lobby().FindOrCreateLobby({}, {}, done); }).Ok());
     }
     Until([&] { return turns.size() == 2; });
-    EXPECT_EQ(turns, std::vector(2, Json({{"card", "asso è"}})));
+    EXPECT_EQ(turns, std::vector(2, lead));
 }
 
 TEST_F(SocketCloud, TheLoginOutlastsARestartOfTheServerWhileTheChannelDrops) {
