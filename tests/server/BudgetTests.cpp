@@ -226,4 +226,26 @@ TEST(Budgets, AnAddressMakesSoManyAccountsInADayWhileExistingPlayersGoOnSigningI
     EXPECT_EQ(logIn("device 19", false)["status"], 200);
 }
 
+TEST(Budgets, BehindAProxyTheAddressThatItNamesIsCountedAndNoOtherCaller) {
+    TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), 0,
+                               R"({"budgets": {"newAccountsPerAddress": 1, "addressHeader": "X-Forwarded-For"}})");
+    wire::Connection calls(server.Port());
+    const auto create = [&](const std::string& device, const std::string& header) {
+        const std::string body =
+            wire::CallText("authentication", "universal", {{"id", device}, {"token", "t"}, {"forceCreate", true}}, 1);
+        calls.Send("POST /call HTTP/1.1\r\nHost: test\r\n" + header + "Content-Length: " + std::to_string(body.size()) +
+                   "\r\n\r\n" + body);
+        return Json::parse(calls.ReadResponse().body).value("reason_code", 0);
+    };
+    EXPECT_EQ(create("a", "X-Forwarded-For: 203.0.113.7\r\n"), 0);
+    EXPECT_EQ(create("b", "X-Forwarded-For: 198.51.100.1, 203.0.113.7\r\n"), 42903)
+        << "the address that the proxy added counts, not what the client wrote before it";
+    EXPECT_EQ(create("c", "X-Forwarded-For: 203.0.113.7, 198.51.100.1\r\n"), 0);
+    EXPECT_EQ(create("d", "X-Forwarded-For: 2001:db8:1:2::1\r\n"), 0);
+    EXPECT_EQ(create("e", "X-Forwarded-For: 2001:db8:1:2:ffff::9\r\n"), 42903) << "one IPv6 network";
+    EXPECT_EQ(create("f", ""), 0);
+    EXPECT_EQ(create("g", "X-Forwarded-For: nonsense\r\n"), 42903) << "counted as the proxy itself";
+}
+
 } // namespace
