@@ -210,7 +210,9 @@ struct Run {
 /// Plays the deals of seeds `firstSeed`, `firstSeed + 1`, ... at once on a server of its own.
 void PlayAll(Run& run, int games, std::int32_t firstSeed) {
     TemporaryFolder folder;
-    ServerProcess server(folder.Path(), 0, "{}", {"--deal-seed", std::to_string(firstSeed)});
+    // Its players all come from one address.
+    ServerProcess server(folder.Path(), 0, R"({"budgets": {"newAccountsPerAddress": 1000}})",
+                         {"--deal-seed", std::to_string(firstSeed)});
     std::vector<std::unique_ptr<Member>> members;
     std::vector<std::pair<std::string, std::int32_t>> matches;
     for (int game = 0; game < games; ++game) {
