@@ -44,27 +44,6 @@ BriscolaComputer AppsComputer(int level, const briscola::MatchState& deal) {
     };
 }
 
-/// Takes the capture of the most cards, the settebello and coins first among equals; else lays down its lowest card.
-scopa::ComputerThrow GreedyScopa(const scopa::HandState& hand, Side side) {
-    std::optional<scopa::ComputerThrow> best;
-    int bestWorth = -1;
-    for (const Card card : hand.hands[side]) {
-        for (const Cards& capture : hand.CapturesOf(card).combinations) {
-            int worth = 10 * static_cast<int>(capture.size() + 1);
-            for (const Card taken : capture)
-                worth += (taken == TakenCardsPlayers::kSettebello ? 5 : 0) + (taken.suit == Suit::Denari ? 1 : 0);
-            if (worth > bestWorth) {
-                bestWorth = worth;
-                best = scopa::ComputerThrow{card, capture};
-            }
-        }
-    }
-    if (best)
-        return *best;
-    const Cards& cards = hand.hands[side];
-    return {*std::ranges::min_element(cards, [](Card a, Card b) { return a.value < b.value; })};
-}
-
 using ScopaComputer = std::function<scopa::ComputerThrow(const scopa::HandState&)>;
 
 /// One hand, won by more points.
@@ -74,7 +53,7 @@ bool ScopaWon(int deal, const ScopaComputer& computer) {
     hand.DealTable();
     Side turn = deal % 2 == 0 ? Side::Player : Side::Foe;
     while (!hand.IsOver()) {
-        const scopa::ComputerThrow chosen = turn == Side::Foe ? computer(hand) : GreedyScopa(hand, turn);
+        const scopa::ComputerThrow chosen = turn == Side::Foe ? computer(hand) : greedy::Scopa(hand, turn);
         hand.Play(turn, chosen.card, chosen.capture);
         if (hand.HandsAreEmpty() && !hand.IsOver())
             hand.DealHands(Side::Player);
