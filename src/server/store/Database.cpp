@@ -137,9 +137,8 @@ bool Checkpoint(sqlite3* database, LogMark& mark) {
 int AfterCommit(void* mark, sqlite3* database, const char* /*name*/, int frames) {
     constexpr int kFramesBeforeCheckpoint = 1000;
     auto& logMark = *static_cast<LogMark*>(mark);
-    if (frames >= kFramesBeforeCheckpoint)
-        Checkpoint(database, logMark);
-    else
+    // A checkpoint that fails, as when the file cannot grow on a full disk, leaves the commit in the log alone.
+    if (frames < kFramesBeforeCheckpoint || !Checkpoint(database, logMark))
         logMark.Committed(frames);
     return SQLITE_OK;
 }
