@@ -9,6 +9,7 @@
 
 #include <sys/epoll.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <unistd.h>
 
@@ -293,6 +294,16 @@ double Median(std::vector<double> values) {
 ///
 ///     unshare -rm sh -c 'mount -t tmpfs -o size=256m tmpfs /mnt && TMPDIR=/mnt bench_server --benchmark_filter=Full'
 void FullDisk(benchmark::State& state) {
+    // Filling a disk that others use would stop them too: only a small one of the benchmark's own is filled.
+    constexpr std::uintmax_t kLargestDiskToFill = std::uintmax_t{1} << 30;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    if (struct statvfs disk{};
+        statvfs(folder.c_str(), &disk) != 0 || std::uintmax_t{disk.f_blocks} * disk.f_frsize > kLargestDiskToFill) {
+        state.SkipWithError("TMPDIR must be a disk of at most 1 GiB of its own, such as a tmpfs (see above)");
+        for (auto _ : state) {
+        }
+        return;
+    }
     Crowd crowd;
     const auto pairs = static_cast<std::size_t>(state.range(0));
     const auto matchesEach = static_cast<std::size_t>(state.range(1));
