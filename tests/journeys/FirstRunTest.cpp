@@ -102,8 +102,8 @@ TEST_P(FirstRun, ThePlayerWhoHasPlayedBeforeTakesTheSuggestedNameForNothingAndKe
     EXPECT_GE(player.Balance().coins, before.coins);
 }
 
-TEST_P(FirstRun, TheNameThatTheFirstStartGivesLeavesThePlayerBothFreeChanges) {
-    player.Do("go home");
+/// From the home page, the player's first two changes of name are free and the third costs 1,500 coins.
+void ExpectTwoFreeChanges(Player& player) {
     const Player::Wallet before = player.Balance();
     for (const char* name : {"Ada", "Bea", "Cleo"}) {
         SCOPED_TRACE(name);
@@ -118,6 +118,25 @@ TEST_P(FirstRun, TheNameThatTheFirstStartGivesLeavesThePlayerBothFreeChanges) {
     }
     EXPECT_EQ(std::ranges::count(player.LedgerReasons(), "Nickname"), 1) << "only the third change is paid";
     EXPECT_EQ(player.Balance().coins, before.coins - 1500);
+}
+
+TEST_P(FirstRun, TheNameThatTheFirstStartGivesLeavesThePlayerBothFreeChanges) {
+    player.Do("go home");
+    ExpectTwoFreeChanges(player);
+}
+
+TEST_P(FirstRun, TheFirstStartsNameAnsweredOnlyOnTheProfileSetUpIsNoChangeOfThePlayers) {
+    // The first start names the account as the terms come up; when that answer is lost it comes again once the
+    // player has reached the profile's set-up, which must not count it as its own change.
+    player.AwaitNode("TermsOfService");
+    const int naming = player.Do("state").at("lastCall");
+    Player late({"--edition", GetParam()});
+    late.Do("spoil " + std::to_string(naming) + " lost");
+    late.Tap({"TermsOfService/accept", "Onboarding/skip"});
+    late.AwaitNode("Profile Initialisation");
+    late.Do("run 30");
+    late.Do("go home");
+    ExpectTwoFreeChanges(late);
 }
 
 TEST_P(FirstRun, APlayerOfThePreviousVersionGetsTheWelcomeGiftOnce) {

@@ -19,6 +19,8 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/topbar/TopBar.h"
 
+#include <utility>
+
 namespace {
 
 using Login = std::shared_ptr<AuthenticationData>;
@@ -92,7 +94,7 @@ void ProfileInitialisationScreen::EnterScreen() {
     // The name that the start gave the player comes first: keeping it changes nothing and leaves the free change for
     // later, as on the lesson's way. The dice offer others.
     const std::string& given = GlobalsManager::Settings().UserName();
-    ShowUsername(given.empty() ? nicknamesGenerator_.GetRandomName() : given);
+    OfferUsername(given.empty() ? nicknamesGenerator_.GetRandomName() : given);
     index_ = kProposedAvatar;
     ShowAvatar();
     CloseConfirmationPanel();
@@ -133,6 +135,11 @@ void ProfileInitialisationScreen::ShowUsername(const std::string& name) {
     CheckNewUsername(name);
 }
 
+void ProfileInitialisationScreen::OfferUsername(const std::string& name) {
+    ShowUsername(name);
+    offered_ = username_;
+}
+
 bool ProfileInitialisationScreen::HasNewUsername() const {
     return !username_.empty() && username_ != GlobalsManager::Settings().UserName();
 }
@@ -144,12 +151,20 @@ void ProfileInitialisationScreen::AskConfirmation() {
 
 void ProfileInitialisationScreen::ConfirmAvatarCustomization() {
     ShowLoader(true);
+    isWaiting_ = true;
     EventSystem::Raise(&IChangeNicknameRequest::OnChangeNickname, username_, IsNameChangeFree());
 }
 
 void ProfileInitialisationScreen::OnNicknameChanged(bool success, NicknameError error) {
     if (!engine::Flow::IsAt(kName))
         return;
+    // The first start's name, when its answer comes only now, is no change of the player's: it is the name to offer,
+    // unless the player has typed or drawn another already.
+    if (!std::exchange(isWaiting_, false)) {
+        if (success && username_ == offered_)
+            OfferUsername(GlobalsManager::Settings().UserName());
+        return;
+    }
     ShowLoader(false);
     SaveAvatar();
     CloseConfirmationPanel();

@@ -30,6 +30,8 @@ private:
     void SaveAvatar() const;
     void CheckNewUsername(const std::string& text);
     void ShowUsername(const std::string& name);
+    /// Shows the name that the player may keep as it is.
+    void OfferUsername(const std::string& name);
     bool HasNewUsername() const;
     void AskConfirmation();
     void ConfirmAvatarCustomization();
@@ -38,6 +40,8 @@ private:
     void GoToHomepage();
 
     DefaultNicknamesGenerator nicknamesGenerator_;
-    std::size_t index_ = 0; ///< Of the shown avatar.
-    std::string username_;  ///< The nickname to confirm.
+    std::size_t index_ = 0;  ///< Of the shown avatar.
+    std::string username_;   ///< The nickname to confirm.
+    std::string offered_;    ///< The name that the screen put in the field, before the player changed it.
+    bool isWaiting_ = false; ///< For the answer to this screen's own change of name.
 };
