@@ -3,11 +3,14 @@
 
 #include "cardrules/briscola/Snapshot.h"
 
+#include <set>
+
 namespace {
 
 constexpr auto kReconnectWindow = 30s;
 constexpr int kPaceMs = 1500;
 constexpr int kOwnerId = 1;
+constexpr auto kUnclaimedPaidAfter = 10min;
 
 class ComputersThrow : public ServerTest {
 protected:
@@ -88,5 +91,60 @@ TEST_F(ComputersThrow, TheServerPlaysAnAbsentMembersSeatAsTheComputerWouldWhenNo
     EXPECT_EQ(table->match.turn, Side::Foe);
     EXPECT_EQ(table->match.led, *Card::FromName(byServer[1]["param3"].get<std::string>()));
 }
+
+class BothAway : public ComputersThrow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BothAway, TheServerPlaysTheGameOutAcrossARestartAndPaysItsWinnerOnceByItsOwnCount) {
+    Device anna(*this, "anna", GetParam());
+    Device bruno(*this, "bruno", GetParam());
+    matchId = HostMatch(anna, bruno);
+    PlayOut(matchId, anna, bruno, 0, 0, 3);
+    const Balance annaBefore = anna.Wallet();
+    const Balance brunoBefore = bruno.Wallet();
+    // Both apps close, and the server is restarted while it throws for both seats.
+    anna.Disconnect();
+    bruno.Disconnect();
+    Wait(kReconnectWindow);
+    for (int sweep = 0; sweep < 300; ++sweep) {
+        Wait(2s);
+        if (sweep == 10)
+            Restart();
+    }
+    Wait(kUnclaimedPaidAfter);
+    const Balance annaGot = anna.Wallet() - annaBefore;
+    const Balance brunoGot = bruno.Wallet() - brunoBefore;
+    anna.Connect();
+    bruno.Connect();
+    const Json annaTold = anna.Run("events/SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", bruno.id}}));
+    const Json brunoTold = bruno.Run("events/SCORE", Device::ScoreBody({{"LEV", 4}, {"OPP_ID", anna.id}}));
+    ASSERT_EQ(annaTold["error"]["message"], "ALREADY_SAVED") << "the server paid the game that nobody played";
+    ASSERT_EQ(brunoTold["error"]["message"], "ALREADY_SAVED");
+    const Json& annas = annaTold["scriptData"]["outcome"];
+    const Json& brunos = brunoTold["scriptData"]["outcome"];
+    const bool annaWon = annas["result"] == "won";
+    EXPECT_EQ(brunos["result"], annaWon ? "lost" : "won");
+    EXPECT_EQ(annas["points"], brunos["foePoints"]);
+    if (std::string(GetParam()) == "BRISCOLA") {
+        EXPECT_EQ(annas["points"].get<int>() + annas["foePoints"].get<int>(), 120) << "every card was counted";
+        // Each card of the deck reached the apps once, none thrown again after the restart.
+        std::set<std::string> thrown;
+        std::size_t throws = 0;
+        const Json answer = anna.Call("match/turns", {{"matchId", matchId}, {"after", 0}});
+        for (const Json& turn : answer["data"]["turns"])
+            if (online::IsThrow(turn["status"])) {
+                ++throws;
+                thrown.insert(turn["status"]["param3"].get<std::string>());
+            }
+        EXPECT_EQ(throws, 40U);
+        EXPECT_EQ(thrown.size(), 40U);
+    }
+    EXPECT_EQ(annaGot, Balance{annaWon ? 5000 : 0});
+    EXPECT_EQ(brunoGot, Balance{annaWon ? 0 : 5000});
+    Wait(kUnclaimedPaidAfter);
+    EXPECT_EQ(anna.Wallet() - annaBefore, annaGot);
+    EXPECT_EQ(bruno.Wallet() - brunoBefore, brunoGot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BothAway, testing::Values("BRISCOLA", "SCOPA"));
 
 } // namespace
