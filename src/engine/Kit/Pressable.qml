@@ -25,6 +25,8 @@ Item {
     property string shortcut: main ? Words.text("Key_Enter") : ""
     /// Shows the key below the control, where something stands above it.
     property bool shortcutBelow: false
+    /// How far the key's cap stands out of the control; less where a border lies that close, as the top bar's does.
+    property int shortcutReach: Theme.keyCapRoom
     /// The corners of the ring that shows the keyboard's focus, and how far it stands outside; a control that is
     /// clipped at its edges draws it within.
     property real ringRadius: Theme.radius
@@ -84,7 +86,7 @@ Item {
 
             readonly property bool below: control.shortcutBelow || control.mapToItem(null, 0, 0).y < Theme.keyCapRoom + 4
 
-            y: below ? control.height + Theme.keyCapRoom - height : -Theme.keyCapRoom
+            y: below ? control.height + control.shortcutReach - height : -control.shortcutReach
             width: Math.max(height, keyName.implicitWidth + 2 * Theme.gap)
             height: Theme.keyCapHeight
             radius: 6

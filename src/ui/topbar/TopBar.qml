@@ -9,6 +9,10 @@ Item {
     width: parent.width
     height: Theme.topBarHeight
 
+    /// How far the cap of a button's key may stand out below a button that ends at `bottom`: it stays clear of the
+    /// brass edge at the bar's foot, below which the view begins.
+    function capReach(bottom) { return Math.max(0, height - 4 - bottom) }
+
     BarBackground {
         objectName: "background"
         anchors.fill: parent
@@ -26,6 +30,7 @@ Item {
             y: 2
             icon: "arrow_back"
             shortcut: Words.text("Key_Escape")
+            shortcutReach: bar.capReach(leading.y + y + height)
         }
 
         Pressable {
@@ -83,6 +88,7 @@ Item {
             // A view whose Escape leads elsewhere than its close button says so.
             property bool escapeCloses: true
             shortcut: escapeCloses ? Words.text("Key_Escape") : ""
+            shortcutReach: bar.capReach(trailing.y + y + height)
         }
     }
 }
