@@ -159,6 +159,16 @@ TEST_F(Accounts, ANameThatPassesForTheHouseIsRefusedHoweverItIsWritten) {
         {"Mod\u00E9rador", true},
         {"Oficial", true},
         {"Personale", true},
+        {"4dmin", true}, // Digits and signs for letters.
+        {"5upport", true},
+        {"$taff", true},
+        {"Adm!n", true},
+        {"Moder@tor", true},
+        {"T3am", true},
+        {"S7aff", true},
+        {"AnnaSupport", true}, // Words told apart by their capitals.
+        {"TheAdmin", true},
+        {"OfficialAnna", true},
         // Names in which such a word is only a part of another.
         {"Teammate", false},
         {"Badminton", false},

@@ -197,9 +197,40 @@ icu::UnicodeString Folded(std::string_view text) {
     return U_SUCCESS(status) ? bare : folded;
 }
 
+/// The letter that a digit or a sign stands for where it is written in place of one ("4dmin", "$taff", "T3am").
+UChar32 LetterMeant(UChar32 c) {
+    switch (c) {
+    case '4':
+    case '@': return 'a';
+    case '3': return 'e';
+    case '5':
+    case '$': return 's';
+    case '7': return 't';
+    case '!': return 'i';
+    default: return c;
+    }
+}
+
+/// The text as a reader spells it out: with the letters that digits and signs stand for, and a space where a capital
+/// begins a word within another ("AnnaSupport").
+std::string SpeltOut(std::string_view text) {
+    const icu::UnicodeString written = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
+    icu::UnicodeString spelt;
+    UChar32 before = 0;
+    for (int32_t at = 0; at < written.length(); at = written.moveIndex32(at, 1)) {
+        const UChar32 c = LetterMeant(written.char32At(at));
+        if (u_isupper(c) && u_islower(before))
+            spelt.append(UChar32(' '));
+        spelt.append(c);
+        before = c;
+    }
+    std::string utf8;
+    return spelt.toUTF8String(utf8);
+}
+
 /// The runs of letters in a folded text. Spaces, digits and every other sign only part them.
 std::vector<std::u32string> Words(std::string_view text) {
-    const icu::UnicodeString folded = Folded(text);
+    const icu::UnicodeString folded = Folded(SpeltOut(text));
     std::vector<std::u32string> words(1);
     for (int32_t at = 0; at < folded.length(); at = folded.moveIndex32(at, 1)) {
         UChar32 c = folded.char32At(at);

@@ -28,7 +28,8 @@ NameCheck CheckNickname(std::string_view name);
 
 /// Whether a name would pass for the house: it holds the game's name, or words such as "support", "team" or "admin"
 /// (in English, Italian or Spanish) stand in it as words of their own. It is read as a reader sees it, whatever the
-/// case, the accents, letters of other scripts that look alike, and the spaces, dots and digits between its letters.
+/// case, the accents, letters of other scripts that look alike, digits and signs written for letters, the spaces, dots
+/// and digits between its letters, and capitals that begin words written together.
 bool IsReservedName(std::string_view name);
 
 /// A chat line as others are to see it: composed, on one line, trimmed, with at most ten characters to a letter, and
