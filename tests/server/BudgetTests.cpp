@@ -244,8 +244,30 @@ TEST(Budgets, BehindAProxyTheAddressThatItNamesIsCountedAndNoOtherCaller) {
     EXPECT_EQ(create("c", "X-Forwarded-For: 203.0.113.7, 198.51.100.1\r\n"), 0);
     EXPECT_EQ(create("d", "X-Forwarded-For: 2001:db8:1:2::1\r\n"), 0);
     EXPECT_EQ(create("e", "X-Forwarded-For: 2001:db8:1:2:ffff::9\r\n"), 42903) << "one IPv6 network";
-    EXPECT_EQ(create("f", ""), 0);
+    EXPECT_EQ(create("f", "X-Forwarded-For: 192.0.2.50\r\nX-Forwarded-For: 198.51.100.9\t\r\n"), 0);
+    EXPECT_EQ(create("f2", "X-Forwarded-For: 198.51.100.2\r\nX-Forwarded-For: 198.51.100.9\r\n"), 42903)
+        << "a proxy that adds a line of its own names the address in the last";
+    EXPECT_EQ(create("f3", ""), 0);
     EXPECT_EQ(create("g", "X-Forwarded-For: nonsense\r\n"), 42903) << "counted as the proxy itself";
+}
+
+TEST(Budgets, AProxyOnLoopbackIsBelievedAlsoWhereTheServerListensOnBothFamilies) {
+    TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), 0,
+                               R"({"budgets": {"newAccountsPerAddress": 1, "addressHeader": "X-Forwarded-For"}})",
+                               {"--listen", "[::]:0"});
+    // Through IPv4, so the server sees the proxy at ::ffff:127.0.0.1.
+    wire::Connection calls(server.Port());
+    const auto create = [&](const std::string& device, const std::string& address) {
+        const std::string body =
+            wire::CallText("authentication", "universal", {{"id", device}, {"token", "t"}, {"forceCreate", true}}, 1);
+        calls.Send("POST /call HTTP/1.1\r\nHost: test\r\nX-Forwarded-For: " + address +
+                   "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        return Json::parse(calls.ReadResponse().body).value("reason_code", 0);
+    };
+    EXPECT_EQ(create("a", "203.0.113.7"), 0);
+    EXPECT_EQ(create("b", "198.51.100.1"), 0) << "each player's own address counts, not the proxy's";
+    EXPECT_EQ(create("c", "::ffff:198.51.100.1"), 42903) << "an IPv4 address in the IPv6 form is that address";
 }
 
 } // namespace

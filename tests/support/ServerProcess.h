@@ -2,6 +2,7 @@
 
 #include "support/ChildProcess.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -17,7 +18,7 @@ public:
     /// Its clock starts at noon of this day, as the driver's does, so that no test meets the turn of a day or a month.
     static constexpr const char* kDate = "2026-03-14";
 
-    /// `more` are further options, such as `--deal-seed`.
+    /// `more` are further options, such as `--deal-seed`, or a `--listen` of its own in place of loopback's port.
     explicit ServerProcess(const std::filesystem::path& dataFolder, int port = 0, const std::string& configJson = "{}",
                            const std::vector<std::string>& more = {})
         : ChildProcess("fenwaldo-server", Arguments(dataFolder, port, configJson, more)) {
@@ -36,13 +37,13 @@ private:
                                               const std::string& configJson, const std::vector<std::string>& more) {
         std::vector<std::string> arguments = {"--data",
                                               dataFolder.string(),
-                                              "--listen",
-                                              "127.0.0.1:" + std::to_string(port),
                                               "--sandbox",
                                               "--date",
                                               kDate,
                                               "--config",
                                               WriteConfig(dataFolder, configJson)};
+        if (std::ranges::find(more, "--listen") == more.end())
+            arguments.insert(arguments.end(), {"--listen", "127.0.0.1:" + std::to_string(port)});
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     }

@@ -159,21 +159,29 @@ private:
 /// bits) of an IPv6 one, since one device may hold a whole such network. Behind a reverse proxy on this machine, the
 /// address that the proxy names in the configured header, the last one that it added.
 std::string AddressOf(const Tcp::socket& socket, const HttpRequest& request, const std::string& header) {
+    // A socket that listens on both families gives an IPv4 caller, a proxy on 127.0.0.1 too, in the IPv6 form.
+    const auto unmapped = [](const asio::ip::address& address) {
+        return address.is_v6() && address.to_v6().is_v4_mapped()
+                   ? asio::ip::address(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()))
+                   : address;
+    };
     beast::error_code error;
-    asio::ip::address address = socket.remote_endpoint(error).address();
+    asio::ip::address address = unmapped(socket.remote_endpoint(error).address());
     if (error)
         return "unknown";
     if (!header.empty() && address.is_loopback() && request.count(header) != 0) {
-        const std::string named(request[header]);
+        // A proxy may add its own line after those that the client wrote, rather than join them into one.
+        std::string named;
+        for (auto [field, fields] = request.equal_range(header); field != fields; ++field)
+            named = std::string(field->value());
         const std::string last = named.substr(named.rfind(',') == std::string::npos ? 0 : named.rfind(',') + 1);
-        const auto trimmed = last.find_first_not_of(' ');
+        const auto first = last.find_first_not_of(" \t");
+        const auto end = last.find_last_not_of(" \t");
         const asio::ip::address forwarded =
-            asio::ip::make_address(trimmed == std::string::npos ? "" : last.substr(trimmed), error);
+            asio::ip::make_address(first == std::string::npos ? "" : last.substr(first, end + 1 - first), error);
         if (!error)
-            address = forwarded;
+            address = unmapped(forwarded);
     }
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     if (address.is_v4())
         return address.to_string();
     asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
